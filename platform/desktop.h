@@ -1,0 +1,63 @@
+#pragma once
+// Operations on top-level windows and their children, including other processes'
+// windows: the way the sequencer sees and drives PAT.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::platform {
+
+// An opaque window handle; 0 means "no window".
+using WindowHandle = std::uintptr_t;
+inline constexpr WindowHandle kNoWindow = 0;
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // The first top-level window whose caption equals `caption` exactly (UTF-8, compared
+  // as the system compares captions: full-width and half-width forms differ).
+  // An empty `class_name` matches any class. Returns kNoWindow when there is none.
+  virtual WindowHandle FindTopLevel(std::string_view class_name, std::string_view caption) = 0;
+
+  // The first direct child of `parent` that comes after `after` (kNoWindow: from the
+  // first child) and has class `class_name`; when `caption` is given, the caption must
+  // also equal it exactly (an empty caption matches only children without a caption).
+  virtual WindowHandle FindChild(WindowHandle parent, WindowHandle after,
+                                 std::string_view class_name,
+                                 std::optional<std::string_view> caption) = 0;
+
+  // The window's rectangle in screen coordinates; nullopt if the window is gone.
+  virtual std::optional<Rect> GetRect(WindowHandle window) = 0;
+  // Moves and sizes the window (screen coordinates for top-level windows).
+  virtual bool Move(WindowHandle window, int left, int top, int width, int height,
+                    bool repaint) = 0;
+  virtual bool BringToForeground(WindowHandle window) = 0;
+
+  // Sends a message and waits for the answer. A window that does not answer within
+  // a few seconds (hung, or gone) gives nullopt, which callers treat as "PAT is not
+  // ready yet".
+  virtual std::optional<std::intptr_t> Send(WindowHandle window, unsigned message,
+                                            std::uintptr_t wparam, std::intptr_t lparam) = 0;
+  // Queues a message without waiting; false when the window is gone.
+  virtual bool Post(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                    std::intptr_t lparam) = 0;
+
+  virtual bool IsWindow(WindowHandle window) = 0;
+  virtual std::string GetCaption(WindowHandle window) = 0;
+  virtual std::string GetClassName(WindowHandle window) = 0;
+};
+
+}  // namespace velmora::platform

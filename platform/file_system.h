@@ -1,0 +1,48 @@
+#pragma once
+// The few file operations the program needs. Paths are Windows paths in UTF-8
+// ("C:\Pat98\Uy-A.jra"); the simulated backend maps them onto a host directory.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::platform {
+
+inline constexpr std::uint32_t kAttributeReadOnly = 0x01;
+inline constexpr std::uint32_t kAttributeHidden = 0x02;
+inline constexpr std::uint32_t kAttributeSystem = 0x04;
+inline constexpr std::uint32_t kAttributeDirectory = 0x10;
+inline constexpr std::uint32_t kAttributeArchive = 0x20;
+
+struct DirectoryEntry {
+  std::string name;  // name alone, UTF-8
+  std::uint32_t attributes = 0;
+};
+
+enum class ReadStatus { kOk, kMissing, kCannotOpen };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::kMissing;
+  std::vector<std::uint8_t> bytes;  // at most the bytes asked for; fewer when the file is shorter
+  std::string error;                // the system's reason when status is kCannotOpen
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool Exists(std::string_view path) = 0;
+  // Reads up to `count` bytes from the start of the file.
+  virtual ReadResult ReadPrefix(std::string_view path, std::size_t count) = 0;
+  // Entries matching `pattern` (a directory path followed by "*"), directories included,
+  // in the order the system returns them ("." and ".." included when the system lists them).
+  virtual std::vector<DirectoryEntry> List(std::string_view pattern) = 0;
+  // Attributes of a path, nullopt when it cannot be read.
+  virtual std::optional<std::uint32_t> Attributes(std::string_view path) = 0;
+  virtual bool SetCurrentDirectory(std::string_view path) = 0;
+  // The full path of the running program file.
+  virtual std::string ProgramPath() = 0;
+};
+
+}  // namespace velmora::platform

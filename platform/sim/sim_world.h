@@ -1,0 +1,141 @@
+#pragma once
+// The simulated machine: a desktop of simulated windows (ours and the PAT stand-in's),
+// a message queue, a virtual clock with timers and scheduled events, a clipboard, a
+// shell that "starts" installed programs, files mapped onto a host directory, INI
+// files, message boxes answered by the test, and a host for ui::Form. A whole racing
+// day runs in it in milliseconds.
+//
+// Time only moves when something sleeps (EventLoop::Sleep, as TimeWait does) or when
+// the test runs the world (RunFor, RunUntil). Pending work — posted messages, due
+// scheduled events and due timers — is dispatched by ProcessPendingMessages and by
+// the Run functions, never in the middle of a Send.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "ui/form_host.h"
+
+namespace velmora::platform::sim {
+
+// The message handler of a simulated window (sent and posted messages alike).
+using WindowProc = std::function<std::intptr_t(WindowHandle window, unsigned message,
+                                               std::uintptr_t wparam, std::intptr_t lparam)>;
+
+struct WindowOptions {
+  std::string class_name;
+  std::string caption;
+  WindowHandle parent = kNoWindow;  // kNoWindow: a top-level window
+  Rect rect;                        // screen coordinates (top-level) or parent-relative
+  WindowProc proc;                  // may be empty: the window ignores messages (answers 0)
+  std::string owner;                // which program made it ("Velmora", "PAT"), for diagnostics
+};
+
+// A message that reached a window, for assertions.
+struct MessageRecord {
+  WindowHandle window = kNoWindow;
+  unsigned message = 0;
+  std::uintptr_t wparam = 0;
+  std::intptr_t lparam = 0;
+  bool posted = false;         // false: sent
+  std::int64_t at_ms = 0;      // virtual time at which it was delivered
+  friend bool operator==(const MessageRecord&, const MessageRecord&) = default;
+};
+
+struct ShownMessageBox {
+  std::string text;
+  std::string caption;
+  std::int64_t at_ms = 0;
+};
+
+class SimWorld {
+ public:
+  // `root` is a host directory standing for the machine's drives: the Windows path
+  // "C:\Pat98\Uy-A.jra" is the host file root/C/Pat98/Uy-A.jra. Names are matched
+  // without regard to ASCII case, as on Windows. The clock starts at `start`.
+  SimWorld(std::filesystem::path root, LocalTime start);
+  ~SimWorld();
+  SimWorld(const SimWorld&) = delete;
+  SimWorld& operator=(const SimWorld&) = delete;
+
+  Platform& platform();
+  ui::FormHost& form_host();
+
+  // --- virtual clock
+  std::int64_t now_ms() const;  // virtual milliseconds since the world began
+  LocalTime Now() const;
+  // Sets the time of day (and keeps the date); nothing is dispatched by the jump itself.
+  void SetTimeOfDay(int hour, int minute, int second);
+
+  // --- scheduled work, run during message processing once its time has come
+  using EventId = std::uint64_t;
+  EventId After(std::int64_t delay_ms, std::function<void()> action);
+  void Cancel(EventId id);
+
+  // --- running the world from outside (the test is the event loop)
+  // Advances virtual time by `duration_ms`, dispatching everything that falls due.
+  void RunFor(std::int64_t duration_ms);
+  // Runs until `condition` holds (checked after each dispatch) or `max_ms` of virtual
+  // time have passed; true when the condition held.
+  bool RunUntil(const std::function<bool()>& condition, std::int64_t max_ms);
+
+  // --- windows
+  WindowHandle CreateWindow(const WindowOptions& options);
+  void DestroyWindow(WindowHandle window);  // children too
+  void SetCaption(WindowHandle window, std::string_view caption);
+  // Top-level windows, topmost first (new and foreground windows go on top).
+  std::vector<WindowHandle> TopLevelWindows() const;
+  // Direct children in creation order.
+  std::vector<WindowHandle> Children(WindowHandle parent) const;
+  WindowHandle Parent(WindowHandle window) const;
+  WindowHandle Foreground() const;
+  // A hung window: Send to it gives nullopt after the send time-out.
+  void SetHung(WindowHandle window, bool hung);
+
+  const std::vector<MessageRecord>& messages() const;
+  void ClearMessages();
+
+  // --- message boxes (answered at once; the test reads what was shown)
+  const std::vector<ShownMessageBox>& message_boxes() const;
+  void ClearMessageBoxes();
+
+  // --- clipboard
+  std::optional<std::string> clipboard_text() const;
+  bool clipboard_private() const;  // the last SetText was marked private
+  void SetClipboardHeldByOther(bool held);  // SetText/Empty then fail after their retries
+
+  // --- shell: a program is a file in the simulated file system plus a launcher
+  using Launcher = std::function<void(std::string_view working_directory)>;
+  // Creates the file `windows_path` and runs `launcher` when the shell opens it.
+  void InstallProgram(std::string_view windows_path, Launcher launcher);
+  struct ShellRequest {
+    std::string file, parameters, directory;
+    int show_mode = 0;
+    int result = 0;
+  };
+  const std::vector<ShellRequest>& shell_requests() const;
+
+  // --- files
+  std::filesystem::path HostPath(std::string_view windows_path) const;
+  void WriteFile(std::string_view windows_path, std::string_view bytes);
+  void SetAttributes(std::string_view windows_path, std::uint32_t attributes);
+  void SetUnreadable(std::string_view windows_path, bool unreadable);  // opening fails
+  void SetUnwritable(std::string_view windows_path, bool unwritable);  // INI writes fail
+  void SetProgramPath(std::string_view windows_path);  // default "C:\Velmora\Velmora.exe"
+
+  // --- environment of the simulated process
+  void SetEnvironment(std::string_view name, std::string_view value);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace velmora::platform::sim

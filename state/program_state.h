@@ -1,0 +1,48 @@
+#pragma once
+// Program-wide state that outlives a run: the settings held in memory, RunTable, the
+// chosen meeting, the meeting table and balance, and the post times.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/run_table.h"
+
+namespace velmora::state {
+
+// Settings kept in memory (loaded at start-up, changed by the settings panels).
+struct Settings {
+  std::string pat_id;        // PAT subscriber number; "00000000" means not set
+  std::string pat_password;  // PAT PIN, plain in memory only
+  std::string pat_dir;       // PAT's installation directory
+};
+
+// One meeting read from PAT's meeting files.
+struct KaisaiSlot {
+  std::string course_name;  // CourseName of the file's course code; empty when unused
+  std::string kai;          // meeting number, 2 characters as stored
+  std::string nichi;        // day number, 2 characters as stored
+  std::int32_t race_count = 0;
+  std::int32_t first_open_race = 0;
+};
+
+// The meeting chosen for the day by the log-in phase.
+struct ChosenMeeting {
+  std::int32_t keibajou_code = 0;  // KeibajouCode
+  std::int32_t kaisai_slot = 0;    // KaisaiSlot, position 0-2
+  std::int32_t kaisai_kai = 0;     // KaisaiKai
+  std::int32_t kaisai_nichi = 0;   // KaisaiNichi
+  std::int32_t race_count = 0;     // RaceCount
+  std::int32_t first_open_race = 0;  // FirstOpenRace
+};
+
+struct ProgramState {
+  Settings settings;
+  RunTable run;
+  ChosenMeeting meeting;
+  std::array<KaisaiSlot, 3> kaisai_table;  // KaisaiTable
+  std::int32_t bank_balance = 0;           // BankBalance, yen
+  std::array<std::string, 13> post_time;   // PostTime[1..12] as HHMM text; [0] unused
+};
+
+}  // namespace velmora::state
