@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine if needed, builds everything, and runs Velmora's
+# main job against the bundled PAT stand-in: Velmora.exe under Wine, with PAT's
+# directory pointing at a folder that holds Pat98.exe and a demo racing day.
+#
+#   scripts/run-velmora.sh [--scenario FILE] [--clock HH:MM@RATE] [--seconds N]
+#
+#   --scenario FILE   the racing day the stand-in plays (default: standin/scenarios/demo.scn)
+#   --clock T@RATE    the demo clock (default 09:30@10: the day starts at 9:30 and runs at
+#                     10 times real speed; "real" uses the real time of day)
+#   --seconds N       without a display: how long to let the day run (default 1800)
+#
+# With a display, Velmora's window opens on it and you press "AUTO実行" yourself.
+# Without one (DISPLAY unset), it runs under Xvfb, presses "AUTO実行" for you, and keeps
+# a screenshot every 15 seconds in out/demo/screenshots/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+scenario=$root/standin/scenarios/demo.scn
+clock=09:30@10
+seconds=1800
+while [ $# -gt 0 ]; do
+  case $1 in
+    --scenario) scenario=$(realpath "$2"); shift 2 ;;
+    --clock) clock=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    *) echo "usage: $0 [--scenario FILE] [--clock HH:MM@RATE] [--seconds N]" >&2; exit 2 ;;
+  esac
+done
+
+"$root/scripts/setup-debian.sh"
+"$root/scripts/build.sh"
+bin=${VELMORA_BUILD_DIR:-$root/build}/windows/bin
+
+# The program's folder, with PAT's folder below it (where the directory panel looks).
+demo=$root/out/demo
+app=$demo/Velmora
+pat=$app/Pat98
+mkdir -p "$pat" "$demo/screenshots"
+cp "$bin/Velmora.exe" "$app/"
+cp "$bin/Pat98.exe" "$pat/"
+cp "$scenario" "$pat/standin.scn"
+# A new racing day: forget what the stand-in saved on an earlier one.
+rm -f "$pat"/*.jra "$pat"/*.JRA "$pat"/patwin.def "$pat"/standin-ledger.txt
+if [ ! -f "$app/Velmora.set" ]; then
+  # Settings of a first start: PAT is the stand-in below; the rest are the defaults.
+  printf '[Option]\r\nPat98_Dir=%s\r\n' "Z:${pat//\//\\}" >"$app/Velmora.set"
+fi
+
+if [ "$clock" != real ]; then export VELMORA_CLOCK=$clock; fi
+headless=0
+[ -z "${DISPLAY:-}" ] && headless=1
+source "$root/tests/wine/wine-env.sh"
+wine_env_start
+trap wine_env_stop EXIT
+
+cd "$app"
+if [ "$headless" = 0 ]; then
+  echo "Velmora is starting on $DISPLAY; press AUTO実行 to begin the day (clock: ${VELMORA_CLOCK:-real})."
+  wine Velmora.exe
+  exit 0
+fi
+
+wt() { wine "$bin/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; }
+echo "Velmora is running under Xvfb ($DISPLAY), clock ${VELMORA_CLOCK:-real}; screenshots in $demo/screenshots"
+wine Velmora.exe >"$demo/velmora.log" 2>&1 &
+velmora=$!
+main=$(wt wait --class TMainForm --caption "Velmora Ver1.0d" --timeout 60)
+button=$(wt find "$main" --caption "AUTO実行" --timeout 10)
+wt click "$button"
+start=$SECONDS
+shot=0
+while kill -0 "$velmora" 2>/dev/null && [ $((SECONDS - start)) -lt "$seconds" ]; do
+  shot=$((shot + 1))
+  wine_env_screenshot "$(printf '%s/screenshots/%04d.png' "$demo" "$shot")"
+  sleep 15
+done
+echo "Done: $shot screenshots in $demo/screenshots; the stand-in's ledger is $pat/standin-ledger.txt"

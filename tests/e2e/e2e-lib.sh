@@ -1,0 +1,64 @@
+# Helpers for the end-to-end tests: stage Velmora.exe (and Pat98.exe with a scenario)
+# in a fresh folder, start them under Wine, and look at their windows from outside
+# with wintool.exe. Sourced by the *_e2e.sh scripts.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../wine/wine-env.sh"
+
+E2E_BIN=${VELMORA_WINDOWS_BIN:?VELMORA_WINDOWS_BIN must name the Windows binaries}
+E2E_ARTIFACTS=${VELMORA_ARTIFACTS:-$VELMORA_ROOT/out/artifacts}/$(basename "$0" .sh)
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+mkdir -p "$E2E_ARTIFACTS"
+_e2e_pids=()
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  e2e_screenshot failure
+  wt tree >"$E2E_ARTIFACTS/windows-at-failure.txt" 2>&1 || true
+  exit 1
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${_e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wine_env_stop
+  rm -rf "$E2E_WORK"
+}
+
+e2e_start() {
+  wine_env_start
+  trap e2e_cleanup EXIT
+}
+
+# wintool.exe with UTF-8 output; prints what it prints.
+wt() { wine "$E2E_BIN/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+
+# Stages Velmora.exe into $E2E_WORK/Velmora and prints the folder.
+e2e_stage_velmora() {
+  mkdir -p "$E2E_WORK/Velmora"
+  cp "$E2E_BIN/Velmora.exe" "$E2E_WORK/Velmora/"
+  echo "$E2E_WORK/Velmora"
+}
+
+# Windows path of a host path (Wine maps / to Z:).
+e2e_winpath() { echo "Z:${1//\//\\}"; }
+
+# Starts a Windows program in the background from its folder; logs to artifacts.
+e2e_launch() {
+  local folder=$1 exe=$2
+  (cd "$folder" && exec wine "$exe") >"$E2E_ARTIFACTS/$(basename "$exe" .exe).log" 2>&1 &
+  _e2e_pids+=($!)
+}
+
+e2e_screenshot() {
+  wine_env_screenshot "$E2E_ARTIFACTS/$1.png" 2>/dev/null || true
+}
+
+# Screenshot cropped to one window.
+e2e_screenshot_window() {
+  local name=$1 window=$2 rect
+  rect=$(wt rect "$window") || return 0
+  set -- $rect
+  e2e_screenshot "$name-full"
+  convert "$E2E_ARTIFACTS/$name-full.png" -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage \
+    "$E2E_ARTIFACTS/$name.png" 2>/dev/null && rm -f "$E2E_ARTIFACTS/$name-full.png"
+}
