@@ -5,8 +5,8 @@
 namespace velmora::patdata {
 namespace {
 
-constexpr std::array<std::string_view, 10> kCourseNames = {
-    "小倉", "札幌", "函館", "福島", "新潟", "東京", "中山", "中京", "京都", "阪神"};
+constexpr std::array<std::string_view, 10> kCourseNames = {"小倉", "札幌", "函館", "福島", "新潟",
+                                                           "東京", "中山", "中京", "京都", "阪神"};
 constexpr std::array<std::string_view, 10> kCourseChars = {"a", "1", "2", "3", "4",
                                                            "5", "6", "7", "8", "9"};
 constexpr std::array<std::string_view, 13> kRaceChars = {"0", "1", "2", "3", "4", "5", "6",

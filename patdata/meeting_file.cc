@@ -19,8 +19,7 @@ std::span<const std::uint8_t> TextField(std::span<const std::uint8_t> block, std
 }
 
 // Characters `first`..`first + count - 1` (1-based) of a field, as far as it reaches.
-std::string Characters(std::span<const std::uint8_t> field, std::size_t first,
-                       std::size_t count) {
+std::string Characters(std::span<const std::uint8_t> field, std::size_t first, std::size_t count) {
   if (field.size() < first) return {};
   return platform::Cp932ToUtf8(field.subspan(first - 1, std::min(count, field.size() - first + 1)));
 }
@@ -96,8 +95,7 @@ std::string TakenAtText(const MeetingRecord& record) {
 }
 
 std::string BalanceText(const MeetingRecord& record) {
-  return std::to_string(record.bank_balance) + "円(" + std::to_string(record.second_amount) +
-         "円)";
+  return std::to_string(record.bank_balance) + "円(" + std::to_string(record.second_amount) + "円)";
 }
 
 std::string MeetingLineText(const MeetingRecord& record) {

@@ -22,11 +22,11 @@ struct MeetingRecord {
   std::int32_t second_amount = 0;  // yen
   std::int32_t bank_balance = 0;   // yen
   int course_code = 0;
-  std::string year;   // characters 1-4 of the meeting field, as stored
-  std::string kai;    // characters 5-6: meeting number
-  std::string nichi;  // characters 7-8: day number
-  std::int32_t race_count = 11;     // 12 or 11
-  std::int32_t first_open_race = 0; // 1-12, 0 when no race is flagged
+  std::string year;                  // characters 1-4 of the meeting field, as stored
+  std::string kai;                   // characters 5-6: meeting number
+  std::string nichi;                 // characters 7-8: day number
+  std::int32_t race_count = 11;      // 12 or 11
+  std::int32_t first_open_race = 0;  // 1-12, 0 when no race is flagged
 };
 
 enum class MeetingProblem {

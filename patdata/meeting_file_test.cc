@@ -88,8 +88,7 @@ TEST(MeetingFileTest, NumbersAreWrittenWithoutLeadingZerosAndCourseNamesFollowTh
 TEST(MeetingFileTest, EveryLengthShortOfTheBlockIsShort) {
   const std::vector<std::uint8_t> whole = MeetingFileFixture{}.Bytes();
   for (std::size_t length = 0; length < kMeetingFileBlock; ++length) {
-    const MeetingRead read =
-        ReadMeetingFile(std::span<const std::uint8_t>(whole.data(), length));
+    const MeetingRead read = ReadMeetingFile(std::span<const std::uint8_t>(whole.data(), length));
     ASSERT_EQ(read.problem, MeetingProblem::kShort) << length;
     EXPECT_FALSE(read.record.has_value());
   }
