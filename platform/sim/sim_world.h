@@ -35,6 +35,7 @@ struct WindowOptions {
   Rect rect;                        // screen coordinates (top-level) or parent-relative
   WindowProc proc;                  // may be empty: the window ignores messages (answers 0)
   std::string owner;                // which program made it ("Velmora", "PAT"), for diagnostics
+  bool visible = true;
 };
 
 // A message that reached a window, for assertions.
@@ -95,8 +96,11 @@ class SimWorld {
   std::vector<WindowHandle> Children(WindowHandle parent) const;
   WindowHandle Parent(WindowHandle window) const;
   WindowHandle Foreground() const;
-  // A hung window: Send to it gives nullopt after the send time-out.
+  // A hung window: Send to it gives nullopt after the send time-out; messages posted
+  // to it wait in the queue until it answers again.
   void SetHung(WindowHandle window, bool hung);
+  bool IsVisible(WindowHandle window) const;
+  void SetVisible(WindowHandle window, bool visible);
 
   const std::vector<MessageRecord>& messages() const;
   void ClearMessages();
@@ -104,6 +108,8 @@ class SimWorld {
   // --- message boxes (answered at once; the test reads what was shown)
   const std::vector<ShownMessageBox>& message_boxes() const;
   void ClearMessageBoxes();
+  // Called while a box is up (before it is answered), e.g. to act as the user meanwhile.
+  void OnMessageBox(std::function<void(const ShownMessageBox&)> handler);
 
   // --- clipboard
   std::optional<std::string> clipboard_text() const;
@@ -131,6 +137,20 @@ class SimWorld {
 
   // --- environment of the simulated process
   void SetEnvironment(std::string_view name, std::string_view value);
+
+  // --- secrets: the sim's SecretStore is reversible and protects nothing; its blobs
+  // start with "SIM-NOT-PROTECTED:". Failing: Protect and Unprotect give nullopt.
+  void SetSecretStoreFailing(bool failing);
+
+  // --- forms realized by form_host()
+  const std::string& application_title() const;
+  // Explicit repaints (FormHost::Repaint) of `form` so far.
+  int RepaintCount(const ui::Form& form) const;
+  // Called at each explicit repaint, with the form as it is painted.
+  void OnRepaint(std::function<void(const ui::Form&)> handler);
+  // The form realized as `window`, nullptr for other windows. Posting WM_CLOSE (0x0010)
+  // to a form's window closes it as the user would; closing the main form ends Run.
+  ui::Form* FormOf(WindowHandle window) const;
 
   struct Impl;
 
