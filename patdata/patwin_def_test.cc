@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/sim/sim_test_support.h"
+
 namespace velmora::patdata {
 namespace {
 
@@ -42,6 +44,44 @@ TEST(PatwinDefTest, DecodesTheFramedSubscriberNumber) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(DecodePatwinSubscriber(c.bytes), c.expected);
   }
+}
+
+TEST(PatwinDefTest, IDNumberGetTakesTheNumberOnlyWhileThePlaceholderIsSet) {
+  platform::sim::ScratchWorld w;
+  const std::string framed = "\"\xCE\xCD\xCC\xCB\xCA\xC9\xC8\xC7\"rest";
+  w.world.WriteFile("C:\\Pat98\\patwin.def", framed);
+  struct Case {
+    const char* what;
+    std::string pat_id, pat_dir;
+    std::string expected_id;
+  };
+  const Case cases[] = {
+      {"placeholder", "00000000", "C:\\Pat98", "12345678"},
+      {"placeholder, trailing backslash", "00000000", "C:\\Pat98\\", "12345678"},
+      {"a number already set", "87654321", "C:\\Pat98", "87654321"},
+      {"an empty number is no placeholder", "", "C:\\Pat98", ""},
+      {"no file", "00000000", "C:\\Other", "00000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state::Settings settings{c.pat_id, "1234", c.pat_dir};
+    IDNumberGet(w.world.platform().files, settings);
+    EXPECT_EQ(settings.pat_id, c.expected_id);
+    EXPECT_NE(settings.pat_dir.back(), '\\');
+  }
+
+  // Short, unframed or unreadable: the placeholder stays.
+  for (const std::string& bytes : {framed.substr(0, 9), "x" + framed.substr(1)}) {
+    w.world.WriteFile("C:\\Pat98\\patwin.def", bytes);
+    state::Settings settings{"00000000", "1234", "C:\\Pat98"};
+    IDNumberGet(w.world.platform().files, settings);
+    EXPECT_EQ(settings.pat_id, "00000000");
+  }
+  w.world.WriteFile("C:\\Pat98\\patwin.def", framed);
+  w.world.SetUnreadable("C:\\Pat98\\patwin.def", true);
+  state::Settings settings{"00000000", "1234", "C:\\Pat98"};
+  IDNumberGet(w.world.platform().files, settings);
+  EXPECT_EQ(settings.pat_id, "00000000");
 }
 
 }  // namespace

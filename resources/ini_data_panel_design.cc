@@ -15,8 +15,8 @@ const FontSpec kText{"ＭＳ Ｐゴシック", 12, false};
 const FontSpec kBold{"ＭＳ Ｐゴシック", 12, true};
 const FontSpec kSmall{"ＭＳ Ｐゴシック", 11, false};
 
-ControlDesign Label(std::string name, std::string parent, int left, int top, int width,
-                    int height, std::string caption, FontSpec font) {
+ControlDesign Label(std::string name, std::string parent, int left, int top, int width, int height,
+                    std::string caption, FontSpec font) {
   ControlDesign label;
   label.name = std::move(name);
   label.kind = ControlKind::kLabel;
@@ -52,8 +52,8 @@ void AppendIniDataPanel(ui::FormDesign& design) {
   controls.push_back(Label("InfoMeetingCaption", kPanel, 12, 64, 64, 14, "開催情報：", kBold));
   // Six meeting lines in two columns of three, hidden until a meeting file fills them.
   for (int i = 0; i < 6; ++i) {
-    ControlDesign line = Label("LabelKaisai" + std::to_string(i + 1), kPanel,
-                               i < 3 ? 80 : 262, 64 + (i % 3) * 16, 178, 14, "", kText);
+    ControlDesign line = Label("LabelKaisai" + std::to_string(i + 1), kPanel, i < 3 ? 80 : 262,
+                               64 + (i % 3) * 16, 178, 14, "", kText);
     line.visible = false;
     controls.push_back(line);
   }
@@ -69,8 +69,8 @@ void AppendIniDataPanel(ui::FormDesign& design) {
   box.bevel_outer = ui::BevelStyle::kLowered;
   controls.push_back(box);
 
-  ControlDesign heading = Label("InfoAgreementTitle", kAgreement, 8, 4, 96, 15, "使用許諾契約書",
-                                kBold);
+  ControlDesign heading =
+      Label("InfoAgreementTitle", kAgreement, 8, 4, 96, 15, "使用許諾契約書", kBold);
   heading.transparent = false;
   heading.background = ui::colors::kYellow;
   heading.text_color = ui::colors::kRed;
@@ -91,20 +91,19 @@ void AppendIniDataPanel(ui::FormDesign& design) {
   const char* numbers[2] = {"１．", "２．"};
   for (int i = 0; i < 2; ++i) {
     const int top = 40 + i * 28;
-    ControlDesign number = Label("InfoCondNo" + std::to_string(i + 1), kAgreement, 8, top, 20,
-                                 14, numbers[i], kSmall);
+    ControlDesign number =
+        Label("InfoCondNo" + std::to_string(i + 1), kAgreement, 8, top, 20, 14, numbers[i], kSmall);
     number.text_color = ui::colors::kRed;
     controls.push_back(number);
-    ControlDesign text = Label("InfoCondText" + std::to_string(i + 1), kAgreement, 28, top,
-                               401, 26, conditions[i], kSmall);
+    ControlDesign text = Label("InfoCondText" + std::to_string(i + 1), kAgreement, 28, top, 401, 26,
+                               conditions[i], kSmall);
     text.text_color = ui::colors::kRed;
     text.word_wrap = true;
     controls.push_back(text);
   }
 
   controls.push_back(Label("InfoAgreementAccept", kAgreement, 8, 88, 421, 14,
-                           "上記内容を承諾した場合のみ「確認」ボタンを押下してください。",
-                           kSmall));
+                           "上記内容を承諾した場合のみ「確認」ボタンを押下してください。", kSmall));
 
   ControlDesign ok;
   ok.name = "ButInfoOK";
