@@ -8,24 +8,12 @@
 
 #include "patdata/meeting_file_fixture.h"
 #include "platform/sim/sim_test_support.h"
-#include "resources/ini_data_panel_design.h"
+#include "resources/main_form_design.h"
 
 namespace velmora::patdata {
 namespace {
 
 using testing_support::MeetingFileFixture;
-
-ui::FormDesign PanelDesign() {
-  ui::FormDesign design;
-  design.name = "MainForm";
-  ui::ControlDesign panel;
-  panel.name = std::string(kIniDataPanel);
-  panel.kind = ui::ControlKind::kPanel;
-  panel.visible = false;
-  design.controls.push_back(panel);
-  resources::AppendIniDataPanel(design);
-  return design;
-}
 
 // Records which controls were given the keyboard focus.
 class FocusRecorder : public ui::FormObserver {
@@ -41,7 +29,7 @@ class FocusRecorder : public ui::FormObserver {
 
 class InfoPanelViewTest : public testing::Test {
  public:
-  InfoPanelViewTest() : main(PanelDesign()) {
+  InfoPanelViewTest() : main(resources::MainFormDesign()) {
     main.SetObserver(&focus);
     state.settings.pat_dir = "C:\\Pat98";
   }

@@ -8,7 +8,7 @@
 #include "patdata/meeting_file_fixture.h"
 #include "platform/sim/sim_test_support.h"
 #include "platform/window_messages.h"
-#include "resources/ini_data_panel_design.h"
+#include "resources/main_form_design.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -20,27 +20,6 @@ using platform::Rect;
 using platform::sim::WindowOptions;
 using state::run_index::kRetryCount;
 
-// The parts of the main window that the log-in phase touches.
-ui::FormDesign PhaseDesign() {
-  ui::FormDesign design;
-  design.name = "MainForm";
-  design.class_name = "TMainForm";
-  design.caption = "Velmora";
-  auto add = [&design](std::string name, ui::ControlKind kind, bool visible = true) {
-    ui::ControlDesign& control = design.controls.emplace_back();
-    control.name = std::move(name);
-    control.kind = kind;
-    control.visible = visible;
-    return &control;
-  };
-  add("IniDataPanel", ui::ControlKind::kPanel, false);
-  resources::AppendIniDataPanel(design);
-  add("CheckNoneGetData1", ui::ControlKind::kCheckBox);
-  add("CheckKaisaiBox1", ui::ControlKind::kCheckBox)->checked = true;
-  design.timers.push_back({"Mtrix_Timer", 500, false});
-  return design;
-}
-
 // What a PAT text box received by paste.
 struct PastedText {
   std::string text;
@@ -49,7 +28,7 @@ struct PastedText {
 
 class LoginPhaseTest : public testing::Test {
  public:
-  LoginPhaseTest() : main(PhaseDesign()) {
+  LoginPhaseTest() : main(resources::MainFormDesign()) {
     state.settings = {"12345678", "4321", "C:\\Pat98"};
     phase.Register();
   }
