@@ -15,7 +15,7 @@ namespace velmora::sequencer {
 namespace {
 
 using platform::kNoWindow;
-using platform::MessageRecord;
+using platform::sim::MessageRecord;
 using platform::Rect;
 using platform::sim::WindowOptions;
 using state::run_index::kRetryCount;
@@ -71,7 +71,9 @@ class LoginPhaseTest : public testing::Test {
     return {window, Make(f1, "ThunderRT6CommandButton", "ＯＫ")};
   }
 
-  std::vector<MessageRecord> MessagesTo(WindowHandle window) const {
+  // What reached the window, once the messages posted to it have been delivered.
+  std::vector<MessageRecord> MessagesTo(WindowHandle window) {
+    w.world.platform().loop.ProcessPendingMessages();
     std::vector<MessageRecord> to;
     for (const MessageRecord& m : w.world.messages()) {
       if (m.window == window) to.push_back(m);
@@ -87,7 +89,7 @@ class LoginPhaseTest : public testing::Test {
     return {window, message, wparam, lparam, true, 0};
   }
   // The messages a window received, without their times.
-  std::vector<MessageRecord> Received(WindowHandle window) const {
+  std::vector<MessageRecord> Received(WindowHandle window) {
     auto messages = MessagesTo(window);
     for (MessageRecord& m : messages) m.at_ms = 0;
     return messages;
