@@ -36,8 +36,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 bool ParseDateTime(std::string_view date, std::string_view time, platform::LocalTime& out) {
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || time.size() != 8 ||
-      time[2] != ':' || time[5] != ':') {
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || time.size() != 8 || time[2] != ':' ||
+      time[5] != ':') {
     return false;
   }
   return ParseInt(date.substr(0, 4), out.year) && ParseInt(date.substr(5, 2), out.month) &&
@@ -60,7 +60,8 @@ std::string ParseLine(std::string_view line, LedgerEntry& entry) {
   bool seen_balance = false;
   for (std::size_t i = 3; i < words.size(); ++i) {
     std::size_t eq = words[i].find('=');
-    if (eq == std::string_view::npos) return "expected key=value, found \"" + std::string(words[i]) + "\"";
+    if (eq == std::string_view::npos)
+      return "expected key=value, found \"" + std::string(words[i]) + "\"";
     std::string_view key = words[i].substr(0, eq);
     std::string_view value = words[i].substr(eq + 1);
     bool ok = true;

@@ -4,8 +4,9 @@
 // a user rehearsing a day) can see what money moved. Format: docs/scenario-format.md
 // ("The ledger").
 //
-//   2026-04-12 10:05:31 ticket course=8 race=3 type=win horse=7 units=5 amount=500 status=0000 balance=99500
-//   2026-04-12 10:35:00 payout course=8 race=3 type=win horse=7 amount=1750 balance=101250
+//   2026-04-12 10:05:31 ticket course=8 race=3 type=win horse=7 units=5 amount=500 status=0000
+//   balance=99500 2026-04-12 10:35:00 payout course=8 race=3 type=win horse=7 amount=1750
+//   balance=101250
 
 #include <filesystem>
 #include <string>
@@ -25,11 +26,11 @@ struct LedgerEntry {
   platform::LocalTime time;  // to the second
   int course_code = 0;
   int race = 0;
-  int bet_type = 1;          // 1 win, 2 place (other codes are written as numbers)
+  int bet_type = 1;  // 1 win, 2 place (other codes are written as numbers)
   int horse = 0;
-  int units = 0;             // tickets: stake in 100-yen units
-  int amount_yen = 0;        // tickets: the stake in yen; payouts: the amount paid
-  std::string status;        // tickets: "0000" accepted, anything else rejected
+  int units = 0;       // tickets: stake in 100-yen units
+  int amount_yen = 0;  // tickets: the stake in yen; payouts: the amount paid
+  std::string status;  // tickets: "0000" accepted, anything else rejected
   int balance_after_yen = 0;
   friend bool operator==(const LedgerEntry&, const LedgerEntry&) = default;
 };

@@ -8,8 +8,9 @@ namespace velmora::standin {
 namespace {
 
 TEST(LedgerTest, AppendedEntriesReadBack) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("velmora-ledger-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("velmora-ledger-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::create_directories(dir);
   std::filesystem::path file = dir / kLedgerFileName;
   std::filesystem::remove(file);
@@ -21,7 +22,8 @@ TEST(LedgerTest, AppendedEntriesReadBack) {
       {LedgerKind::kPayout, at, 8, 3, 1, 7, 0, 1750, "", 101250},
   };
   std::string error;
-  for (const LedgerEntry& entry : entries) ASSERT_TRUE(AppendLedgerEntry(file, entry, error)) << error;
+  for (const LedgerEntry& entry : entries)
+    ASSERT_TRUE(AppendLedgerEntry(file, entry, error)) << error;
 
   LedgerReadResult read = ReadLedgerFile(file);
   ASSERT_TRUE(read.ok()) << read.error;
@@ -36,7 +38,8 @@ TEST(LedgerTest, AppendedEntriesReadBack) {
 TEST(LedgerTest, BadLinesAreNamed) {
   EXPECT_EQ(ParseLedger("# ok\n2026-04-12 10:05:31 refund balance=1\n").error,
             "line 2: unknown kind \"refund\"");
-  EXPECT_EQ(ParseLedger("2026-04-12 10:05:31 payout race=1\n").error, "line 1: balance= is missing");
+  EXPECT_EQ(ParseLedger("2026-04-12 10:05:31 payout race=1\n").error,
+            "line 1: balance= is missing");
   EXPECT_EQ(ParseLedger("2026-04-12 10:05 payout balance=1\n").error, "line 1: bad date or time");
 }
 

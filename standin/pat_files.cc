@@ -108,12 +108,18 @@ std::string FitCp932(std::string_view utf8, std::size_t width) {
 
 std::size_t RecordSize(PatFileKind kind) {
   switch (kind) {
-    case PatFileKind::kMeeting: return kMeetingSize;
-    case PatFileKind::kRaceCard: return kRaceCardSize - 1;
-    case PatFileKind::kOdds: return kOddsSize;
-    case PatFileKind::kResult: return kResultSize;
-    case PatFileKind::kTicketLog: return kTicketLogSize;
-    case PatFileKind::kTicket: return kTicketSize;
+    case PatFileKind::kMeeting:
+      return kMeetingSize;
+    case PatFileKind::kRaceCard:
+      return kRaceCardSize - 1;
+    case PatFileKind::kOdds:
+      return kOddsSize;
+    case PatFileKind::kResult:
+      return kResultSize;
+    case PatFileKind::kTicketLog:
+      return kTicketLogSize;
+    case PatFileKind::kTicket:
+      return kTicketSize;
   }
   return 0;
 }
@@ -242,9 +248,8 @@ Bytes ResultBytes(const Scenario& scenario, const Meeting& meeting, const Race& 
     record.Number(377, 8, race.win_payout_yen);
   }
   // Place payouts, PAT's own: horse (2) and payout (8) for finishers 1-3 from 385.
-  for (std::size_t k = 0; k < 3 && k < race.place_payouts_yen.size() &&
-                          k < race.finish_order.size();
-       ++k) {
+  for (std::size_t k = 0;
+       k < 3 && k < race.place_payouts_yen.size() && k < race.finish_order.size(); ++k) {
     record.Text(385 + 10 * k, 2, TwoDigits(race.finish_order[k]));
     record.Number(387 + 10 * k, 8, race.place_payouts_yen[k]);
   }
@@ -312,8 +317,8 @@ std::vector<PatFile> MeetingFiles(const Scenario& scenario, const platform::Loca
 std::vector<PatFile> RaceCardFiles(const Scenario& scenario, const Meeting& meeting) {
   std::vector<PatFile> files;
   for (const Race& race : meeting.races) {
-    files.push_back({RaceCardFileName(meeting, race.number),
-                     RaceCardBytes(scenario, meeting, race)});
+    files.push_back(
+        {RaceCardFileName(meeting, race.number), RaceCardBytes(scenario, meeting, race)});
   }
   return files;
 }

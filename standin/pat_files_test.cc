@@ -215,10 +215,8 @@ TEST(PatFilesTest, FileNamesFollowTheCodeTables) {
     const char* result;
   };
   const Case cases[] = {
-      {0, 1, 1, 10, "De-a1a.jra", "Ks-a211a.jra"},
-      {9, 2, 2, 12, "De-92c.jra", "Ks-9222c.jra"},
-      {5, 4, 8, 11, "De-58b.jra", "Ks-5248b.jra"},
-      {5, 4, 10, 11, "De-510b.jra", "Ks-52410b.jra"},
+      {0, 1, 1, 10, "De-a1a.jra", "Ks-a211a.jra"},  {9, 2, 2, 12, "De-92c.jra", "Ks-9222c.jra"},
+      {5, 4, 8, 11, "De-58b.jra", "Ks-5248b.jra"},  {5, 4, 10, 11, "De-510b.jra", "Ks-52410b.jra"},
       {3, 12, 1, 1, "De-311.jra", "Ks-321211.jra"},
   };
   for (const Case& c : cases) {

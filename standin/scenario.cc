@@ -12,8 +12,8 @@ namespace {
 
 // PAT's racecourse codes. This is the stand-in's own table, kept apart from the
 // program's readers so that tests compare two independent implementations.
-constexpr std::array<std::string_view, 10> kCourseNames = {
-    "小倉", "札幌", "函館", "福島", "新潟", "東京", "中山", "中京", "京都", "阪神"};
+constexpr std::array<std::string_view, 10> kCourseNames = {"小倉", "札幌", "函館", "福島", "新潟",
+                                                           "東京", "中山", "中京", "京都", "阪神"};
 
 constexpr std::pair<FaultKind, std::string_view> kFaultNames[] = {
     {FaultKind::kLoginError, "login-error"},
@@ -26,9 +26,12 @@ constexpr std::pair<FaultKind, std::string_view> kFaultNames[] = {
 };
 
 constexpr std::pair<PatFileKind, std::string_view> kFileKindNames[] = {
-    {PatFileKind::kMeeting, "meeting"},       {PatFileKind::kRaceCard, "race-card"},
-    {PatFileKind::kOdds, "odds"},             {PatFileKind::kResult, "result"},
-    {PatFileKind::kTicketLog, "ticket-log"},  {PatFileKind::kTicket, "ticket"},
+    {PatFileKind::kMeeting, "meeting"},
+    {PatFileKind::kRaceCard, "race-card"},
+    {PatFileKind::kOdds, "odds"},
+    {PatFileKind::kResult, "result"},
+    {PatFileKind::kTicketLog, "ticket-log"},
+    {PatFileKind::kTicket, "ticket"},
 };
 
 constexpr std::string_view kPhaseNames[] = {"meeting", "cards", "odds", "vote", "result"};

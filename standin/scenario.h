@@ -30,7 +30,8 @@ struct Horse {
 // The odds board from `at` on (until the next snapshot).
 struct OddsSnapshot {
   TimeSpec at;
-  std::vector<int> win_odds_tenths;  // index = horse number - 1; 0 = no odds; scratched horses are ignored
+  // Index = horse number - 1; 0 = no odds (required for scratched horses, which show " ﾄﾘｹｼ").
+  std::vector<int> win_odds_tenths;
   friend bool operator==(const OddsSnapshot&, const OddsSnapshot&) = default;
 };
 

@@ -58,15 +58,15 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
 // --- name material
 
 constexpr std::array<std::string_view, 34> kNamePieces = {
-    "カゼ",     "ソラ",     "ホシ",   "ツキ",   "ハナ",   "ユメ",   "ヒカリ",
-    "ミライ",   "サクラ",   "モミジ", "アカリ", "ツバサ", "カケル", "スター",
-    "ウイング", "ブレイブ", "ロマン", "シチー", "ライト", "キセキ", "ノゾミ",
+    "カゼ",     "ソラ",     "ホシ",   "ツキ",   "ハナ",   "ユメ",     "ヒカリ",
+    "ミライ",   "サクラ",   "モミジ", "アカリ", "ツバサ", "カケル",   "スター",
+    "ウイング", "ブレイブ", "ロマン", "シチー", "ライト", "キセキ",   "ノゾミ",
     "ハヤテ",   "イナズマ", "コスモ", "マリン", "フェア", "ルージュ", "グラン",
     "ダンス",   "ミスト",   "クイン", "ボス",   "リュウ", "タイガ"};
 
 constexpr std::array<std::string_view, 40> kSyllables = {
-    "ア", "イ", "エ", "オ", "カ", "キ", "ク", "コ", "サ", "シ", "ス", "セ", "タ", "チ",
-    "テ", "ト", "ナ", "ノ", "ハ", "フ", "マ", "ミ", "モ", "ラ", "リ", "ル", "レ", "ロ",
+    "ア", "イ", "エ", "オ", "カ", "キ", "ク", "コ", "サ", "シ", "ス",   "セ",  "タ", "チ",
+    "テ", "ト", "ナ", "ノ", "ハ", "フ", "マ", "ミ", "モ", "ラ", "リ",   "ル",  "レ", "ロ",
     "ガ", "ギ", "ジ", "ダ", "デ", "ド", "バ", "ビ", "ブ", "ボ", "ティ", "ヴィ"};
 
 constexpr std::array<std::string_view, 30> kSurnames = {
@@ -75,7 +75,7 @@ constexpr std::array<std::string_view, 30> kSurnames = {
     "原",   "柴田", "野中", "秋山", "大野", "浜中", "和田", "国分", "荻野", "木幡"};
 
 constexpr std::array<std::string_view, 20> kGivenNames = {
-    "大輔", "翔太", "健一", "和生", "勇人", "典弘", "友一", "雄大", "亮", "誠",
+    "大輔", "翔太", "健一", "和生", "勇人", "典弘", "友一", "雄大", "亮",   "誠",
     "拓也", "颯",   "陽介", "一輝", "修平", "悠",   "秀明", "純",   "康太", "圭"};
 
 constexpr std::array<std::string_view, 16> kRaceNamePieces = {
@@ -85,12 +85,13 @@ constexpr std::array<std::string_view, 16> kRaceNamePieces = {
 constexpr std::array<std::string_view, 5> kRaceNameSuffixes = {"ステークス", "特別", "賞", "カップ",
                                                                "Ｓ"};
 
-constexpr std::array<std::string_view, 5> kConditions = {
-    "［指定］馬齢", "（混合）［指定］定量", "（特指）別定", "牝［指定］定量", "（国際）（特指）馬齢"};
+constexpr std::array<std::string_view, 5> kConditions = {"［指定］馬齢", "（混合）［指定］定量",
+                                                         "（特指）別定", "牝［指定］定量",
+                                                         "（国際）（特指）馬齢"};
 
-constexpr std::array<std::string_view, 15> kMargins = {
-    "ハナ", "アタマ", "クビ", "1/2", "3/4", "1",   "1.1/4", "1.1/2",
-    "1.3/4", "2",    "2.1/2", "3",   "4",   "5",   "大差"};
+constexpr std::array<std::string_view, 15> kMargins = {"ハナ",  "アタマ", "クビ",  "1/2",   "3/4",
+                                                       "1",     "1.1/4",  "1.1/2", "1.3/4", "2",
+                                                       "2.1/2", "3",      "4",     "5",     "大差"};
 constexpr std::array<double, 15> kMarginWeights = {4, 6, 12, 14, 10, 9, 5, 8, 4, 6, 4, 4, 3, 2, 1};
 
 constexpr std::array<std::string_view, 4> kGoings = {"良", "稍重", "重", "不良"};
@@ -128,8 +129,8 @@ std::string RiderName(Rng& rng) {
 }
 
 std::string Going(Rng& rng, bool dirt) {
-  std::vector<double> weights = dirt ? std::vector<double>{55, 25, 12, 8}
-                                     : std::vector<double>{70, 15, 10, 5};
+  std::vector<double> weights =
+      dirt ? std::vector<double>{55, 25, 12, 8} : std::vector<double>{70, 15, 10, 5};
   return std::string(kGoings[rng.Weighted(weights)]);
 }
 
@@ -243,7 +244,8 @@ Race MakeRace(Rng& rng, int number, TimeSpec post, int race_count, const DayGoin
     for (double c : chance) market.push_back(c * (1.0 + noise * (2.0 * rng.Unit() - 1.0)));
     market = Normalised(market);
     for (std::size_t i = 0; i < market.size(); ++i) {
-      snapshot.win_odds_tenths.push_back(race.horses[i].scratched ? 0 : OddsFromProbability(market[i]));
+      snapshot.win_odds_tenths.push_back(race.horses[i].scratched ? 0
+                                                                  : OddsFromProbability(market[i]));
     }
     race.odds.push_back(std::move(snapshot));
   }
@@ -262,8 +264,8 @@ Race MakeRace(Rng& rng, int number, TimeSpec post, int race_count, const DayGoin
     remaining[i] = 0;
   }
   for (int k = 0; k < 4; ++k) {
-    race.margins.emplace_back(kMargins[rng.Weighted(
-        std::vector<double>(kMarginWeights.begin(), kMarginWeights.end()))]);
+    race.margins.emplace_back(
+        kMargins[rng.Weighted(std::vector<double>(kMarginWeights.begin(), kMarginWeights.end()))]);
   }
   race.going_turf = goings.turf;
   race.going_dirt = goings.dirt;
@@ -302,8 +304,8 @@ void FillMeeting(Meeting& meeting, int race_count, std::uint64_t seed, TimeSpec 
     // Each race has its own stream, so a race written out by hand leaves the others as
     // they would be without it.
     Rng rng(Mix(meeting_seed, static_cast<std::uint64_t>(number)));
-    meeting.races.push_back(
-        MakeRace(rng, number, Shifted(first_post, (number - 1) * every_seconds), race_count, goings));
+    meeting.races.push_back(MakeRace(rng, number, Shifted(first_post, (number - 1) * every_seconds),
+                                     race_count, goings));
   }
   std::sort(meeting.races.begin(), meeting.races.end(),
             [](const Race& a, const Race& b) { return a.number < b.number; });

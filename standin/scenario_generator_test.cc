@@ -72,7 +72,8 @@ TEST(ScenarioGeneratorTest, DaysArePlausible) {
         const std::vector<int>& final_odds = race.odds.back().win_odds_tenths;
 
         // Result: every runner once, the payout matching the winner's final odds.
-        ASSERT_EQ(race.finish_order.size(), race.horses.size() - static_cast<std::size_t>(scratched));
+        ASSERT_EQ(race.finish_order.size(),
+                  race.horses.size() - static_cast<std::size_t>(scratched));
         int winner = race.finish_order.front();
         int winner_odds = final_odds[static_cast<std::size_t>(winner - 1)];
         EXPECT_EQ(race.win_payout_yen, std::max(100, winner_odds * 10));
@@ -80,9 +81,10 @@ TEST(ScenarioGeneratorTest, DaysArePlausible) {
         EXPECT_EQ(race.race_time.size(), 6u);
         EXPECT_FALSE(race.going_turf.empty());
         EXPECT_FALSE(race.going_dirt.empty());
-        int rank = 1 + static_cast<int>(std::count_if(
-                           final_odds.begin(), final_odds.end(),
-                           [&](int odds) { return odds > 0 && odds < winner_odds; }));
+        int rank =
+            1 + static_cast<int>(std::count_if(final_odds.begin(), final_odds.end(), [&](int odds) {
+              return odds > 0 && odds < winner_odds;
+            }));
         favourite_wins += rank == 1;
         top_three_wins += rank <= 3;
       }

@@ -379,8 +379,8 @@ class Parser {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
         !ParseInt(std::string_view(text).substr(0, 4), year) ||
         !ParseInt(std::string_view(text).substr(5, 2), month) ||
-        !ParseInt(std::string_view(text).substr(8, 2), day) || month < 1 || month > 12 ||
-        day < 1 || day > 31) {
+        !ParseInt(std::string_view(text).substr(8, 2), day) || month < 1 || month > 12 || day < 1 ||
+        day > 31) {
       return Fail("date must be written as YYYY-MM-DD, not " + Quote(text));
     }
     scenario_.year = year;
@@ -466,8 +466,7 @@ class Parser {
     if (!first_post) return Fail("fill needs first-post= (the post time of race 1)");
     if (!Time("first-post", *first_post, fill.first_post)) return false;
     int seed = 1;
-    if (!IntKey(args, "races", 1, 12, fill.races) ||
-        !IntKey(args, "seed", 0, 2000000000, seed)) {
+    if (!IntKey(args, "races", 1, 12, fill.races) || !IntKey(args, "seed", 0, 2000000000, seed)) {
       return false;
     }
     fill.seed = static_cast<std::uint64_t>(seed);
@@ -512,7 +511,8 @@ class Parser {
     if (!race->odds.empty() || !race->finish_order.empty()) {
       return Fail("horse lines must come before the race's odds and result lines");
     }
-    if (!Positional(args, 3, 4, "horse needs its number, name and rider, and may end in scratched")) {
+    if (!Positional(args, 3, 4,
+                    "horse needs its number, name and rider, and may end in scratched")) {
       return false;
     }
     const std::vector<std::string>& words = args.positional();
@@ -563,13 +563,13 @@ class Parser {
     for (std::size_t i = 1; i < words.size(); ++i) {
       int tenths = 0;
       if (!ParseOdds(words[i], tenths)) {
-        return Fail("odds of horse " + std::to_string(i) + " must be like 12.5, 3 or -, up to 999.9, not " +
-                    Quote(words[i]));
+        return Fail("odds of horse " + std::to_string(i) +
+                    " must be like 12.5, 3 or -, up to 999.9, not " + Quote(words[i]));
       }
       const Horse* horse = FindHorse(*race, static_cast<int>(i));
       if (tenths > 0 && (!horse || horse->scratched)) {
-        return Fail("horse " + std::to_string(i) + (horse ? " is scratched" : " is not in the race") +
-                    ": its odds must be -");
+        return Fail("horse " + std::to_string(i) +
+                    (horse ? " is scratched" : " is not in the race") + ": its odds must be -");
       }
       snapshot.win_odds_tenths.push_back(tenths);
     }
@@ -622,7 +622,8 @@ class Parser {
         if (!Fits("margin", margin, 6)) return false;
       }
     }
-    const std::vector<int>* final_odds = race->odds.empty() ? nullptr : &race->odds.back().win_odds_tenths;
+    const std::vector<int>* final_odds =
+        race->odds.empty() ? nullptr : &race->odds.back().win_odds_tenths;
     auto odds_of = [&](int number) {
       std::size_t i = static_cast<std::size_t>(number - 1);
       return final_odds && i < final_odds->size() ? (*final_odds)[i] : 0;
@@ -705,7 +706,8 @@ class Parser {
   void FinishRace() {
     if (!in_meeting_ || current_race_ < 0) return;
     const Race& race = scenario_.meetings.back().races[static_cast<std::size_t>(current_race_)];
-    if (race.horses.empty()) Fail("race " + std::to_string(race.number) + " has no horses", race_line_);
+    if (race.horses.empty())
+      Fail("race " + std::to_string(race.number) + " has no horses", race_line_);
     current_race_ = -1;
   }
 

@@ -144,9 +144,8 @@ GeneratorOptions Options(std::uint64_t seed, std::optional<TimeSpec> first_post,
 TEST(ScenarioParserTest, WriterRoundTrips) {
   ScenarioParseResult small = ParseScenario(kSmallDay);
   ASSERT_TRUE(small.ok()) << small.error;
-  for (const Scenario& scenario :
-       {*small.scenario, GenerateScenario(Options(11, std::nullopt, 3)),
-        GenerateScenario(Options(12, TimeSpec{false, 36000}, 0))}) {
+  for (const Scenario& scenario : {*small.scenario, GenerateScenario(Options(11, std::nullopt, 3)),
+                                   GenerateScenario(Options(12, TimeSpec{false, 36000}, 0))}) {
     std::string text = FormatScenario(scenario);
     ScenarioParseResult again = ParseScenario(text);
     ASSERT_TRUE(again.ok()) << again.error << "\n" << text;

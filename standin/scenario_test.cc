@@ -13,10 +13,14 @@ TEST(ScenarioTest, TimeSpecsParseAndFormat) {
     const char* formatted;
   };
   const Case cases[] = {
-      {"10:05", false, 36300, "10:05"},       {"9:40", false, 34800, "09:40"},
-      {"10:05:30", false, 36330, "10:05:30"}, {"+25m", true, 1500, "+25m"},
-      {"+90s", true, 90, "+90s"},             {"+1h30m", true, 5400, "+1h30m"},
-      {"+0s", true, 0, "+0m"},                {"+72m", true, 4320, "+1h12m"},
+      {"10:05", false, 36300, "10:05"},
+      {"9:40", false, 34800, "09:40"},
+      {"10:05:30", false, 36330, "10:05:30"},
+      {"+25m", true, 1500, "+25m"},
+      {"+90s", true, 90, "+90s"},
+      {"+1h30m", true, 5400, "+1h30m"},
+      {"+0s", true, 0, "+0m"},
+      {"+72m", true, 4320, "+1h12m"},
   };
   for (const Case& c : cases) {
     std::optional<TimeSpec> time = ParseTimeSpec(c.text);
@@ -25,8 +29,8 @@ TEST(ScenarioTest, TimeSpecsParseAndFormat) {
     EXPECT_EQ(FormatTimeSpec(*time), c.formatted);
     EXPECT_EQ(ParseTimeSpec(FormatTimeSpec(*time)), time);
   }
-  for (const char* bad : {"", "10", "24:00", "10:60", "10:5", "+", "+5", "+5x", "+30m1h", "-5m",
-                          "10:05:30:00"}) {
+  for (const char* bad :
+       {"", "10", "24:00", "10:60", "10:5", "+", "+5", "+5x", "+30m1h", "-5m", "10:05:30:00"}) {
     EXPECT_FALSE(ParseTimeSpec(bad)) << bad;
   }
 }

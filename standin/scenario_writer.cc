@@ -59,7 +59,8 @@ void WriteRace(const Race& race, std::string& out) {
     out += "\n";
   }
   if (!race.finish_order.empty()) {
-    out += "    result" + Key("order", List(race.finish_order, [](int n) { return std::to_string(n); }));
+    out += "    result" +
+           Key("order", List(race.finish_order, [](int n) { return std::to_string(n); }));
     if (!race.race_time.empty()) out += Key("time", race.race_time);
     if (!race.margins.empty()) {
       out += Key("margins", List(race.margins, [](const std::string& m) { return m; }));
