@@ -21,9 +21,10 @@ class MainFormTest : public ::testing::Test {
 };
 
 TEST_F(MainFormTest, FormShowShowsTheClockLoadsSettingsAndResetsTheCounters) {
-  sim_.world.WriteFile("C:\\Velmora\\Velmora.set",
-                       platform::Utf8ToCp932("[Option]\r\nPat98_ID=12345678\r\nPatControlSpeed=5\r\n"
-                                             "[買い目]\r\n3Race=7\r\n"));
+  sim_.world.WriteFile(
+      "C:\\Velmora\\Velmora.set",
+      platform::Utf8ToCp932("[Option]\r\nPat98_ID=12345678\r\nPatControlSpeed=5\r\n"
+                            "[買い目]\r\n3Race=7\r\n"));
   MainForm main(sim_.world.platform(), sim_.world.form_host());
   ui::Form& form = main.form();
   for (int i : {run_index::kChaseStep, run_index::kInvestedTotal, run_index::kReturnNow}) {

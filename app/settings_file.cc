@@ -132,8 +132,8 @@ int LoadSettings(SettingsFile& file, state::ProgramState& state) {
   state.settings.pat_id = file.ReadText(keys::kOption, keys::kPatId, defaults::kPatId);
   state.settings.pat_password = file.ReadPin();
   state.settings.pat_dir = file.ReadText(keys::kOption, keys::kPatDir, defaults::kPatDir);
-  const int interval =
-      IntervalForSpeed(file.ReadInteger(keys::kOption, keys::kControlSpeed, defaults::kControlSpeed));
+  const int interval = IntervalForSpeed(
+      file.ReadInteger(keys::kOption, keys::kControlSpeed, defaults::kControlSpeed));
 
   state::RunTable& run = state.run;
   for (int race = 1; race <= 12; ++race) {

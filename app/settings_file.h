@@ -20,8 +20,8 @@ inline constexpr std::string_view kPatId = "Pat98_ID";
 inline constexpr std::string_view kPatPassword = "Pat98_PW";
 inline constexpr std::string_view kPatDir = "Pat98_Dir";
 inline constexpr std::string_view kControlSpeed = "PatControlSpeed";
-inline constexpr std::string_view kHorses = "買い目";      // "1Race" .. "12Race"
-inline constexpr std::string_view kStakes = "掛け金";      // "1Race" .. "12Race"
+inline constexpr std::string_view kHorses = "買い目";  // "1Race" .. "12Race"
+inline constexpr std::string_view kStakes = "掛け金";  // "1Race" .. "12Race"
 inline constexpr std::string_view kBuying = "買い方";
 inline constexpr std::string_view kBetKind = "購入勝式";
 inline constexpr std::string_view kBuyMethod = "方法";
@@ -40,10 +40,10 @@ inline constexpr std::string_view kPatDir = "C:\\Progra~1\\Pat98\\";
 inline constexpr std::int32_t kControlSpeed = 3;
 inline constexpr std::int32_t kStakes[12] = {100, 100, 100, 200, 200, 400,
                                              400, 500, 800, 800, 800, 1600};
-inline constexpr std::int32_t kBetKind = 1;        // win
-inline constexpr std::int32_t kBuyMethod = 2;      // popularity chase
-inline constexpr std::int32_t kPopularityRank = 0; // the favourite
-inline constexpr std::int32_t kMinOddsIndex = 2;   // 1.5
+inline constexpr std::int32_t kBetKind = 1;         // win
+inline constexpr std::int32_t kBuyMethod = 2;       // popularity chase
+inline constexpr std::int32_t kPopularityRank = 0;  // the favourite
+inline constexpr std::int32_t kMinOddsIndex = 2;    // 1.5
 inline constexpr std::int32_t kOddsLeadMinutes = 6;
 }  // namespace settings_defaults
 
@@ -77,8 +77,7 @@ class SettingsWriteError : public std::runtime_error {
 
 class SettingsFile {
  public:
-  SettingsFile(platform::PrivateProfile& profile, platform::SecretStore& secrets,
-               std::string path);
+  SettingsFile(platform::PrivateProfile& profile, platform::SecretStore& secrets, std::string path);
 
   const std::string& path() const { return path_; }
 

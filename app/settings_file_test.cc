@@ -14,8 +14,7 @@ constexpr char kPath[] = "C:\\Velmora\\Velmora.set";
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  SettingsFileTest()
-      : file_(sim_.world.platform().profile, sim_.world.platform().secrets, kPath) {
+  SettingsFileTest() : file_(sim_.world.platform().profile, sim_.world.platform().secrets, kPath) {
     sim_.world.WriteFile("C:\\Velmora\\Velmora.exe", "MZ");
   }
   // Writes the settings file as a user's editor would, in code page 932.
@@ -42,14 +41,28 @@ TEST(ReadIntegerTextTest, DecimalOrHexadecimalWithin32BitsElseTheDefault) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {"12", 12},          {"+7", 7},           {"-1", -1},
-      {"0x10", 16},        {"0X1f", 31},        {"$10", 16},
-      {"$FFFFFFFF", -1},   {"0x7FFFFFFF", 2147483647},
-      {"2147483647", 2147483647},               {"-2147483648", -2147483647 - 1},
-      {"2147483648", -99}, {"-2147483649", -99}, {"0x100000000", -99},
-      {"", -99},           {"abc", -99},        {"0x", -99},
-      {"$", -99},          {"-", -99},          {"12a", -99},
-      {"1.5", -99},        {"0x1g", -99},       {"-0x10", -99},
+      {"12", 12},
+      {"+7", 7},
+      {"-1", -1},
+      {"0x10", 16},
+      {"0X1f", 31},
+      {"$10", 16},
+      {"$FFFFFFFF", -1},
+      {"0x7FFFFFFF", 2147483647},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", -99},
+      {"-2147483649", -99},
+      {"0x100000000", -99},
+      {"", -99},
+      {"abc", -99},
+      {"0x", -99},
+      {"$", -99},
+      {"-", -99},
+      {"12a", -99},
+      {"1.5", -99},
+      {"0x1g", -99},
+      {"-0x10", -99},
       {"１２", -99},  // full-width digits are no number
   };
   for (const Case& c : cases) EXPECT_EQ(ReadIntegerText(c.text, -99), c.expected) << c.text;

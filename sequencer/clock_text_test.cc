@@ -15,12 +15,12 @@ TEST(ClockTextTest, ReadsHourAndMinuteAndOpensTheGateAt935) {
       {"9:35:00", HourMinute{9, 35}, true},
       {"9:34:59", HourMinute{9, 34}, false},
       {"10:05:00", HourMinute{10, 5}, true},
-      {"9:5:00", HourMinute{9, 5}, false},    // one-digit minute
+      {"9:5:00", HourMinute{9, 5}, false},  // one-digit minute
       {"10:5:00", HourMinute{10, 5}, true},
       {"8:00:00", HourMinute{8, 0}, false},
       {"0:10:00", HourMinute{0, 10}, false},
       {"23:59:59", HourMinute{23, 59}, true},
-      {"12:00", HourMinute{12, 0}, true},     // no seconds
+      {"12:00", HourMinute{12, 0}, true},  // no seconds
       {"9:35", HourMinute{9, 35}, true},
       {"", std::nullopt, false},
       {"9", std::nullopt, false},

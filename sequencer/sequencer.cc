@@ -35,7 +35,8 @@ constexpr struct {
 // ends, however it ends.
 class TickScope {
  public:
-  TickScope(bool& in_tick, bool& stop_requested) : in_tick_(in_tick), stop_requested_(stop_requested) {
+  TickScope(bool& in_tick, bool& stop_requested)
+      : in_tick_(in_tick), stop_requested_(stop_requested) {
     in_tick_ = true;
     stop_requested_ = false;
   }
@@ -108,8 +109,8 @@ void Sequencer::StartRun() {
     MtrixTicks = 0;
     ShowMessage(kNoPinMessage);
   } else {
-    const int result = context_.platform.shell.Open("Pat98.Exe", "", context_.state.settings.pat_dir,
-                                                    main_window_, platform::kShowDefault);
+    const int result = context_.platform.shell.Open(
+        "Pat98.Exe", "", context_.state.settings.pat_dir, main_window_, platform::kShowDefault);
     if (result == platform::kShellFileNotFound || result == platform::kShellPathNotFound) {
       MtrixState = kStopped;
       MtrixTicks = 0;

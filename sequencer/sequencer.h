@@ -19,7 +19,7 @@ namespace velmora::sequencer {
 // What the sequencer and the phases work with.
 struct Context {
   platform::Platform& platform;
-  ui::Form& main;                  // the main window: TimePanel, LabelGTime, AutoBut, panels, Mtrix_Timer
+  ui::Form& main;  // the main window: TimePanel, LabelGTime, AutoBut, panels, Mtrix_Timer
   state::ProgramState& state;
   std::string application_title;  // caption of the message boxes
 };

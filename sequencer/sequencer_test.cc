@@ -96,7 +96,8 @@ TEST_F(SequencerTest, AStepEnteredWith15TicksRunsItsHandler14TimesThenTimesOut) 
     SCOPED_TRACE(c.step);
     sim_.world.ClearMessageBoxes();
     int calls = 0;
-    sequencer_.SetHandler(c.step, c.has_handler ? StepHandler([&] { return ++calls, 0; }) : nullptr);
+    sequencer_.SetHandler(c.step,
+                          c.has_handler ? StepHandler([&] { return ++calls, 0; }) : nullptr);
     Click();
     ASSERT_EQ(sequencer_.MtrixState, 0);
     ASSERT_EQ(sequencer_.MtrixTicks, 15);
@@ -134,16 +135,16 @@ TEST_F(SequencerTest, SuccessTransitionsFollowTheStepTable) {
   };
   const Case cases[] = {
       {0, succeed, 0, 1, 15, 5},
-      {1, choose(3), 0, 3, 15, 5},      // the handler picks the step, the table the ticks
+      {1, choose(3), 0, 3, 15, 5},  // the handler picks the step, the table the ticks
       {2, succeed, 0, 3, 120, 5},
-      {12, succeed, 0, 13, 7200, 0},    // NextRace starts over
-      {16, succeed, 4, 20, 1800, 5},    // a horse: buy it
-      {16, succeed, 0, 13, 7200, 6},    // none: wait for the next race
+      {12, succeed, 0, 13, 7200, 0},  // NextRace starts over
+      {16, succeed, 4, 20, 1800, 5},  // a horse: buy it
+      {16, succeed, 0, 13, 7200, 6},  // none: wait for the next race
       {26, succeed, 0, 30, 7200, 5},
       {33, succeed, 0, 13, 7200, 5},
       {14, [](Sequencer&, state::RunTable&) { return 0; }, 0, 14, 99, 5},  // not yet: retried
       {10, [](Sequencer& s, state::RunTable&) { return s.MtrixState = 11, s.MtrixTicks = 15, 1; },
-       0, 11, 15, 5},                    // step 10 sets both itself
+       0, 11, 15, 5},  // step 10 sets both itself
       // A handler that ends the run: 99 stands whatever it returned.
       {21, [](Sequencer& s, state::RunTable&) { return s.MtrixState = kStopped, 1; }, 0, 99, 15, 5},
   };
@@ -290,7 +291,7 @@ TEST_F(SequencerAt8Test, AStartAt8WaitsAtTheGateWithoutCountingDown) {
   int calls = 0;
   sequencer_.SetHandler(0, [&] { return ++calls, 0; });
   Click();
-  EXPECT_EQ(pat_starts_, 1);  // PAT starts at once
+  EXPECT_EQ(pat_starts_, 1);        // PAT starts at once
   sim_.world.RunFor(90 * kMinute);  // until 9:30
   EXPECT_EQ(form_["LabelGTime"].caption(), "９時３５分を待っています。");
   EXPECT_EQ(calls, 0);

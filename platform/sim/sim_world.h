@@ -44,8 +44,8 @@ struct MessageRecord {
   unsigned message = 0;
   std::uintptr_t wparam = 0;
   std::intptr_t lparam = 0;
-  bool posted = false;         // false: sent
-  std::int64_t at_ms = 0;      // virtual time at which it was delivered
+  bool posted = false;     // false: sent
+  std::int64_t at_ms = 0;  // virtual time at which it was delivered
   friend bool operator==(const MessageRecord&, const MessageRecord&) = default;
 };
 
@@ -113,7 +113,7 @@ class SimWorld {
 
   // --- clipboard
   std::optional<std::string> clipboard_text() const;
-  bool clipboard_private() const;  // the last SetText was marked private
+  bool clipboard_private() const;           // the last SetText was marked private
   void SetClipboardHeldByOther(bool held);  // SetText/Empty then fail after their retries
 
   // --- shell: a program is a file in the simulated file system plus a launcher
