@@ -37,9 +37,8 @@ inline ui::ControlDesign& Add(std::vector<ui::ControlDesign>& controls, std::str
 // A panel with the usual raised outer bevel.
 inline ui::ControlDesign& AddPanel(std::vector<ui::ControlDesign>& controls, std::string name,
                                    std::string parent, int left, int top, int width, int height) {
-  ui::ControlDesign& panel =
-      Add(controls, std::move(name), ui::ControlKind::kPanel, std::move(parent), left, top, width,
-          height);
+  ui::ControlDesign& panel = Add(controls, std::move(name), ui::ControlKind::kPanel,
+                                 std::move(parent), left, top, width, height);
   panel.bevel_outer = ui::BevelStyle::kRaised;
   return panel;
 }

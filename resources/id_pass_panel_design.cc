@@ -21,12 +21,14 @@ void AppendIdPassPanelControls(std::vector<ui::ControlDesign>& controls) {
 
   Add(controls, "Label2", ui::ControlKind::kLabel, kPanel, 16, 36, 94, 16, "ＰＡＴ ＩＤ").font =
       Font(kGothic, 16, true);
-  ui::ControlDesign& id = Add(controls, "PATIDEdit", ui::ControlKind::kEdit, kPanel, 136, 32, 117, 27);
+  ui::ControlDesign& id =
+      Add(controls, "PATIDEdit", ui::ControlKind::kEdit, kPanel, 136, 32, 117, 27);
   id.max_length = 8;
   id.font = Font(kGothic, 19, true);
   Add(controls, "Label3", ui::ControlKind::kLabel, kPanel, 16, 68, 85, 16, "パスワード").font =
       Font(kGothic, 16, true);
-  ui::ControlDesign& pin = Add(controls, "PATPWEdit", ui::ControlKind::kEdit, kPanel, 136, 64, 117, 27);
+  ui::ControlDesign& pin =
+      Add(controls, "PATPWEdit", ui::ControlKind::kEdit, kPanel, 136, 64, 117, 27);
   pin.max_length = 4;
   pin.password = true;
   pin.font = Font(kGothic, 19, true);

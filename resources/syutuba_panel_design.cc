@@ -13,8 +13,8 @@ constexpr int kFirstRowTop = 72;
 constexpr int kRowPitch = 16;
 constexpr int kRowHeight = 14;
 
-ui::ControlDesign& BoardLabel(std::vector<ui::ControlDesign>& controls, std::string name,
-                              int left, int top, int width, ui::Color color) {
+ui::ControlDesign& BoardLabel(std::vector<ui::ControlDesign>& controls, std::string name, int left,
+                              int top, int width, ui::Color color) {
   ui::ControlDesign& label =
       Add(controls, std::move(name), ui::ControlKind::kLabel, kPanel, left, top, width, kRowHeight);
   label.transparent = true;

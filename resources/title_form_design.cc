@@ -29,9 +29,8 @@ ui::FormDesign TitleFormDesign() {
     const char* caption;
   } labels[] = {{"StaticText1", 5, "Orvane"}, {"StaticText4", 29, "Software Ver1.0d"}};
   for (const auto& label : labels) {
-    ui::ControlDesign& text =
-        Add(c, label.name, ui::ControlKind::kStaticText, "Panel1", 10, label.top, 315, 22,
-            label.caption);
+    ui::ControlDesign& text = Add(c, label.name, ui::ControlKind::kStaticText, "Panel1", 10,
+                                  label.top, 315, 22, label.caption);
     text.border = ui::BorderStyle::kSunken;
     text.background = ui::colors::kNavy;
     text.text_color = ui::colors::kWhite;

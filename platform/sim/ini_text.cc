@@ -22,7 +22,8 @@ std::vector<Line> SplitLines(std::string_view bytes) {
       break;
     }
     std::size_t text_end = (end > start && bytes[end - 1] == '\r') ? end - 1 : end;
-    lines.push_back(Line{bytes.substr(start, text_end - start), bytes.substr(text_end, end + 1 - text_end)});
+    lines.push_back(
+        Line{bytes.substr(start, text_end - start), bytes.substr(text_end, end + 1 - text_end)});
     start = end + 1;
   }
   return lines;
@@ -106,14 +107,14 @@ std::optional<std::string> IniLookup(std::string_view file_bytes, std::string_vi
   return std::nullopt;
 }
 
-std::string IniUpdate(std::string_view file_bytes, std::string_view section,
-                      std::string_view key, std::string_view value) {
+std::string IniUpdate(std::string_view file_bytes, std::string_view section, std::string_view key,
+                      std::string_view value) {
   const std::vector<Line> lines = SplitLines(file_bytes);
   const std::string new_entry = Utf8ToCp932(key) + "=" + Utf8ToCp932(value);
 
-  std::optional<std::size_t> section_line;   // header of the first matching section
-  std::optional<std::size_t> key_line;       // the key within it
-  std::optional<std::size_t> last_entry;     // last non-blank line of that section
+  std::optional<std::size_t> section_line;  // header of the first matching section
+  std::optional<std::size_t> key_line;      // the key within it
+  std::optional<std::size_t> last_entry;    // last non-blank line of that section
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (std::optional<std::string> name = SectionName(lines[i].text)) {
       if (section_line) break;

@@ -20,7 +20,7 @@ std::optional<std::string> IniLookup(std::string_view file_bytes, std::string_vi
 // The file with `key` in `section` set to `value`: an existing key keeps its place, a
 // new key goes after the section's last entry, a new section goes at the end. Other
 // lines are kept byte for byte.
-std::string IniUpdate(std::string_view file_bytes, std::string_view section,
-                      std::string_view key, std::string_view value);
+std::string IniUpdate(std::string_view file_bytes, std::string_view section, std::string_view key,
+                      std::string_view value);
 
 }  // namespace velmora::platform::sim

@@ -25,15 +25,15 @@ TEST(IniTextTest, LooksUpAsTheSystemReads) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {"Option", "Pat98_ID", "12345678"},   // blanks around the value go
-      {"OPTION", "pat98_id", "12345678"},   // names without regard to case
-      {"Option", "Pat98_PW", ""},           // present but empty
-      {"Option", "Quoted", "  a b  "},      // one pair of quotes goes, the inside stays
-      {"Option", "NoEquals", std::nullopt}, // a line without '=' has no value
+      {"Option", "Pat98_ID", "12345678"},    // blanks around the value go
+      {"OPTION", "pat98_id", "12345678"},    // names without regard to case
+      {"Option", "Pat98_PW", ""},            // present but empty
+      {"Option", "Quoted", "  a b  "},       // one pair of quotes goes, the inside stays
+      {"Option", "NoEquals", std::nullopt},  // a line without '=' has no value
       {"Option", "Missing", std::nullopt},
       {"Missing", "Pat98_ID", std::nullopt},
-      {"買い方", "馬人気", "3"},             // code page 932 names, LF line ends
-      {"Option", "Late", "1"},              // a repeated section still counts
+      {"買い方", "馬人気", "3"},  // code page 932 names, LF line ends
+      {"Option", "Late", "1"},    // a repeated section still counts
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IniLookup(file, c.section, c.key), c.expected) << c.section << "/" << c.key;
@@ -49,8 +49,7 @@ TEST(IniTextTest, CapsValuesAt2047BytesWithoutSplittingACharacter) {
 }
 
 TEST(IniTextTest, UpdateKeepsEverythingElse) {
-  const std::string before =
-      "[Option]\r\nPat98_ID=1\r\npat98_pw=2\r\n\r\n[Other]\r\nX=9\r\n";
+  const std::string before = "[Option]\r\nPat98_ID=1\r\npat98_pw=2\r\n\r\n[Other]\r\nX=9\r\n";
   // An existing key keeps its place and spelling.
   EXPECT_EQ(IniUpdate(before, "option", "Pat98_PW", "7"),
             "[Option]\r\nPat98_ID=1\r\npat98_pw=7\r\n\r\n[Other]\r\nX=9\r\n");

@@ -34,16 +34,17 @@ std::optional<std::string> SimClipboard::GetText() {
 
 // --- shell
 
-int SimShell::Open(std::string_view file, std::string_view parameters,
-                   std::string_view directory, WindowHandle, int show_mode) {
-  SimWorld::ShellRequest request{std::string(file), std::string(parameters),
-                                 std::string(directory), show_mode, 0};
+int SimShell::Open(std::string_view file, std::string_view parameters, std::string_view directory,
+                   WindowHandle, int show_mode) {
+  SimWorld::ShellRequest request{std::string(file), std::string(parameters), std::string(directory),
+                                 show_mode, 0};
   const bool is_address = file.find("://") != std::string_view::npos;
   const bool absolute = (file.size() >= 2 && file[1] == ':') ||
                         (!file.empty() && (file[0] == '\\' || file[0] == '/'));
   std::string path(file);
   if (!is_address && !absolute) {
-    std::string base = directory.empty() ? world_.files.current_directory() : std::string(directory);
+    std::string base =
+        directory.empty() ? world_.files.current_directory() : std::string(directory);
     if (!base.empty() && base.back() != '\\' && base.back() != '/') base += '\\';
     path = base + path;
   }

@@ -22,9 +22,9 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 SimWorld::Impl::Impl(std::filesystem::path root, LocalTime start_time)
     : start(start_time),
-      time_of_day_offset_ms(((start_time.hour * 60LL + start_time.minute) * 60 + start_time.second) *
-                                1000 +
-                            start_time.millisecond),
+      time_of_day_offset_ms(
+          ((start_time.hour * 60LL + start_time.minute) * 60 + start_time.second) * 1000 +
+          start_time.millisecond),
       files(std::move(root)),
       profile(files),
       desktop(*this),
@@ -34,8 +34,8 @@ SimWorld::Impl::Impl(std::filesystem::path root, LocalTime start_time)
       shell(*this),
       boxes(*this),
       form_host(*this),
-      platform{desktop, clipboard, shell,  profile, files,
-               clock,   loop,      boxes,  secrets, environment} {}
+      platform{desktop, clipboard, shell, profile, files,
+               clock,   loop,      boxes, secrets, environment} {}
 
 // --- clock
 
@@ -44,10 +44,10 @@ LocalTime SimWorld::Impl::Now() const {
   const std::int64_t day_count = FloorDiv(since_midnight, kDayMs);
   const std::int64_t ms = since_midnight - day_count * kDayMs;
   using namespace std::chrono;
-  const year_month_day date{sys_days{year_month_day{year{start.year},
-                                                    month{static_cast<unsigned>(start.month)},
-                                                    day{static_cast<unsigned>(start.day)}}} +
-                            days{day_count}};
+  const year_month_day date{
+      sys_days{year_month_day{year{start.year}, month{static_cast<unsigned>(start.month)},
+                              day{static_cast<unsigned>(start.day)}}} +
+      days{day_count}};
   LocalTime result;
   result.year = static_cast<int>(date.year());
   result.month = static_cast<int>(static_cast<unsigned>(date.month()));
@@ -333,9 +333,7 @@ void SimWorld::SetVisible(WindowHandle window, bool visible) {
 const std::vector<MessageRecord>& SimWorld::messages() const { return impl_->messages; }
 void SimWorld::ClearMessages() { impl_->messages.clear(); }
 
-const std::vector<ShownMessageBox>& SimWorld::message_boxes() const {
-  return impl_->message_boxes;
-}
+const std::vector<ShownMessageBox>& SimWorld::message_boxes() const { return impl_->message_boxes; }
 void SimWorld::ClearMessageBoxes() { impl_->message_boxes.clear(); }
 void SimWorld::OnMessageBox(std::function<void(const ShownMessageBox&)> handler) {
   impl_->on_message_box = std::move(handler);

@@ -9,6 +9,21 @@
 // the test runs the world (RunFor, RunUntil). Pending work — posted messages, due
 // scheduled events and due timers — is dispatched by ProcessPendingMessages and by
 // the Run functions, never in the middle of a Send.
+//
+// Typical use in a test (platform/sim/sim_test_support.h gives a world on a scratch
+// directory that is removed afterwards):
+//
+//   ScratchWorld sim(LocalTime{2026, 3, 1, 9, 30, 0, 0});
+//   sim.world.InstallProgram("C:\\Pat98\\Pat98.exe", [&](std::string_view dir) {
+//     /* create PAT's windows now, or later with sim.world.After(ms, ...) */ });
+//   MainForm main(sim.world.platform(), sim.world.form_host());  // realized, hidden
+//   main.form().SetVisible(true);                                // runs FormShow
+//   main.form().Click("AutoBut");
+//   sim.world.RunUntil([&] { return !main.sequencer().Running(); }, 3'600'000);
+//   // then look at sim.world.messages(), message_boxes(), shell_requests(), files
+//
+// Forms realized by form_host() must be destroyed (or passed to FormHost::Destroy)
+// before the world: the world keeps pointers to their timers.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,8 +59,8 @@ struct MessageRecord {
   unsigned message = 0;
   std::uintptr_t wparam = 0;
   std::intptr_t lparam = 0;
-  bool posted = false;         // false: sent
-  std::int64_t at_ms = 0;      // virtual time at which it was delivered
+  bool posted = false;     // false: sent
+  std::int64_t at_ms = 0;  // virtual time at which it was delivered
   friend bool operator==(const MessageRecord&, const MessageRecord&) = default;
 };
 
@@ -113,7 +128,7 @@ class SimWorld {
 
   // --- clipboard
   std::optional<std::string> clipboard_text() const;
-  bool clipboard_private() const;  // the last SetText was marked private
+  bool clipboard_private() const;           // the last SetText was marked private
   void SetClipboardHeldByOther(bool held);  // SetText/Empty then fail after their retries
 
   // --- shell: a program is a file in the simulated file system plus a launcher

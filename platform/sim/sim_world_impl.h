@@ -105,8 +105,7 @@ class SimDesktop final : public Desktop {
   WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::string_view class_name,
                          std::optional<std::string_view> caption) override;
   std::optional<Rect> GetRect(WindowHandle window) override;
-  bool Move(WindowHandle window, int left, int top, int width, int height,
-            bool repaint) override;
+  bool Move(WindowHandle window, int left, int top, int width, int height, bool repaint) override;
   bool BringToForeground(WindowHandle window) override;
   std::optional<std::intptr_t> Send(WindowHandle window, unsigned message, std::uintptr_t wparam,
                                     std::intptr_t lparam) override;
