@@ -4,10 +4,12 @@
 // menu items and timers they serve.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "sequencer/login_phase.h"
 #include "sequencer/sequencer.h"
 #include "state/program_state.h"
 #include "ui/form.h"
@@ -63,6 +65,10 @@ class MainForm {
   void N3Click();
   void VerViewClick();
 
+  // The meeting panel's confirmation: goes on with the run at once (or ends it when the
+  // balance is too low).
+  void ButInfoOKClick();
+
   // Drops a trailing "\" from PatDir and, while PatId is "00000000", takes the
   // subscriber number from PAT's own file.
   void IDNumberGet();
@@ -94,6 +100,8 @@ class MainForm {
   state::ProgramState state_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
+  // The phases' handlers; declared after the sequencer they work with.
+  std::unique_ptr<sequencer::LoginPhase> login_phase_;
 };
 
 }  // namespace velmora::app

@@ -1,11 +1,19 @@
 // The phases of a racing day as the main window runs them.
 
 #include "app/main_form.h"
+#include "patdata/info_panel_view.h"
+#include "patdata/patwin_def.h"
 
 namespace velmora::app {
 
-void MainForm::WirePhases() {}
+void MainForm::WirePhases() {
+  login_phase_ = std::make_unique<sequencer::LoginPhase>(sequencer_);
+  login_phase_->Register();
+  form_[patdata::kButInfoOK].on_click = Guarded(&MainForm::ButInfoOKClick);
+}
 
-void MainForm::IDNumberGet() {}
+void MainForm::ButInfoOKClick() { login_phase_->ButInfoOKClick(); }
+
+void MainForm::IDNumberGet() { patdata::IDNumberGet(platform_.files, state_.settings); }
 
 }  // namespace velmora::app

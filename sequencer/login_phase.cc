@@ -27,7 +27,6 @@ void LoginPhase::Register() {
   sequencer_.SetHandler(4, [this] { return Mtrix_InfoPWait(); });
   sequencer_.SetHandler(5, [this] { return Mtrix_Data3Get(); });
   sequencer_.SetHandler(6, [this] { return Mtrix_MainMenu(); });
-  context_.main[patdata::kButInfoOK].on_click = [this] { ButInfoOKClick(); };
 }
 
 bool LoginPhase::NoDownload() { return context_.main["CheckNoneGetData1"].checked(); }

@@ -23,7 +23,7 @@ class LoginPhase {
   LoginPhase(const LoginPhase&) = delete;
   LoginPhase& operator=(const LoginPhase&) = delete;
 
-  // Gives the sequencer the handlers of steps 0-6 and ButInfoOK its click.
+  // Gives the sequencer the handlers of steps 0-6.
   void Register();
 
   int Mtrix_InputIDPW();  // 0: paste the subscriber number and PIN, press "ＯＫ"

@@ -31,6 +31,7 @@ class LoginPhaseTest : public testing::Test {
   LoginPhaseTest() : main(resources::MainFormDesign()) {
     state.settings = {"12345678", "4321", "C:\\Pat98"};
     phase.Register();
+    main["ButInfoOK"].on_click = [this] { phase.ButInfoOKClick(); };
   }
 
   WindowHandle Make(WindowHandle parent, std::string class_name, std::string caption,
