@@ -284,18 +284,6 @@ bool FormWindow::CreateControl(Peer& peer) {
   SendMessageW(peer.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
   switch (control.kind()) {
-    case ControlKind::kGroupBox:
-      peer.frame = CreateWindowExW(0, WC_BUTTONW, ToWide(control.caption()).c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                   control.width(), control.height(), peer.window, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-      if (!peer.frame) {
-        error_ = LastErrorText("CreateWindowExW") + " for the frame of " + control.name();
-        return false;
-      }
-      by_window_[peer.frame] = &peer;
-      SendMessageW(peer.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-      break;
     case ControlKind::kEdit:
       if (design.max_length > 0) SendMessageW(peer.window, EM_SETLIMITTEXT, design.max_length, 0);
       if (design.password) SendMessageW(peer.window, EM_SETPASSWORDCHAR, L'*', 0);
@@ -503,7 +491,31 @@ void FormWindow::PaintContainer(HDC dc, const RECT& client, Peer* peer) {
       SelectObject(dc, old_font);
     }
   }
+  if (peer && peer->control->kind() == ControlKind::kGroupBox) PaintGroupFrame(dc, client, *peer);
   PaintBevels(dc, peer);
+}
+
+void FormWindow::PaintGroupFrame(HDC dc, const RECT& client, const Peer& peer) {
+  HGDIOBJ old_font = SelectObject(dc, gdi_.Font(peer.control->font()));
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  RECT frame = client;
+  frame.top += metrics.tmHeight / 2;
+  DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+  std::wstring caption = ToWide(peer.control->caption());
+  if (!caption.empty()) {
+    RECT text{8, 0, client.right - 8, metrics.tmHeight};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    InflateRect(&text, 2, 0);
+    FillRect(dc, &text, gdi_.Brush(Background(&peer)));
+    InflateRect(&text, -2, 0);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColor(peer));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_SINGLELINE | DT_NOPREFIX);
+  }
+  SelectObject(dc, old_font);
 }
 
 void FormWindow::PaintBevels(HDC dc, Peer* parent) {
@@ -712,7 +724,7 @@ void FormWindow::SyncCaption(Peer& peer) {
   switch (control.kind()) {
     case ControlKind::kGroupBox:
       SetWindowTextW(peer.window, ToWide(control.caption()).c_str());
-      SetWindowTextW(peer.frame, ToWide(control.caption()).c_str());
+      InvalidateRect(peer.window, nullptr, FALSE);
       break;
     case ControlKind::kComboBox:
       if (!control.design().pick_only) {
@@ -789,7 +801,6 @@ void FormWindow::SyncBounds(Peer& peer) {
   int height = control.height();
   if (control.kind() == ControlKind::kComboBox) height += kComboListHeight;
   MoveWindow(peer.window, control.left(), control.top(), control.width(), height, TRUE);
-  if (peer.frame) MoveWindow(peer.frame, 0, 0, control.width(), control.height(), TRUE);
 }
 
 void FormWindow::ControlChanged(ui::Control& control, ui::Change change) {
@@ -817,7 +828,6 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Change change) {
     case ui::Change::kFont: {
       HFONT font = gdi_.Font(control.font());
       SendMessageW(peer.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-      if (peer.frame) SendMessageW(peer.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
       InvalidateRect(peer.window, nullptr, FALSE);
       break;
     }

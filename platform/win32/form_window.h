@@ -7,9 +7,9 @@
 // Window classes of the controls, for finding them from outside: buttons, check boxes,
 // radio buttons and group-box frames "Button"; labels and static texts "Static" (with
 // their caption as window text); edits "Edit"; combo boxes "ComboBox"; the tree view
-// "SysTreeView32"; the progress bar "msctls_progress32"; panels "VelmoraPanel" (with
-// their caption as window text); group boxes a "VelmoraPanel" with the group's caption,
-// holding the "Button" frame and the group's controls; images "VelmoraImage". Bevels are painted on
+// "SysTreeView32"; the progress bar "msctls_progress32"; panels and group boxes
+// "VelmoraPanel" (with their caption as window text; a group box paints its frame and
+// holds its controls); images "VelmoraImage". Bevels are painted on
 // their parent and have no window. Among siblings a later control lies over an earlier one, so the
 // system lists a parent's children last-designed first.
 
@@ -73,6 +73,7 @@ class FormWindow : public ui::FormObserver {
 
   void Paint(HWND window, Peer* peer);
   void PaintContainer(HDC dc, const RECT& client, Peer* peer);
+  void PaintGroupFrame(HDC dc, const RECT& client, const Peer& peer);
   void PaintBevels(HDC dc, Peer* parent);
   // What shows through a transparent control: its parent's colour and the images and
   // bevels designed before it that lie under it.

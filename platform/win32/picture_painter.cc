@@ -168,30 +168,33 @@ void TicketPicture(Canvas& canvas) {  // 259 × 154
 
 void ResultBoardPicture(Canvas& canvas) {  // 291 × 286; labels sit 1, 18 off the panel
   const int dx = -1, dy = -18;  // panel coordinates of the labels → picture coordinates
-  canvas.Gradient(0, 0, 291, 250, RGB(120, 170, 230), RGB(210, 230, 250));
-  canvas.Box(0, 250, 291, 286, RGB(40, 130, 40));        // grass
-  canvas.Line(0, 262, 291, 262, RGB(255, 255, 255), 2);  // running rail
-  for (int x = 4; x < 291; x += 20) canvas.Line(x, 262, x, 272, RGB(255, 255, 255), 2);
-  canvas.Box(120, 226, 130, 252, RGB(60, 60, 60));  // the board's leg
-  canvas.Box(24, 6, 268, 232, RGB(10, 10, 10));
-  canvas.Frame(24, 6, 268, 232, RGB(180, 180, 180), 2);
-  canvas.Text(76 + 19 + dx, 36 + dy, 76 + 35 + dx, 36 + 16 + dy, "R", 14, true, RGB(255, 255, 255));
-  canvas.Disc(228, 22, 6, RGB(230, 0, 0), RGB(255, 255, 255));
-  canvas.Disc(248, 22, 6, RGB(0, 80, 230), RGB(255, 255, 255));
+  const COLORREF white = RGB(255, 255, 255);
+  canvas.Gradient(0, 0, 291, 258, RGB(120, 170, 230), RGB(210, 230, 250));
+  canvas.Box(0, 258, 291, 286, RGB(40, 130, 40));  // grass, where the horses run
+  canvas.Line(0, 262, 291, 262, white, 2);         // running rail
+  for (int x = 4; x < 291; x += 20) canvas.Line(x, 262, x, 272, white, 2);
+  canvas.Box(24, 4, 268, 258, RGB(10, 10, 10));
+  canvas.Frame(24, 4, 268, 258, RGB(180, 180, 180), 2);
+  canvas.Text(95 + dx, 36 + dy, 111 + dx, 52 + dy, "R", 14, true, white);
+  canvas.Disc(228, 22, 6, RGB(230, 0, 0), white);
+  canvas.Disc(248, 22, 6, RGB(0, 80, 230), white);
   const char* places[] = {"I", "II", "III", "IV", "V"};
   const int chaku_tops[] = {61, 91, 121, 151, 181};
   for (int i = 0; i < 5; ++i) {
     int cy = chaku_tops[i] + 13 + dy;
     canvas.Disc(56 + dx, cy, 11, RGB(0, 60, 200), RGB(150, 190, 255));
-    canvas.Text(44 + dx, cy - 10, 68 + dx, cy + 11, places[i], 12, true, RGB(255, 255, 255),
+    canvas.Text(44 + dx, cy - 10, 68 + dx, cy + 11, places[i], 12, true, white,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
   }
   const int margin_tops[] = {84, 116, 144, 176};
-  for (int top : margin_tops)
+  for (int top : margin_tops) {
     canvas.Box(122 + dx, top + 4 + dy, 130 + dx, top + 11 + dy, RGB(150, 150, 150));
-  canvas.Text(40 + dx, 206 + dy, 73 + dx, 222 + dy, "芝", 12, true, RGB(255, 255, 255));
-  canvas.Text(110 + dx, 202 + dy, 185 + dx, 218 + dy, "タイム", 12, true, RGB(255, 255, 255));
-  canvas.Text(32 + dx, 244 + dy, 81 + dx, 259 + dy, "ダート", 12, true, RGB(255, 255, 255));
+  }
+  // Captions beside the going and time labels.
+  const UINT left = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  canvas.Text(76 + dx, 224 + dy, 110 + dx, 239 + dy, "芝", 12, true, white, left);
+  canvas.Text(116 + dx, 203 + dy, 179 + dx, 219 + dy, "タイム", 12, true, white);
+  canvas.Text(76 + dx, 260 + dy, 130 + dx, 275 + dy, "ダート", 12, true, white, left);
 }
 
 void MarkPicture(Canvas& canvas) {  // 24 × 16: an arrow pointing at the bought horse
@@ -233,7 +236,7 @@ bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& 
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowExtEx(dc, kind->natural.cx, kind->natural.cy, nullptr);
   SetViewportExtEx(dc, area.right - area.left, area.bottom - area.top, nullptr);
-  SetViewportOrgEx(dc, area.left, area.top, nullptr);
+  OffsetViewportOrgEx(dc, area.left, area.top, nullptr);  // keeps the caller's offset
   Canvas canvas(dc, gdi);
   if (picture == pictures::kTitle) {
     TitlePicture(canvas);

@@ -141,7 +141,6 @@ TEST_F(Win32FormHostTest, RealizesTheDesignExactly) {
   EXPECT_EQ(Caption(Child(window, "Edit", nullptr)), "C:\\Pat98");
   HWND group = Child(window, "VelmoraPanel", "速度");
   ASSERT_TRUE(group);
-  EXPECT_TRUE(Child(group, "Button", "速度"));
   HWND slow = Child(group, "Button", "遅い");
   ASSERT_TRUE(slow);
   EXPECT_EQ(SendMessageW(slow, BM_GETCHECK, 0, 0), BST_CHECKED);
