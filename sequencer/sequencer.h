@@ -19,7 +19,7 @@ namespace velmora::sequencer {
 // What the sequencer and the phases work with.
 struct Context {
   platform::Platform& platform;
-  ui::Form& main;                  // the main window: TimePanel, LabelGTime, AutoBut, panels, Mtrix_Timer
+  ui::Form& main;  // the main window: TimePanel, LabelGTime, AutoBut, panels, Mtrix_Timer
   state::ProgramState& state;
   std::string application_title;  // caption of the message boxes
 };
@@ -41,7 +41,13 @@ class Sequencer {
  public:
   explicit Sequencer(Context& context);
 
+  // Registers the handler of a step of the step table. A step of the table without a
+  // handler is tried as if its handler returned 0, so it times out.
   void SetHandler(int step, StepHandler handler);
+  // The main window, owner of PAT's start.
+  void SetMainWindow(platform::WindowHandle window) { main_window_ = window; }
+  // How the stops hide the purchased-ticket view and the result board.
+  void SetViewHiders(std::function<void()> baken_hide, std::function<void()> kekka_hide);
 
   // The start button: starts a run when Mtrix_Timer is disarmed, stops it otherwise.
   void AutoButClick();
@@ -58,6 +64,12 @@ class Sequencer {
   // A modal message box captioned with the application title.
   void ShowMessage(std::string_view text);
 
+  // The program is ending: Mtrix_Timer is disarmed and a step that is waiting gives
+  // up (its TimeWait throws RunStopped), so nothing more is sent to PAT.
+  void Abandon();
+  // A run is active: the timer is armed or a tick is running.
+  bool Running() const;
+
   // The sequencer's state, named as the phases know it.
   std::int32_t MtrixState = kStopped;
   std::int32_t MtrixTicks = 0;
@@ -67,8 +79,21 @@ class Sequencer {
   Context& context() { return context_; }
 
  private:
+  ui::Timer& MtrixTimer();
+  void StartRun();
+  // The button's stop: everything the sequencer's stop does, and IniDataPanel hidden.
+  void ButtonStop();
+  // The stop at the end of a tick (time-out, a phase giving up, the day's end).
+  void SequencerStop();
+  void RestoreAfterRun(bool hide_meeting_panel);
+  // Runs the current step's handler and applies the table's transition.
+  void Dispatch();
+
   Context& context_;
   std::map<int, StepHandler> handlers_;
+  platform::WindowHandle main_window_ = platform::kNoWindow;
+  std::function<void()> baken_hide_;
+  std::function<void()> kekka_hide_;
   bool in_tick_ = false;
   bool stop_requested_ = false;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::standin {
@@ -23,12 +24,15 @@ struct Horse {
   std::string name;         // UTF-8; written as code page 932, at most 18 bytes
   std::string rider;        // UTF-8; at most 18 bytes in code page 932
   bool scratched = false;   // out of the race: status "9" and odds " ﾄﾘｹｼ"
+  friend bool operator==(const Horse&, const Horse&) = default;
 };
 
 // The odds board from `at` on (until the next snapshot).
 struct OddsSnapshot {
   TimeSpec at;
-  std::vector<int> win_odds_tenths;  // index = horse number - 1; scratched horses are ignored
+  // Index = horse number - 1; 0 = no odds (required for scratched horses, which show " ﾄﾘｹｼ").
+  std::vector<int> win_odds_tenths;
+  friend bool operator==(const OddsSnapshot&, const OddsSnapshot&) = default;
 };
 
 struct Race {
@@ -47,6 +51,7 @@ struct Race {
   std::string going_dirt;
   int win_payout_yen = 0;             // payout per 100 yen on the winner
   std::vector<int> place_payouts_yen; // per 100 yen, for finishers 1.. in order
+  friend bool operator==(const Race&, const Race&) = default;
 };
 
 struct Meeting {
@@ -56,6 +61,7 @@ struct Meeting {
   int nichi = 1;           // day number (N日)
   std::string open_flags = "111111111111";  // one character per race 1-12; "1" = open for sale
   std::vector<Race> races; // races 1.. in order (11 or 12)
+  friend bool operator==(const Meeting&, const Meeting&) = default;
 };
 
 enum class FaultKind {
@@ -78,6 +84,7 @@ struct Fault {
   std::string phase;       // "meeting", "cards", "odds", "vote", "result"; empty: any
   int delay_ms = 0;
   std::string status = "0001";
+  friend bool operator==(const Fault&, const Fault&) = default;
 };
 
 struct Account {
@@ -85,6 +92,7 @@ struct Account {
   std::string pin = "1234";             // PIN (4 digits)
   int balance_yen = 100000;
   int second_amount_yen = 0;            // the meeting file's second amount
+  friend bool operator==(const Account&, const Account&) = default;
 };
 
 struct Scenario {
@@ -97,10 +105,60 @@ struct Scenario {
   std::vector<Fault> faults;
   int communication_ms = 3000;    // how long a communication (download, vote) lasts
   int window_delay_ms = 300;      // how long a new window takes to appear
+  friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
 // Turns relative times into absolute ones, taking `start_seconds` (time of day at which
 // the stand-in started) as their origin.
+// Times wrap at midnight. Absolute times are left as they are.
 void Resolve(Scenario& scenario, int start_seconds);
+
+// --- helpers shared by the stand-in's hosts, the parser and the file writers
+
+inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// Racecourse names as PAT knows them (UTF-8): 0 小倉, 1 札幌, ... 9 阪神; empty for any
+// other code.
+std::string_view CourseNameOf(int course_code);
+// The code of a racecourse name ("京都" gives 8), or -1 when the name is not one of them.
+int CourseCodeOf(std::string_view name);
+// True for the western region's courses (中京, 京都, 阪神, 小倉).
+bool IsKansaiCourse(int course_code);
+
+// "10:05", "10:05:30" (absolute) or "+25m", "+90s", "+1h30m", "+0s" (relative);
+// nullopt when the text is none of these.
+std::optional<TimeSpec> ParseTimeSpec(std::string_view text);
+// The inverse of ParseTimeSpec: "HH:MM" or "HH:MM:SS"; "+Nm" or "+Ns" (or "+NhMMm").
+std::string FormatTimeSpec(const TimeSpec& time);
+// Seconds after midnight as PAT's four-digit post time "HHMM" (wrapping at midnight).
+std::string HhMmText(int seconds_of_day);
+
+// The race with this number, or nullptr.
+const Race* FindRace(const Meeting& meeting, int number);
+Race* FindRace(Meeting& meeting, int number);
+
+// The odds board in force at `now_seconds` (time of day; times resolved): the latest
+// snapshot at or before it, the first snapshot before the first one is due (the board
+// opens with the first snapshot's odds), nullptr when the race has no snapshots.
+const std::vector<int>* OddsAt(const Race& race, int now_seconds);
+
+// The number of horse records a race uses: its highest horse number (0 with no horses).
+int StarterCount(const Race& race);
+
+// Names of fault kinds, file kinds and phases as scenario files write them
+// ("login-error", "race-card", "odds"); nullopt for an unknown name.
+std::string_view FaultKindName(FaultKind kind);
+std::optional<FaultKind> FaultKindFromName(std::string_view name);
+std::string_view FileKindName(PatFileKind kind);
+std::optional<PatFileKind> FileKindFromName(std::string_view name);
+bool IsPhaseName(std::string_view name);  // "meeting", "cards", "odds", "vote", "result"
+
+// Payouts consistent with a horse's final win odds (tenths): the win payout per 100 yen
+// is the odds themselves (3.5 pays 350); the place payout is a fraction of it, at least
+// 100 yen, in steps of 10 yen. Used where a scenario leaves its payouts out.
+int WinPayoutForOdds(int win_odds_tenths);
+int PlacePayoutForOdds(int win_odds_tenths);
+// How many finishers a place ticket pays on: 3, or 2 with seven runners or fewer.
+int PlacePositions(int runners);
 
 }  // namespace velmora::standin

@@ -9,6 +9,21 @@
 // the test runs the world (RunFor, RunUntil). Pending work — posted messages, due
 // scheduled events and due timers — is dispatched by ProcessPendingMessages and by
 // the Run functions, never in the middle of a Send.
+//
+// Typical use in a test (platform/sim/sim_test_support.h gives a world on a scratch
+// directory that is removed afterwards):
+//
+//   ScratchWorld sim(LocalTime{2026, 3, 1, 9, 30, 0, 0});
+//   sim.world.InstallProgram("C:\\Pat98\\Pat98.exe", [&](std::string_view dir) {
+//     /* create PAT's windows now, or later with sim.world.After(ms, ...) */ });
+//   MainForm main(sim.world.platform(), sim.world.form_host());  // realized, hidden
+//   main.form().SetVisible(true);                                // runs FormShow
+//   main.form().Click("AutoBut");
+//   sim.world.RunUntil([&] { return !main.sequencer().Running(); }, 3'600'000);
+//   // then look at sim.world.messages(), message_boxes(), shell_requests(), files
+//
+// Forms realized by form_host() must be destroyed (or passed to FormHost::Destroy)
+// before the world: the world keeps pointers to their timers.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +50,7 @@ struct WindowOptions {
   Rect rect;                        // screen coordinates (top-level) or parent-relative
   WindowProc proc;                  // may be empty: the window ignores messages (answers 0)
   std::string owner;                // which program made it ("Velmora", "PAT"), for diagnostics
+  bool visible = true;
 };
 
 // A message that reached a window, for assertions.
@@ -43,8 +59,8 @@ struct MessageRecord {
   unsigned message = 0;
   std::uintptr_t wparam = 0;
   std::intptr_t lparam = 0;
-  bool posted = false;         // false: sent
-  std::int64_t at_ms = 0;      // virtual time at which it was delivered
+  bool posted = false;     // false: sent
+  std::int64_t at_ms = 0;  // virtual time at which it was delivered
   friend bool operator==(const MessageRecord&, const MessageRecord&) = default;
 };
 
@@ -95,8 +111,11 @@ class SimWorld {
   std::vector<WindowHandle> Children(WindowHandle parent) const;
   WindowHandle Parent(WindowHandle window) const;
   WindowHandle Foreground() const;
-  // A hung window: Send to it gives nullopt after the send time-out.
+  // A hung window: Send to it gives nullopt after the send time-out; messages posted
+  // to it wait in the queue until it answers again.
   void SetHung(WindowHandle window, bool hung);
+  bool IsVisible(WindowHandle window) const;
+  void SetVisible(WindowHandle window, bool visible);
 
   const std::vector<MessageRecord>& messages() const;
   void ClearMessages();
@@ -104,10 +123,12 @@ class SimWorld {
   // --- message boxes (answered at once; the test reads what was shown)
   const std::vector<ShownMessageBox>& message_boxes() const;
   void ClearMessageBoxes();
+  // Called while a box is up (before it is answered), e.g. to act as the user meanwhile.
+  void OnMessageBox(std::function<void(const ShownMessageBox&)> handler);
 
   // --- clipboard
   std::optional<std::string> clipboard_text() const;
-  bool clipboard_private() const;  // the last SetText was marked private
+  bool clipboard_private() const;           // the last SetText was marked private
   void SetClipboardHeldByOther(bool held);  // SetText/Empty then fail after their retries
 
   // --- shell: a program is a file in the simulated file system plus a launcher
@@ -131,6 +152,20 @@ class SimWorld {
 
   // --- environment of the simulated process
   void SetEnvironment(std::string_view name, std::string_view value);
+
+  // --- secrets: the sim's SecretStore is reversible and protects nothing; its blobs
+  // start with "SIM-NOT-PROTECTED:". Failing: Protect and Unprotect give nullopt.
+  void SetSecretStoreFailing(bool failing);
+
+  // --- forms realized by form_host()
+  const std::string& application_title() const;
+  // Explicit repaints (FormHost::Repaint) of `form` so far.
+  int RepaintCount(const ui::Form& form) const;
+  // Called at each explicit repaint, with the form as it is painted.
+  void OnRepaint(std::function<void(const ui::Form&)> handler);
+  // The form realized as `window`, nullptr for other windows. Posting WM_CLOSE (0x0010)
+  // to a form's window closes it as the user would; closing the main form ends Run.
+  ui::Form* FormOf(WindowHandle window) const;
 
   struct Impl;
 

@@ -1,0 +1,128 @@
+#include "app/main_form.h"
+
+#include "app/settings_file.h"
+#include "resources/main_form_design.h"
+
+namespace velmora::app {
+namespace {
+
+constexpr int kSplashMs = 3000;
+
+}  // namespace
+
+MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
+    : platform_(platform),
+      host_(host),
+      form_(resources::MainFormDesign()),
+      context_{platform, form_, state_, std::string(kApplicationTitle)},
+      sequencer_(context_) {
+  host_.Realize(form_, true);
+  sequencer_.SetMainWindow(host_.Handle(form_));
+  sequencer_.SetViewHiders([this] { BakenHide(); }, [this] { KekkaHide(); });
+  Wire();
+  WirePhases();
+}
+
+MainForm::~MainForm() { host_.Destroy(form_); }
+
+std::function<void()> MainForm::Guarded(void (MainForm::*handler)()) {
+  return [this, handler] {
+    try {
+      (this->*handler)();
+    } catch (const sequencer::RunStopped&) {
+      // A step gave up because its run was stopped; nothing to report.
+    } catch (const std::exception& error) {
+      ShowMessage(error.what());
+    }
+  };
+}
+
+void MainForm::Wire() {
+  form_.on_show = Guarded(&MainForm::FormShow);
+  form_.on_close = [this] { FormClose(); };
+
+  form_["AutoBut"].on_click = Guarded(&MainForm::AutoButClick);
+  form_["BakenBut"].on_click = Guarded(&MainForm::BakenButClick);
+  form_["KekkaBut"].on_click = Guarded(&MainForm::KekkaButClick);
+  form_["ImageTitle"].on_click = Guarded(&MainForm::ImageTitleClick);
+
+  form_.GetTimer("Mtrix_Timer").on_tick = Guarded(&MainForm::Mtrix_TimerTimer);
+  form_.GetTimer("DateTimer").on_tick = Guarded(&MainForm::DateTimerTimer);
+  form_.GetTimer("KekkaTimer").on_tick = Guarded(&MainForm::KekkaTimerTimer);
+
+  const struct {
+    const char* item;
+    void (MainForm::*handler)();
+  } menu[] = {
+      {"N6", &MainForm::N6Click},
+      {"Exit1", &MainForm::Exit1Click},
+      {"N5", &MainForm::N5Click},
+      {"N4", &MainForm::N4Click},
+      {"SetPat98Dir", &MainForm::SetPat98DirClick},
+      {"SetPatIDPass", &MainForm::SetPatIDPassClick},
+      {"SetTanKai", &MainForm::SetTanKaiClick},
+      {"N1", &MainForm::N1Click},
+      {"N3", &MainForm::N3Click},
+      {"VerView", &MainForm::VerViewClick},
+  };
+  for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
+}
+
+void MainForm::FormCreate(ui::Form& title_form) {
+  title_form.SetVisible(true);
+  host_.Repaint(title_form);
+  // The splash stays on screen while the whole program waits: no message is handled.
+  platform_.loop.Sleep(kSplashMs);
+  host_.Destroy(title_form);
+  form_.SetVisible(true);
+  host_.Repaint(form_);
+}
+
+void MainForm::FormShow() {
+  DateTimerTimer();
+  form_.SetCaption(kMainCaption);
+  LoadSettingsFile();
+  state::RunTable& run = state_.run;
+  run[state::run_index::kChaseStep] = 0;
+  run[state::run_index::kInvestedTotal] = 0;
+  run[state::run_index::kReturnNow] = 0;
+  BakenHide();
+  KekkaHide();
+  IDNumberGet();
+}
+
+void MainForm::LoadSettingsFile() {
+  SettingsFile file(platform_.profile, platform_.secrets, SettingsFilePath());
+  const int interval = LoadSettings(file, state_);
+  form_.GetTimer("Mtrix_Timer").SetInterval(interval);
+  for (int speed = 1; speed <= 5; ++speed) {
+    form_["ConSpeed" + std::to_string(speed)].SetChecked(false);
+  }
+  form_[SpeedButtonForInterval(interval)].SetChecked(true);
+}
+
+std::string MainForm::SettingsFilePath() {
+  return app::SettingsFilePath(platform_.files.ProgramPath());
+}
+
+void MainForm::DateTimerTimer() {
+  platform::Clock& clock = platform_.clock;
+  form_["TimePanel"].SetCaption(clock.LongTimeText(clock.Now()));
+}
+
+void MainForm::Exit1Click() {
+  sequencer_.Abandon();
+  platform_.loop.Quit(0);
+}
+
+void MainForm::FormClose() { sequencer_.Abandon(); }
+
+void MainForm::AutoButClick() { sequencer_.AutoButClick(); }
+
+void MainForm::Mtrix_TimerTimer() { sequencer_.Mtrix_TimerTimer(); }
+
+void MainForm::ShowMessage(std::string_view text) {
+  platform_.message_boxes.Show(text, kApplicationTitle);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,99 @@
+#pragma once
+// The main window (window class "TMainForm"): its start-up, clock, menu and buttons,
+// and the state the whole program shares. Handlers carry the names of the controls,
+// menu items and timers they serve.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "sequencer/sequencer.h"
+#include "state/program_state.h"
+#include "ui/form.h"
+#include "ui/form_host.h"
+
+namespace velmora::app {
+
+// The application title: taskbar button text and the caption of every message box.
+inline constexpr std::string_view kApplicationTitle = "Velmora";
+// The main window's caption once shown.
+inline constexpr std::string_view kMainCaption = "Velmora Ver1.0d";
+
+class MainForm {
+ public:
+  // Builds the window from its design, realizes it as the application's main window
+  // (hidden), wires its handlers and the sequencer's steps.
+  MainForm(platform::Platform& platform, ui::FormHost& host);
+  ~MainForm();
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+  // Start-up after creation: the splash for 3000 ms with the thread paused, then this
+  // window shown (FormShow runs before its first paint).
+  void FormCreate(ui::Form& title_form);
+  // Runs when the window is first shown: clock, caption, settings, counters, hidden
+  // views, subscriber number.
+  void FormShow();
+  void DateTimerTimer();
+  // Ends the program at once: the event loop stops; a step that is waiting gives up.
+  void Exit1Click();
+  void FormClose();
+
+  // The start/stop button and the views' buttons.
+  void AutoButClick();
+  void BakenButClick();
+  void KekkaButClick();
+  void ImageTitleClick();
+  void Mtrix_TimerTimer();
+  void KekkaTimerTimer();
+  // Hides the purchased-ticket view.
+  void BakenHide();
+  // Stops the result board's animation and hides the board.
+  void KekkaHide();
+
+  // Menu commands.
+  void N6Click();
+  void N5Click();
+  void N4Click();
+  void SetPat98DirClick();
+  void SetPatIDPassClick();
+  void SetTanKaiClick();
+  void N1Click();
+  void N3Click();
+  void VerViewClick();
+
+  // Drops a trailing "\" from PatDir and, while PatId is "00000000", takes the
+  // subscriber number from PAT's own file.
+  void IDNumberGet();
+
+  // The full path of the settings file (the program's path with ".set").
+  std::string SettingsFilePath();
+  // Shows `text` in a modal message box captioned with the application title.
+  void ShowMessage(std::string_view text);
+
+  ui::Form& form() { return form_; }
+  state::ProgramState& state() { return state_; }
+  sequencer::Sequencer& sequencer() { return sequencer_; }
+  platform::Platform& platform() { return platform_; }
+  ui::FormHost& host() { return host_; }
+
+ private:
+  void Wire();
+  // Gives the sequencer the step handlers of the phases.
+  void WirePhases();
+  // Loads the settings file into the state, Mtrix_Timer and the speed buttons.
+  void LoadSettingsFile();
+  // A handler as the window runs it: an error inside it ends it with a message box
+  // showing the error's own text, and the program carries on.
+  std::function<void()> Guarded(void (MainForm::*handler)());
+
+  platform::Platform& platform_;
+  ui::FormHost& host_;
+  ui::Form form_;
+  state::ProgramState state_;
+  sequencer::Context context_;
+  sequencer::Sequencer sequencer_;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,131 @@
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include "app/velmora_main.h"
+#include "platform/sim/sim_test_support.h"
+#include "platform/text_codec.h"
+#include "platform/window_messages.h"
+
+namespace velmora::app {
+namespace {
+
+using platform::LocalTime;
+namespace run_index = state::run_index;
+constexpr unsigned kWmClose = 0x0010;
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  MainFormTest() : sim_(LocalTime{2026, 3, 1, 10, 0, 0, 0}) {}
+  platform::sim::ScratchWorld sim_;
+};
+
+TEST_F(MainFormTest, FormShowShowsTheClockLoadsSettingsAndResetsTheCounters) {
+  sim_.world.WriteFile(
+      "C:\\Velmora\\Velmora.set",
+      platform::Utf8ToCp932("[Option]\r\nPat98_ID=12345678\r\nPatControlSpeed=5\r\n"
+                            "[買い目]\r\n3Race=7\r\n"));
+  MainForm main(sim_.world.platform(), sim_.world.form_host());
+  ui::Form& form = main.form();
+  for (int i : {run_index::kChaseStep, run_index::kInvestedTotal, run_index::kReturnNow}) {
+    main.state().run[i] = 700;
+  }
+  form["BakenPanel"].Show();
+  form["KekkaPanel"].Show();
+  form.GetTimer("KekkaTimer").Arm();
+  EXPECT_EQ(form.caption(), "Velmora");
+
+  form.SetVisible(true);
+  EXPECT_EQ(form.caption(), "Velmora Ver1.0d");
+  EXPECT_EQ(form["TimePanel"].caption(), "10:00:00");
+  EXPECT_EQ(main.state().settings.pat_id, "12345678");
+  EXPECT_EQ(main.state().settings.pat_password, "8147");
+  EXPECT_EQ(main.state().run.RaceHorse(3), 7);
+  EXPECT_EQ(form.GetTimer("Mtrix_Timer").interval_ms(), 3000);
+  EXPECT_FALSE(form.GetTimer("Mtrix_Timer").enabled());
+  EXPECT_TRUE(form["ConSpeed5"].checked());
+  EXPECT_FALSE(form["ConSpeed3"].checked());
+  for (int i : {run_index::kChaseStep, run_index::kInvestedTotal, run_index::kReturnNow}) {
+    EXPECT_EQ(main.state().run[i], 0) << i;
+  }
+  EXPECT_FALSE(form["BakenPanel"].visible());
+  EXPECT_FALSE(form["KekkaPanel"].visible());
+  EXPECT_FALSE(form.GetTimer("KekkaTimer").enabled());
+
+  // The clock keeps going: DateTimer writes the time every 300 ms.
+  sim_.world.RunFor(1200);
+  EXPECT_EQ(form["TimePanel"].caption(), "10:00:01");
+}
+
+struct Paint {
+  std::string form;
+  std::int64_t at_ms;
+  std::string caption;
+  std::string clock;
+  bool splash_exists;
+};
+
+TEST_F(MainFormTest, StartUpShowsTheSplashForThreeSecondsWithoutHandlingMessages) {
+  platform::Desktop& desktop = sim_.world.platform().desktop;
+  std::vector<Paint> paints;
+  sim_.world.OnRepaint([&](const ui::Form& form) {
+    paints.push_back(Paint{form.name(), sim_.world.now_ms(), form.caption(),
+                           form.Has("TimePanel") ? form["TimePanel"].caption() : "",
+                           desktop.FindTopLevel("TTitleForm", "Velmora") != platform::kNoWindow});
+  });
+  std::int64_t first_event_at = -1;
+  sim_.world.After(100, [&] { first_event_at = sim_.world.now_ms(); });
+  std::string clock_later;
+  sim_.world.After(5000, [&] {
+    const platform::WindowHandle main = desktop.FindTopLevel("TMainForm", "Velmora Ver1.0d");
+    ASSERT_NE(main, platform::kNoWindow);
+    clock_later = (*sim_.world.FormOf(main))["TimePanel"].caption();
+    desktop.Post(main, kWmClose, 0, 0);  // the user closes the main window
+  });
+
+  EXPECT_EQ(VelmoraMain(sim_.world.platform(), sim_.world.form_host()), 0);
+
+  EXPECT_EQ(sim_.world.application_title(), "Velmora");
+  ASSERT_EQ(paints.size(), 2u);
+  EXPECT_EQ(paints[0].form, "TitleForm");
+  EXPECT_EQ(paints[0].at_ms, 0);
+  EXPECT_TRUE(paints[0].splash_exists);
+  // The main window's first paint comes after the pause, with FormShow's work done.
+  EXPECT_EQ(paints[1].form, "MainForm");
+  EXPECT_EQ(paints[1].at_ms, 3000);
+  EXPECT_EQ(paints[1].caption, "Velmora Ver1.0d");
+  EXPECT_EQ(paints[1].clock, "10:00:03");
+  EXPECT_FALSE(paints[1].splash_exists);
+  EXPECT_EQ(first_event_at, 3000);  // nothing was handled during the pause
+  EXPECT_EQ(clock_later, "10:00:04");
+  EXPECT_TRUE(sim_.world.TopLevelWindows().empty());
+}
+
+TEST_F(MainFormTest, ExitEndsTheProgramAtOnceEvenWhileAStepWaits) {
+  sim_.world.InstallProgram("C:\\Progra~1\\Pat98\\Pat98.exe", [](std::string_view) {});
+  platform::sim::WindowOptions options;
+  options.class_name = "ThunderRT6FormDC";
+  options.caption = "JRA PAT  for  Win 98/95";
+  const platform::WindowHandle pat = sim_.world.CreateWindow(options);
+  platform::Desktop& desktop = sim_.world.platform().desktop;
+
+  MainForm main(sim_.world.platform(), sim_.world.form_host());
+  main.form().SetVisible(true);
+  main.sequencer().SetHandler(0, [&] {
+    desktop.Send(pat, platform::kWmSetFocus, 0, 1);
+    main.sequencer().TimeWait(2000);
+    desktop.Send(pat, platform::kBmClick, 0, 0);
+    return 1;
+  });
+  main.form().Click("AutoBut");
+  sim_.world.After(1000, [&] { main.form().MenuClick("Exit1"); });
+
+  EXPECT_EQ(sim_.world.platform().loop.Run(), 0);
+  EXPECT_LT(sim_.world.now_ms(), 1100);
+  ASSERT_EQ(sim_.world.messages().size(), 1u);
+  EXPECT_EQ(sim_.world.messages()[0].message, platform::kWmSetFocus);
+  EXPECT_FALSE(main.form().GetTimer("Mtrix_Timer").enabled());
+}
+
+}  // namespace
+}  // namespace velmora::app

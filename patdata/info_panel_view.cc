@@ -1,0 +1,76 @@
+#include "patdata/info_panel_view.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "patdata/meeting_file.h"
+#include "patdata/pat_paths.h"
+
+namespace velmora::patdata {
+namespace {
+
+constexpr int kMeetingFiles = 6;  // "Uy-A.jra" .. "Uy-F.jra"
+constexpr int kTableSlots = 3;
+
+struct Reading {
+  std::vector<MeetingRecord> records;  // in file order, as far as the reading went
+  bool stopped_short = false;
+};
+
+Reading ReadMeetingFiles(platform::FileSystem& files, const std::string& pat_dir) {
+  Reading reading;
+  for (int i = 0; i < kMeetingFiles; ++i) {
+    const std::string path =
+        PatFilePath(pat_dir, std::string("Uy-") + static_cast<char>('A' + i) + ".jra");
+    if (!files.Exists(path)) continue;
+    const platform::ReadResult read = files.ReadPrefix(path, kMeetingFileBlock);
+    if (read.status == platform::ReadStatus::kMissing) continue;
+    if (read.status == platform::ReadStatus::kCannotOpen) {
+      throw std::runtime_error("開催情報ファイル " + path + " を開けませんでした。（" + read.error +
+                               "）");
+    }
+    MeetingRead meeting = ReadMeetingFile(read.bytes);
+    if (meeting.problem == MeetingProblem::kShort) {
+      reading.stopped_short = true;
+      break;
+    }
+    if (meeting.problem == MeetingProblem::kBadNumber) {
+      throw std::runtime_error("開催情報ファイル " + path + " の" + meeting.reason);
+    }
+    reading.records.push_back(std::move(*meeting.record));
+  }
+  return reading;
+}
+
+}  // namespace
+
+void InfoPanelView(platform::Platform& platform, std::string_view application_title, ui::Form& main,
+                   state::ProgramState& state) {
+  DropTrailingBackslash(state.settings.pat_dir);
+  const Reading reading = ReadMeetingFiles(platform.files, state.settings.pat_dir);
+
+  // The whole reading is in hand: now the table, the balance and the panel change.
+  const auto& records = reading.records;
+  state.kaisai_table = {};
+  for (std::size_t i = 0; i < records.size() && i < kTableSlots; ++i) {
+    state.kaisai_table[i] = ToKaisaiSlot(records[i]);
+  }
+  state.bank_balance = records.empty() ? 0 : records.front().bank_balance;
+
+  if (!records.empty()) {
+    main["LabelPatDataDate"].SetCaption(TakenAtText(records.front()));
+    main["LabelPatDataMany"].SetCaption(BalanceText(records.front()));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      ui::Control& line = main["LabelKaisai" + std::to_string(i + 1)];
+      line.SetCaption(MeetingLineText(records[i]));
+      line.Show();
+    }
+    main[kIniDataPanel].Show();
+    main[kButInfoOK].Focus();
+  }
+  if (reading.stopped_short) platform.message_boxes.Show(kMeetingUnreadable, application_title);
+}
+
+}  // namespace velmora::patdata

@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "platform/sim/sim_world_impl.h"
+
+namespace velmora::platform::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Host paths hold UTF-8 names on every host (a plain std::string would be taken in
+// the ANSI code page on Windows).
+fs::path FromUtf8(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string ToUtf8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string AsciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = AsciiLower(c);
+  return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
+}
+
+// A Windows path split into its drive and its components, with "." and ".." resolved.
+// A path without a drive is taken relative to `current` (itself absolute).
+struct WindowsPath {
+  char drive = 'C';
+  std::vector<std::string> parts;
+};
+
+WindowsPath Split(std::string_view text, std::string_view current) {
+  WindowsPath path;
+  std::string_view rest = text;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    path.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+    rest.remove_prefix(2);
+  } else if (!current.empty()) {
+    path = Split(current, {});
+    if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) path.parts.clear();
+  }
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    std::size_t end = rest.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = rest.size();
+    std::string_view part = rest.substr(start, end - start);
+    if (part == "..") {
+      if (!path.parts.empty()) path.parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      path.parts.emplace_back(part);
+    }
+    start = end + 1;
+  }
+  return path;
+}
+
+std::string Join(const WindowsPath& path) {
+  std::string text{path.drive, ':'};
+  for (const std::string& part : path.parts) text += "\\" + part;
+  if (path.parts.empty()) text += "\\";
+  return text;
+}
+
+// "*" and "?" as the system matches them in a directory search, without regard to case;
+// "*.*" matches every name, dotted or not.
+bool WildcardMatches(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+SimFileSystem::SimFileSystem(fs::path root) : root_(std::move(root)) {
+  SetProgramPath("C:\\Velmora\\Velmora.exe");
+}
+
+fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
+  const WindowsPath path = Split(windows_path, current_directory_);
+  fs::path host = root_ / std::string(1, path.drive);
+  bool searching = true;  // once a component is missing, the rest cannot exist either
+  for (const std::string& part : path.parts) {
+    // The name as the host spells it (an exact match first), so that every spelling
+    // of a path gives the same host path, also on hosts that ignore case themselves.
+    std::optional<fs::path> found;
+    std::error_code error;
+    if (searching) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(host, error)) {
+        const std::string name = ToUtf8(entry.path().filename().u8string());
+        if (name == part) {
+          found = entry.path();
+          break;
+        }
+        if (!found && EqualsIgnoringCase(name, part)) found = entry.path();
+      }
+    }
+    searching = found.has_value();
+    host = found ? *found : host / FromUtf8(part);
+  }
+  return host;
+}
+
+std::string SimFileSystem::PathKey(std::string_view windows_path) const {
+  return AsciiLower(ToUtf8(HostPath(windows_path).generic_u8string()));
+}
+
+bool SimFileSystem::Exists(std::string_view path) {
+  std::error_code error;
+  return fs::exists(HostPath(path), error);
+}
+
+ReadResult SimFileSystem::ReadPrefix(std::string_view path, std::size_t count) {
+  ReadResult result;
+  const fs::path host = HostPath(path);
+  std::error_code error;
+  if (!fs::exists(host, error)) return result;
+  if (IsUnreadable(path) || fs::is_directory(host, error)) {
+    result.status = ReadStatus::kCannotOpen;
+    result.error = "アクセスが拒否されました。";
+    return result;
+  }
+  std::ifstream in(host, std::ios::binary);
+  if (!in) {
+    result.status = ReadStatus::kCannotOpen;
+    result.error = "ファイルを開けません。";
+    return result;
+  }
+  result.bytes.resize(count);
+  in.read(reinterpret_cast<char*>(result.bytes.data()), static_cast<std::streamsize>(count));
+  result.bytes.resize(static_cast<std::size_t>(in.gcount()));
+  result.status = ReadStatus::kOk;
+  return result;
+}
+
+std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
+  std::vector<DirectoryEntry> entries;
+  const std::size_t slash = pattern.find_last_of("\\/");
+  const std::string directory(slash == std::string_view::npos ? "" : pattern.substr(0, slash + 1));
+  const std::string_view name_pattern =
+      slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+  const WindowsPath dir_path = Split(directory, current_directory_);
+  const fs::path host = HostPath(Join(dir_path));
+  std::error_code error;
+  if (!fs::is_directory(host, error)) return entries;
+
+  std::vector<DirectoryEntry> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(host, error)) {
+    const std::string name = ToUtf8(entry.path().filename().u8string());
+    if (!WildcardMatches(name_pattern, name)) continue;
+    std::string child = Join(dir_path);
+    if (child.back() != '\\') child += '\\';
+    found.push_back(DirectoryEntry{name, Attributes(child + name).value_or(0)});
+  }
+  std::sort(found.begin(), found.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+    return AsciiLower(a.name) < AsciiLower(b.name);
+  });
+  // The system lists "." and ".." first in every directory but a drive's root.
+  if (!dir_path.parts.empty()) {
+    for (const char* dots : {".", ".."}) {
+      if (WildcardMatches(name_pattern, dots)) {
+        entries.push_back(DirectoryEntry{dots, kAttributeDirectory});
+      }
+    }
+  }
+  entries.insert(entries.end(), found.begin(), found.end());
+  return entries;
+}
+
+std::optional<std::uint32_t> SimFileSystem::Attributes(std::string_view path) {
+  const fs::path host = HostPath(path);
+  std::error_code error;
+  const fs::file_status status = fs::status(host, error);
+  if (error || !fs::exists(status)) return std::nullopt;
+  auto set = attributes_.find(PathKey(path));
+  const std::uint32_t kind = fs::is_directory(status) ? kAttributeDirectory : 0;
+  if (set != attributes_.end()) return set->second | kind;
+  return fs::is_directory(status) ? kAttributeDirectory : kAttributeArchive;
+}
+
+bool SimFileSystem::SetCurrentDirectory(std::string_view path) {
+  const WindowsPath resolved = Split(path, current_directory_);
+  std::error_code error;
+  if (!fs::is_directory(HostPath(Join(resolved)), error)) return false;
+  current_directory_ = Join(resolved);
+  return true;
+}
+
+void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view bytes) {
+  const fs::path host = HostPath(windows_path);
+  fs::create_directories(host.parent_path());
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + ToUtf8(host.u8string()));
+}
+
+void SimFileSystem::SetAttributes(std::string_view windows_path, std::uint32_t attributes) {
+  attributes_[PathKey(windows_path)] = attributes & ~kAttributeDirectory;
+}
+
+void SimFileSystem::SetUnreadable(std::string_view windows_path, bool unreadable) {
+  if (unreadable) {
+    unreadable_.insert(PathKey(windows_path));
+  } else {
+    unreadable_.erase(PathKey(windows_path));
+  }
+}
+
+void SimFileSystem::SetUnwritable(std::string_view windows_path, bool unwritable) {
+  if (unwritable) {
+    unwritable_.insert(PathKey(windows_path));
+  } else {
+    unwritable_.erase(PathKey(windows_path));
+  }
+}
+
+bool SimFileSystem::IsUnreadable(std::string_view windows_path) const {
+  return unreadable_.contains(PathKey(windows_path));
+}
+
+bool SimFileSystem::IsUnwritable(std::string_view windows_path) const {
+  return unwritable_.contains(PathKey(windows_path));
+}
+
+void SimFileSystem::SetProgramPath(std::string_view windows_path) {
+  program_path_ = Join(Split(windows_path, current_directory_));
+  const WindowsPath path = Split(program_path_, {});
+  WindowsPath directory = path;
+  if (!directory.parts.empty()) directory.parts.pop_back();
+  current_directory_ = Join(directory);
+}
+
+}  // namespace velmora::platform::sim

@@ -1,0 +1,117 @@
+#include "platform/sim/sim_world_impl.h"
+
+namespace velmora::platform::sim {
+namespace {
+
+constexpr unsigned kWmClose = 0x0010;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
+}  // namespace
+
+void SimFormHost::Realize(ui::Form& form, bool main) {
+  if (forms_.contains(&form)) return;
+  const ui::FormDesign& design = form.design();
+  int left = design.left;
+  int top = design.top;
+  if (design.centered) {
+    left = (kScreenWidth - design.client_width) / 2;
+    top = (kScreenHeight - design.client_height) / 2;
+  }
+  WindowOptions options;
+  options.class_name = design.class_name;
+  options.caption = form.caption();
+  options.rect = Rect{left, top, left + design.client_width, top + design.client_height};
+  options.owner = "Velmora";
+  options.visible = form.visible();
+  options.proc = [this, &form](WindowHandle, unsigned message, std::uintptr_t, std::intptr_t) {
+    return FormProc(form, message);
+  };
+  Realized realized;
+  realized.window = world_.CreateWindow(options);
+  realized.main = main;
+  forms_.emplace(&form, realized);
+  form.SetObserver(this);
+  for (const auto& timer : form.timers()) {
+    if (timer->enabled()) world_.ArmTimer(form, *timer);
+  }
+}
+
+void SimFormHost::Repaint(ui::Form& form) {
+  auto it = forms_.find(&form);
+  if (it == forms_.end()) return;
+  ++it->second.repaints;
+  if (on_repaint) on_repaint(form);
+}
+
+void SimFormHost::Destroy(ui::Form& form) {
+  auto it = forms_.find(&form);
+  if (it == forms_.end()) return;
+  for (const auto& timer : form.timers()) world_.DisarmTimer(*timer);
+  world_.DestroyWindow(it->second.window);
+  forms_.erase(it);
+  if (form.observer() == this) form.SetObserver(nullptr);
+}
+
+WindowHandle SimFormHost::Handle(const ui::Form& form) {
+  auto it = forms_.find(&form);
+  return it == forms_.end() ? kNoWindow : it->second.window;
+}
+
+int SimFormHost::RepaintCount(const ui::Form& form) const {
+  auto it = forms_.find(&form);
+  return it == forms_.end() ? 0 : it->second.repaints;
+}
+
+ui::Form* SimFormHost::FormOf(WindowHandle window) const {
+  for (const auto& [form, realized] : forms_) {
+    if (realized.window == window) return const_cast<ui::Form*>(form);
+  }
+  return nullptr;
+}
+
+std::intptr_t SimFormHost::FormProc(ui::Form& form, unsigned message) {
+  if (message != kWmClose) return 0;
+  auto it = forms_.find(&form);
+  const bool main = it != forms_.end() && it->second.main;
+  if (form.on_close) form.on_close();
+  if (main) world_.loop.Quit(0);
+  return 0;
+}
+
+void SimFormHost::ControlChanged(ui::Control&, ui::Change) {}
+
+void SimFormHost::MenuItemChanged(ui::MenuItem&) {}
+
+void SimFormHost::TimerChanged(ui::Timer& timer) {
+  for (const auto& [form, realized] : forms_) {
+    for (const auto& owned : form->timers()) {
+      if (owned.get() != &timer) continue;
+      // Setting a running timer's interval starts it over, as SetTimer does.
+      if (timer.enabled()) {
+        world_.ArmTimer(*const_cast<ui::Form*>(form), timer);
+      } else {
+        world_.DisarmTimer(timer);
+      }
+      return;
+    }
+  }
+}
+
+void SimFormHost::FormChanged(ui::Form& form, ui::Change change) {
+  auto it = forms_.find(&form);
+  if (it == forms_.end()) return;
+  SimWindow* window = world_.Find(it->second.window);
+  if (!window) return;
+  if (change == ui::Change::kCaption) window->caption = form.caption();
+  if (change == ui::Change::kVisible) {
+    window->visible = form.visible();
+    if (form.visible()) {
+      // A window that is shown comes to the front and becomes the active window.
+      world_.Raise(window->handle);
+      world_.foreground = window->handle;
+    }
+  }
+}
+
+}  // namespace velmora::platform::sim

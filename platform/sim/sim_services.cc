@@ -1,0 +1,125 @@
+// The small services of the simulated machine: clipboard, shell, message boxes,
+// secrets and environment.
+
+#include "platform/sim/sim_world_impl.h"
+
+namespace velmora::platform::sim {
+
+// --- clipboard
+
+bool SimClipboard::SetText(std::string_view utf8, ClipboardContent content) {
+  if (world_.clipboard_held_by_other) {
+    world_.now_ms += kClipboardRetryMs;  // the retries block the thread
+    return false;
+  }
+  world_.clipboard_text = std::string(utf8);
+  world_.clipboard_private = content == ClipboardContent::kPrivate;
+  return true;
+}
+
+bool SimClipboard::Empty() {
+  if (world_.clipboard_held_by_other) {
+    world_.now_ms += kClipboardRetryMs;
+    return false;
+  }
+  world_.clipboard_text.reset();
+  world_.clipboard_private = false;
+  return true;
+}
+
+std::optional<std::string> SimClipboard::GetText() {
+  if (world_.clipboard_held_by_other) return std::nullopt;
+  return world_.clipboard_text;
+}
+
+// --- shell
+
+int SimShell::Open(std::string_view file, std::string_view parameters, std::string_view directory,
+                   WindowHandle, int show_mode) {
+  SimWorld::ShellRequest request{std::string(file), std::string(parameters), std::string(directory),
+                                 show_mode, 0};
+  const bool is_address = file.find("://") != std::string_view::npos;
+  const bool absolute = (file.size() >= 2 && file[1] == ':') ||
+                        (!file.empty() && (file[0] == '\\' || file[0] == '/'));
+  std::string path(file);
+  if (!is_address && !absolute) {
+    std::string base =
+        directory.empty() ? world_.files.current_directory() : std::string(directory);
+    if (!base.empty() && base.back() != '\\' && base.back() != '/') base += '\\';
+    path = base + path;
+  }
+  SimWorld::Launcher launcher;
+  if (is_address) {
+    request.result = kShellSuccess;
+  } else if (!directory.empty() &&
+             !(world_.files.Attributes(directory).value_or(0) & kAttributeDirectory)) {
+    request.result = kShellPathNotFound;
+  } else if (!world_.files.Exists(path)) {
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string parent = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    request.result = world_.files.Exists(parent) ? kShellFileNotFound : kShellPathNotFound;
+  } else {
+    request.result = kShellSuccess;
+    auto it = world_.programs.find(world_.files.PathKey(path));
+    if (it != world_.programs.end()) launcher = it->second;
+  }
+  const int result = request.result;
+  world_.shell_requests.push_back(std::move(request));
+  if (launcher) launcher(directory);
+  return result;
+}
+
+// --- message boxes
+
+void SimMessageBoxes::Show(std::string_view text, std::string_view caption) {
+  ShownMessageBox box{std::string(text), std::string(caption), world_.now_ms};
+  world_.message_boxes.push_back(box);
+  if (world_.on_message_box) world_.on_message_box(box);
+}
+
+// --- secrets
+
+std::optional<std::string> SimSecretStore::Protect(std::string_view plain) {
+  if (failing) return std::nullopt;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string blob(kMarker);
+  for (unsigned char c : plain) {
+    blob += kHex[c >> 4];
+    blob += kHex[c & 0xF];
+  }
+  return blob;
+}
+
+std::optional<std::string> SimSecretStore::Unprotect(std::string_view blob) {
+  if (failing || !blob.starts_with(kMarker)) return std::nullopt;
+  blob.remove_prefix(kMarker.size());
+  if (blob.size() % 2 != 0) return std::nullopt;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string plain;
+  for (std::size_t i = 0; i < blob.size(); i += 2) {
+    const int high = nibble(blob[i]);
+    const int low = nibble(blob[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    plain += static_cast<char>(high * 16 + low);
+  }
+  return plain;
+}
+
+// --- environment
+
+std::optional<std::string> SimEnvironment::Get(std::string_view name) {
+  auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool SimEnvironment::Set(std::string_view name, std::string_view value) {
+  values_.insert_or_assign(std::string(name), std::string(value));
+  return true;
+}
+
+}  // namespace velmora::platform::sim

@@ -1,0 +1,294 @@
+#pragma once
+// Inside of SimWorld: the shared state of the simulated machine and the objects that
+// present it through the platform interfaces. Only platform/sim includes this.
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sim/sim_world.h"
+
+namespace velmora::platform::sim {
+
+// How long a send to a hung window blocks before it gives up.
+inline constexpr std::int64_t kSendTimeoutMs = 5000;
+// How long SetText/Empty keep retrying while another program holds the clipboard.
+inline constexpr std::int64_t kClipboardRetryMs = 1000;
+// The shell's result for a successful start (anything above 32 means success).
+inline constexpr int kShellSuccess = 42;
+
+struct SimWindow {
+  WindowHandle handle = kNoWindow;
+  std::string class_name;
+  std::string caption;
+  WindowHandle parent = kNoWindow;
+  Rect rect;
+  WindowProc proc;
+  std::string owner;
+  std::vector<WindowHandle> children;  // creation order
+  bool hung = false;
+  bool visible = true;
+};
+
+struct PostedMessage {
+  WindowHandle window = kNoWindow;
+  unsigned message = 0;
+  std::uintptr_t wparam = 0;
+  std::intptr_t lparam = 0;
+};
+
+// A form's timer as the simulated system runs it.
+struct TimerSlot {
+  ui::Form* form = nullptr;
+  std::string name;
+  std::int64_t interval_ms = 0;
+  std::int64_t due_ms = 0;
+  std::uint64_t order = 0;  // arming order, breaks ties between timers due at once
+};
+
+// Windows paths onto the host directory; names are matched without regard to ASCII case.
+class SimFileSystem final : public FileSystem {
+ public:
+  explicit SimFileSystem(std::filesystem::path root);
+
+  bool Exists(std::string_view path) override;
+  ReadResult ReadPrefix(std::string_view path, std::size_t count) override;
+  std::vector<DirectoryEntry> List(std::string_view pattern) override;
+  std::optional<std::uint32_t> Attributes(std::string_view path) override;
+  bool SetCurrentDirectory(std::string_view path) override;
+  std::string ProgramPath() override { return program_path_; }
+
+  std::filesystem::path HostPath(std::string_view windows_path) const;
+  // A key that is equal for every spelling of the same path.
+  std::string PathKey(std::string_view windows_path) const;
+  void WriteFile(std::string_view windows_path, std::string_view bytes);
+  void SetAttributes(std::string_view windows_path, std::uint32_t attributes);
+  void SetUnreadable(std::string_view windows_path, bool unreadable);
+  void SetUnwritable(std::string_view windows_path, bool unwritable);
+  bool IsUnreadable(std::string_view windows_path) const;
+  bool IsUnwritable(std::string_view windows_path) const;
+  void SetProgramPath(std::string_view windows_path);
+  const std::string& current_directory() const { return current_directory_; }
+
+ private:
+  std::filesystem::path root_;
+  std::string program_path_;
+  std::string current_directory_;
+  std::map<std::string, std::uint32_t> attributes_;
+  std::set<std::string> unreadable_;
+  std::set<std::string> unwritable_;
+};
+
+class SimPrivateProfile final : public PrivateProfile {
+ public:
+  explicit SimPrivateProfile(SimFileSystem& files) : files_(files) {}
+  std::string ReadString(std::string_view file, std::string_view section, std::string_view key,
+                         std::string_view fallback) override;
+  bool WriteString(std::string_view file, std::string_view section, std::string_view key,
+                   std::string_view value) override;
+
+ private:
+  SimFileSystem& files_;
+};
+
+class SimDesktop final : public Desktop {
+ public:
+  explicit SimDesktop(SimWorld::Impl& world) : world_(world) {}
+  WindowHandle FindTopLevel(std::string_view class_name, std::string_view caption) override;
+  WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::string_view class_name,
+                         std::optional<std::string_view> caption) override;
+  std::optional<Rect> GetRect(WindowHandle window) override;
+  bool Move(WindowHandle window, int left, int top, int width, int height, bool repaint) override;
+  bool BringToForeground(WindowHandle window) override;
+  std::optional<std::intptr_t> Send(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                    std::intptr_t lparam) override;
+  bool Post(WindowHandle window, unsigned message, std::uintptr_t wparam,
+            std::intptr_t lparam) override;
+  bool IsWindow(WindowHandle window) override;
+  std::string GetCaption(WindowHandle window) override;
+  std::string GetClassName(WindowHandle window) override;
+
+ private:
+  SimWorld::Impl& world_;
+};
+
+class SimClock final : public Clock {
+ public:
+  explicit SimClock(SimWorld::Impl& world) : world_(world) {}
+  LocalTime Now() override;
+  std::string LongTimeText(const LocalTime& time) override;
+  std::int64_t MonotonicMs() override;
+
+ private:
+  SimWorld::Impl& world_;
+};
+
+class SimEventLoop final : public EventLoop {
+ public:
+  explicit SimEventLoop(SimWorld::Impl& world) : world_(world) {}
+  void ProcessPendingMessages() override;
+  void Sleep(int milliseconds) override;
+  int Run() override;
+  void Quit(int exit_code) override;
+
+ private:
+  SimWorld::Impl& world_;
+};
+
+class SimClipboard final : public Clipboard {
+ public:
+  explicit SimClipboard(SimWorld::Impl& world) : world_(world) {}
+  bool SetText(std::string_view utf8, ClipboardContent content) override;
+  bool Empty() override;
+  std::optional<std::string> GetText() override;
+
+ private:
+  SimWorld::Impl& world_;
+};
+
+class SimShell final : public Shell {
+ public:
+  explicit SimShell(SimWorld::Impl& world) : world_(world) {}
+  int Open(std::string_view file, std::string_view parameters, std::string_view directory,
+           WindowHandle owner, int show_mode) override;
+
+ private:
+  SimWorld::Impl& world_;
+};
+
+class SimMessageBoxes final : public MessageBoxes {
+ public:
+  explicit SimMessageBoxes(SimWorld::Impl& world) : world_(world) {}
+  void Show(std::string_view text, std::string_view caption) override;
+
+ private:
+  SimWorld::Impl& world_;
+};
+
+// A stand-in for DPAPI in tests. It does NOT protect anything: the "blob" is the text
+// in hexadecimal behind a marker, so that a test can tell protected from plain text.
+class SimSecretStore final : public SecretStore {
+ public:
+  static constexpr std::string_view kMarker = "SIM-NOT-PROTECTED:";
+  std::optional<std::string> Protect(std::string_view plain) override;
+  std::optional<std::string> Unprotect(std::string_view blob) override;
+  bool failing = false;  // Protect and Unprotect fail, as DPAPI without a user profile
+};
+
+class SimEnvironment final : public Environment {
+ public:
+  std::optional<std::string> Get(std::string_view name) override;
+  bool Set(std::string_view name, std::string_view value) override;
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+class SimFormHost final : public ui::FormHost, private ui::FormObserver {
+ public:
+  // Forms must be destroyed (or passed to Destroy) before the world that hosts them.
+  explicit SimFormHost(SimWorld::Impl& world) : world_(world) {}
+
+  void SetApplicationTitle(std::string_view title) override { application_title_ = title; }
+  void Realize(ui::Form& form, bool main) override;
+  void Repaint(ui::Form& form) override;
+  void Destroy(ui::Form& form) override;
+  WindowHandle Handle(const ui::Form& form) override;
+
+  const std::string& application_title() const { return application_title_; }
+  int RepaintCount(const ui::Form& form) const;
+  ui::Form* FormOf(WindowHandle window) const;
+  std::function<void(const ui::Form&)> on_repaint;
+
+ private:
+  struct Realized {
+    WindowHandle window = kNoWindow;
+    bool main = false;
+    int repaints = 0;
+  };
+
+  void ControlChanged(ui::Control& control, ui::Change change) override;
+  void MenuItemChanged(ui::MenuItem& item) override;
+  void TimerChanged(ui::Timer& timer) override;
+  void FormChanged(ui::Form& form, ui::Change change) override;
+  std::intptr_t FormProc(ui::Form& form, unsigned message);
+
+  SimWorld::Impl& world_;
+  std::string application_title_;
+  std::map<const ui::Form*, Realized> forms_;
+};
+
+struct SimWorld::Impl {
+  Impl(std::filesystem::path root, LocalTime start);
+
+  // --- clock
+  std::int64_t now_ms = 0;
+  LocalTime start;
+  std::int64_t time_of_day_offset_ms = 0;  // time of day (ms after start's midnight) at now_ms 0
+  LocalTime Now() const;
+  void SetTimeOfDay(int hour, int minute, int second);
+
+  // --- windows
+  std::map<WindowHandle, SimWindow> windows;
+  std::vector<WindowHandle> z_order;  // top-level windows, topmost first
+  WindowHandle foreground = kNoWindow;
+  WindowHandle next_handle = 0x10010;
+  std::vector<MessageRecord> messages;
+  SimWindow* Find(WindowHandle window);
+  WindowHandle CreateWindow(const WindowOptions& options);
+  void DestroyWindow(WindowHandle window);
+  void Raise(WindowHandle window);
+  std::intptr_t Deliver(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                        std::intptr_t lparam, bool posted);
+
+  // --- pending work
+  std::deque<PostedMessage> posted;
+  std::map<std::pair<std::int64_t, EventId>, std::function<void()>> events;
+  std::map<EventId, std::int64_t> event_due;
+  EventId next_event = 1;
+  std::map<const ui::Timer*, TimerSlot> timers;
+  std::uint64_t next_timer_order = 1;
+  void ArmTimer(ui::Form& form, const ui::Timer& timer);
+  void DisarmTimer(const ui::Timer& timer);
+  // Dispatches one piece of pending work that is due now; false when there is none.
+  bool DispatchOne();
+  // The earliest moment at which something becomes due; nullopt when nothing can.
+  std::optional<std::int64_t> NextDue() const;
+  bool quit_requested = false;
+  int exit_code = 0;
+
+  // --- clipboard
+  std::optional<std::string> clipboard_text;
+  bool clipboard_private = false;
+  bool clipboard_held_by_other = false;
+
+  // --- shell
+  std::map<std::string, Launcher> programs;  // by path key
+  std::vector<ShellRequest> shell_requests;
+
+  // --- message boxes
+  std::vector<ShownMessageBox> message_boxes;
+  std::function<void(const ShownMessageBox&)> on_message_box;
+
+  SimFileSystem files;
+  SimPrivateProfile profile;
+  SimDesktop desktop;
+  SimClock clock;
+  SimEventLoop loop;
+  SimClipboard clipboard;
+  SimShell shell;
+  SimMessageBoxes boxes;
+  SimSecretStore secrets;
+  SimEnvironment environment;
+  SimFormHost form_host;
+  Platform platform;
+};
+
+}  // namespace velmora::platform::sim

@@ -1,0 +1,307 @@
+#include "platform/sim/sim_world.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/sim/sim_test_support.h"
+#include "platform/text_codec.h"
+#include "platform/window_messages.h"
+#include "ui/form.h"
+
+namespace velmora::platform::sim {
+namespace {
+
+WindowOptions Top(std::string class_name, std::string caption) {
+  WindowOptions options;
+  options.class_name = std::move(class_name);
+  options.caption = std::move(caption);
+  return options;
+}
+
+WindowOptions Child(WindowHandle parent, std::string class_name, std::string caption) {
+  WindowOptions options = Top(std::move(class_name), std::move(caption));
+  options.parent = parent;
+  return options;
+}
+
+std::string ReadHostFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(SimDesktopTest, FindsTopLevelWindowsInZOrder) {
+  ScratchWorld w;
+  Desktop& desktop = w.world.platform().desktop;
+  const WindowHandle first = w.world.CreateWindow(Top("ThunderRT6FormDC", "通信"));
+  const WindowHandle second = w.world.CreateWindow(Top("#32770", "通信"));
+  // The newer window lies on top and is found first; an empty class matches any.
+  EXPECT_EQ(desktop.FindTopLevel("", "通信"), second);
+  EXPECT_EQ(desktop.FindTopLevel("ThunderRT6FormDC", "通信"), first);
+  // Captions are exact: no prefix, and half-width differs from full-width.
+  EXPECT_EQ(desktop.FindTopLevel("", "通"), kNoWindow);
+  EXPECT_EQ(desktop.FindTopLevel("", "ﾂｳｼﾝ"), kNoWindow);
+  // Bringing a window to the foreground puts it on top.
+  EXPECT_TRUE(desktop.BringToForeground(first));
+  EXPECT_EQ(desktop.FindTopLevel("", "通信"), first);
+  EXPECT_EQ(w.world.Foreground(), first);
+  w.world.DestroyWindow(first);
+  EXPECT_EQ(desktop.FindTopLevel("", "通信"), second);
+  EXPECT_FALSE(desktop.IsWindow(first));
+}
+
+TEST(SimDesktopTest, FindChildFollowsFindWindowExOrderAndAfter) {
+  ScratchWorld w;
+  Desktop& desktop = w.world.platform().desktop;
+  const WindowHandle form = w.world.CreateWindow(Top("ThunderRT6FormDC", "投票"));
+  const WindowHandle frame = w.world.CreateWindow(Child(form, "ThunderRT6Frame", ""));
+  const WindowHandle box1 = w.world.CreateWindow(Child(form, "ThunderRT6TextBox", "a"));
+  const WindowHandle box2 = w.world.CreateWindow(Child(form, "ThunderRT6TextBox", ""));
+  const WindowHandle inner = w.world.CreateWindow(Child(frame, "ThunderRT6TextBox", "a"));
+
+  // Creation order; only direct children.
+  EXPECT_EQ(desktop.FindChild(form, kNoWindow, "ThunderRT6TextBox", std::nullopt), box1);
+  EXPECT_EQ(desktop.FindChild(form, box1, "ThunderRT6TextBox", std::nullopt), box2);
+  EXPECT_EQ(desktop.FindChild(form, box2, "ThunderRT6TextBox", std::nullopt), kNoWindow);
+  EXPECT_EQ(desktop.FindChild(frame, kNoWindow, "ThunderRT6TextBox", std::nullopt), inner);
+  // An empty caption matches only children without a caption.
+  EXPECT_EQ(desktop.FindChild(form, kNoWindow, "ThunderRT6TextBox", ""), box2);
+  EXPECT_EQ(desktop.FindChild(form, kNoWindow, "ThunderRT6TextBox", "a"), box1);
+  // `after` that is not a child of the parent finds nothing.
+  EXPECT_EQ(desktop.FindChild(form, inner, "ThunderRT6TextBox", std::nullopt), kNoWindow);
+  // No parent: the top-level windows.
+  EXPECT_EQ(desktop.FindChild(kNoWindow, kNoWindow, "ThunderRT6FormDC", "投票"), form);
+
+  // Rectangles of children are reported in screen coordinates.
+  ASSERT_TRUE(desktop.Move(form, 100, 50, 300, 200, true));
+  ASSERT_TRUE(desktop.Move(frame, 10, 20, 50, 40, true));
+  EXPECT_EQ(desktop.GetRect(frame), (Rect{110, 70, 160, 110}));
+  EXPECT_EQ(desktop.GetRect(box1), (Rect{100, 50, 100, 50}));
+}
+
+TEST(SimDesktopTest, SentMessagesRunAtOncePostedOnesWaitForMessageProcessing) {
+  ScratchWorld w;
+  Desktop& desktop = w.world.platform().desktop;
+  EventLoop& loop = w.world.platform().loop;
+  std::vector<unsigned> handled;
+  WindowOptions options = Top("Box", "box");
+  WindowHandle self = kNoWindow;
+  options.proc = [&](WindowHandle, unsigned message, std::uintptr_t, std::intptr_t) {
+    handled.push_back(message);
+    // A message posted while handling one is handled in the same round, after it.
+    if (message == kWmSetFocus) desktop.Post(self, kWmPaste, 0, 0);
+    return std::intptr_t{7};
+  };
+  self = w.world.CreateWindow(options);
+
+  EXPECT_EQ(desktop.Post(self, kWmKeyDown, kVkTab, 0), true);
+  EXPECT_EQ(desktop.Send(self, kBmClick, 0, 0), 7);
+  EXPECT_EQ(handled, (std::vector<unsigned>{kBmClick}));
+  desktop.Post(self, kWmSetFocus, 0, 1);
+  loop.Sleep(500);  // a sleep handles nothing
+  EXPECT_EQ(handled.size(), 1u);
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(handled, (std::vector<unsigned>{kBmClick, kWmKeyDown, kWmSetFocus, kWmPaste}));
+
+  const std::vector<MessageRecord>& records = w.world.messages();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0], (MessageRecord{self, kBmClick, 0, 0, false, 0}));
+  EXPECT_EQ(records[1], (MessageRecord{self, kWmKeyDown, kVkTab, 0, true, 500}));
+
+  // A hung window: sends give up after the time-out, posts wait until it answers.
+  w.world.ClearMessages();
+  w.world.SetHung(self, true);
+  const std::int64_t before = w.world.now_ms();
+  EXPECT_EQ(desktop.Send(self, kBmClick, 0, 0), std::nullopt);
+  EXPECT_GT(w.world.now_ms(), before);
+  desktop.Post(self, kWmKeyDown, kVkReturn, 0);
+  loop.ProcessPendingMessages();
+  EXPECT_TRUE(w.world.messages().empty());
+  w.world.SetHung(self, false);
+  loop.ProcessPendingMessages();
+  ASSERT_EQ(w.world.messages().size(), 1u);
+  EXPECT_EQ(w.world.messages()[0].wparam, kVkReturn);
+
+  w.world.DestroyWindow(self);
+  EXPECT_EQ(desktop.Send(self, kBmClick, 0, 0), std::nullopt);
+  EXPECT_FALSE(desktop.Post(self, kBmClick, 0, 0));
+}
+
+ui::FormDesign TimerFormDesign() {
+  ui::FormDesign design;
+  design.name = "F";
+  design.class_name = "TF";
+  design.caption = "f";
+  design.timers = {ui::TimerDesign{"Fast", 300, true}, ui::TimerDesign{"Slow", 1000, false}};
+  return design;
+}
+
+TEST(SimTimerTest, TimersFireOnlyDuringMessageProcessingAndCoalesce) {
+  ScratchWorld w;
+  ui::Form form(TimerFormDesign());
+  std::vector<std::int64_t> fast, slow;
+  form.GetTimer("Fast").on_tick = [&] { fast.push_back(w.world.now_ms()); };
+  form.GetTimer("Slow").on_tick = [&] { slow.push_back(w.world.now_ms()); };
+  w.world.form_host().Realize(form, false);
+  EventLoop& loop = w.world.platform().loop;
+
+  loop.Sleep(299);
+  loop.ProcessPendingMessages();
+  EXPECT_TRUE(fast.empty());  // first tick one interval after arming
+  loop.Sleep(1000);           // three intervals pass while nothing is processed
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(fast, (std::vector<std::int64_t>{1299}));  // one tick for all of them
+  w.world.RunFor(301);  // the next tick stays on the original grid: 1500
+  EXPECT_EQ(fast, (std::vector<std::int64_t>{1299, 1500}));
+
+  // Arming starts a fresh interval; disarming stops it; a new interval starts over.
+  form.GetTimer("Slow").Arm();
+  w.world.RunFor(999);
+  EXPECT_TRUE(slow.empty());
+  w.world.RunFor(1);
+  EXPECT_EQ(slow, (std::vector<std::int64_t>{2600}));
+  form.GetTimer("Slow").SetInterval(100);
+  w.world.RunFor(100);
+  EXPECT_EQ(slow.back(), 2700);
+  form.GetTimer("Slow").Disarm();
+  form.GetTimer("Fast").Disarm();
+  const std::size_t ticks = fast.size() + slow.size();
+  w.world.RunFor(5000);
+  EXPECT_EQ(fast.size() + slow.size(), ticks);
+  w.world.form_host().Destroy(form);
+}
+
+TEST(SimTimerTest, ScheduledEventsRunInTimeOrderAndCanBeCancelled) {
+  ScratchWorld w;
+  std::vector<int> order;
+  w.world.After(200, [&] { order.push_back(2); });
+  const auto cancelled = w.world.After(100, [&] { order.push_back(0); });
+  w.world.After(100, [&] { order.push_back(1); });
+  w.world.Cancel(cancelled);
+  EXPECT_TRUE(w.world.RunUntil([&] { return order.size() == 2; }, 1000));
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(w.world.now_ms(), 200);
+  EXPECT_FALSE(w.world.RunUntil([] { return false; }, 50));
+  EXPECT_EQ(w.world.now_ms(), 250);
+}
+
+TEST(SimClockTest, KeepsTheTimeOfDayAndWritesTheLongTimeFormat) {
+  ScratchWorld w(LocalTime{2026, 12, 31, 9, 5, 7, 0});
+  Clock& clock = w.world.platform().clock;
+  EXPECT_EQ(clock.LongTimeText(clock.Now()), "9:05:07");
+  w.world.SetTimeOfDay(23, 59, 59);
+  w.world.platform().loop.Sleep(1000);
+  const LocalTime next_day = clock.Now();
+  EXPECT_EQ(clock.LongTimeText(next_day), "0:00:00");
+  EXPECT_EQ((std::array{next_day.year, next_day.month, next_day.day}), (std::array{2027, 1, 1}));
+  w.world.SetTimeOfDay(13, 40, 0);
+  EXPECT_EQ(clock.LongTimeText(clock.Now()), "13:40:00");
+  EXPECT_EQ(clock.Now().day, 1);
+}
+
+TEST(SimFileSystemTest, MapsWindowsPathsWithoutRegardToCase) {
+  ScratchWorld w;
+  FileSystem& files = w.world.platform().files;
+  w.world.WriteFile("C:\\Pat98\\Uy-A.jra", "abcdef");
+  EXPECT_EQ(w.world.HostPath("c:\\pat98\\uy-a.JRA"), w.scratch.path() / "C" / "Pat98" / "Uy-A.jra");
+  EXPECT_TRUE(files.Exists("C:\\PAT98\\UY-A.JRA"));
+  ReadResult read = files.ReadPrefix("C:\\pat98\\Uy-A.jra", 4);
+  EXPECT_EQ(read.status, ReadStatus::kOk);
+  EXPECT_EQ(std::string(read.bytes.begin(), read.bytes.end()), "abcd");
+  EXPECT_EQ(files.ReadPrefix("C:\\Pat98\\Uy-A.jra", 100).bytes.size(), 6u);
+  EXPECT_EQ(files.ReadPrefix("C:\\Pat98\\Uy-B.jra", 4).status, ReadStatus::kMissing);
+  w.world.SetUnreadable("C:\\Pat98\\UY-A.jra", true);
+  EXPECT_EQ(files.ReadPrefix("C:\\Pat98\\Uy-A.jra", 4).status, ReadStatus::kCannotOpen);
+
+  w.world.WriteFile("C:\\Pat98\\data\\x.txt", "");
+  w.world.SetAttributes("C:\\Pat98\\Uy-A.jra", kAttributeHidden);
+  const std::vector<DirectoryEntry> listed = files.List("C:\\PAT98\\*");
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0].name, ".");
+  EXPECT_EQ(listed[1].name, "..");
+  EXPECT_EQ(listed[2].name, "data");
+  EXPECT_EQ(listed[2].attributes, kAttributeDirectory);
+  EXPECT_EQ(listed[3].name, "Uy-A.jra");
+  EXPECT_EQ(listed[3].attributes, kAttributeHidden);
+  EXPECT_EQ(files.List("C:\\*").front().name, "Pat98");  // a drive's root has no dots
+  EXPECT_EQ(files.Attributes("C:\\Pat98\\data\\x.txt"), kAttributeArchive);
+  EXPECT_EQ(files.Attributes("C:\\Pat98\\none"), std::nullopt);
+
+  EXPECT_EQ(files.ProgramPath(), "C:\\Velmora\\Velmora.exe");
+  EXPECT_TRUE(files.SetCurrentDirectory("c:\\pat98\\DATA"));
+  EXPECT_TRUE(files.Exists("X.TXT"));
+  EXPECT_TRUE(files.Exists("..\\uy-a.jra"));
+  EXPECT_FALSE(files.SetCurrentDirectory("C:\\Nowhere"));
+}
+
+TEST(SimShellTest, StartsInstalledProgramsAndReportsMissingOnes) {
+  ScratchWorld w;
+  Shell& shell = w.world.platform().shell;
+  std::vector<std::string> started_in;
+  w.world.InstallProgram("C:\\Pat98\\Pat98.exe",
+                         [&](std::string_view directory) { started_in.emplace_back(directory); });
+  EXPECT_GT(shell.Open("Pat98.Exe", "", "C:\\PAT98\\", kNoWindow, kShowDefault), 32);
+  EXPECT_EQ(started_in, (std::vector<std::string>{"C:\\PAT98\\"}));
+  EXPECT_EQ(shell.Open("Pat98.Exe", "", "C:\\Progra~1\\Pat98\\", kNoWindow, kShowDefault),
+            kShellPathNotFound);
+  w.world.WriteFile("C:\\Empty\\readme.txt", "");
+  EXPECT_EQ(shell.Open("Pat98.Exe", "", "C:\\Empty", kNoWindow, kShowDefault), kShellFileNotFound);
+  EXPECT_GT(shell.Open("https://example.invalid/", "", "", kNoWindow, kShowDefault), 32);
+  EXPECT_EQ(started_in.size(), 1u);
+  ASSERT_EQ(w.world.shell_requests().size(), 4u);
+  EXPECT_EQ(w.world.shell_requests()[1].result, kShellPathNotFound);
+  EXPECT_EQ(w.world.shell_requests()[0].show_mode, kShowDefault);
+}
+
+TEST(SimPrivateProfileTest, WritesAndReadsCodePage932FilesOnDisk) {
+  ScratchWorld w;
+  PrivateProfile& profile = w.world.platform().profile;
+  const std::string ini = "C:\\Velmora\\Velmora.set";
+  // The file is created with its first key, never its directory.
+  EXPECT_FALSE(profile.WriteString(ini, "Option", "Pat98_ID", "1"));
+  w.world.WriteFile("C:\\Velmora\\Velmora.exe", "MZ");
+  EXPECT_EQ(profile.ReadString(ini, "Option", "Pat98_ID", "00000000"), "00000000");
+  ASSERT_TRUE(profile.WriteString(ini, "Option", "Pat98_ID", "12345678"));
+  ASSERT_TRUE(profile.WriteString(ini, "買い方", "馬人気", "3"));
+  ASSERT_TRUE(profile.WriteString(ini, "option", "PAT98_ID", "87654321"));
+  EXPECT_EQ(ReadHostFile(w.world.HostPath(ini)),
+            Utf8ToCp932("[Option]\r\nPat98_ID=87654321\r\n[買い方]\r\n馬人気=3\r\n"));
+  EXPECT_EQ(profile.ReadString(ini, "買い方", "馬人気", "0"), "3");
+  EXPECT_EQ(profile.ReadString(ini, "OPTION", "pat98_id", ""), "87654321");
+
+  w.world.SetUnwritable(ini, true);
+  EXPECT_FALSE(profile.WriteString(ini, "Option", "Pat98_PW", "1"));
+  EXPECT_EQ(profile.ReadString(ini, "Option", "Pat98_PW", "8147"), "8147");
+}
+
+TEST(SimServicesTest, ClipboardMessageBoxesAndSecrets) {
+  ScratchWorld w;
+  Clipboard& clipboard = w.world.platform().clipboard;
+  ASSERT_TRUE(clipboard.SetText("1234", ClipboardContent::kPrivate));
+  EXPECT_EQ(w.world.clipboard_text(), "1234");
+  EXPECT_TRUE(w.world.clipboard_private());
+  w.world.SetClipboardHeldByOther(true);
+  EXPECT_FALSE(clipboard.SetText("x", ClipboardContent::kOrdinary));
+  EXPECT_FALSE(clipboard.Empty());
+  EXPECT_EQ(w.world.clipboard_text(), "1234");
+  w.world.SetClipboardHeldByOther(false);
+  EXPECT_TRUE(clipboard.Empty());
+  EXPECT_EQ(clipboard.GetText(), std::nullopt);
+
+  w.world.platform().message_boxes.Show("本文", "Velmora");
+  ASSERT_EQ(w.world.message_boxes().size(), 1u);
+  EXPECT_EQ(w.world.message_boxes()[0].text, "本文");
+
+  SecretStore& secrets = w.world.platform().secrets;
+  const std::optional<std::string> blob = secrets.Protect("8147");
+  ASSERT_TRUE(blob);
+  EXPECT_EQ(blob->find("8147"), std::string::npos);
+  EXPECT_EQ(secrets.Unprotect(*blob), "8147");
+  EXPECT_EQ(secrets.Unprotect("8147"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmora::platform::sim

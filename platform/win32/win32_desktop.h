@@ -1,0 +1,38 @@
+#pragma once
+// Desktop on the real window system: finds and drives any process's windows with the
+// W functions, so that captions match exactly as the system compares them.
+
+#include "platform/desktop.h"
+
+namespace velmora::platform::win32 {
+
+class Win32Desktop : public Desktop {
+ public:
+  // A window that has not answered a Send within `send_timeout_ms` counts as not ready.
+  explicit Win32Desktop(unsigned send_timeout_ms = 3000) : send_timeout_ms_(send_timeout_ms) {}
+
+  WindowHandle FindTopLevel(std::string_view class_name, std::string_view caption) override;
+  WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::string_view class_name,
+                         std::optional<std::string_view> caption) override;
+  std::optional<Rect> GetRect(WindowHandle window) override;
+  bool Move(WindowHandle window, int left, int top, int width, int height, bool repaint) override;
+  // Windows lets a process take the foreground only while it (or the process that
+  // started it) has the user's last input, or was handed the right. Our process
+  // usually has it, since the user pressed our start button; when the plain call is
+  // refused we attach to the foreground thread's input for the moment of the call,
+  // which Windows honours in most of the remaining cases. True when `window` is the
+  // foreground window afterwards.
+  bool BringToForeground(WindowHandle window) override;
+  std::optional<std::intptr_t> Send(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                    std::intptr_t lparam) override;
+  bool Post(WindowHandle window, unsigned message, std::uintptr_t wparam,
+            std::intptr_t lparam) override;
+  bool IsWindow(WindowHandle window) override;
+  std::string GetCaption(WindowHandle window) override;
+  std::string GetClassName(WindowHandle window) override;
+
+ private:
+  unsigned send_timeout_ms_;
+};
+
+}  // namespace velmora::platform::win32

@@ -1,0 +1,123 @@
+#include "platform/win32/win32_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/win32_test_support.h"
+#include "platform/window_messages.h"
+
+namespace velmora::platform::win32 {
+namespace {
+
+using testing::ReceivedMessage;
+using testing::RecordingWindow;
+
+TEST(Win32DesktopTest, FindsTopLevelWindowsByClassAndExactCaption) {
+  // Captions that differ only in width or in blanks, as PAT's do.
+  RecordingWindow half("VelmoraTestDialog", "ﾒｯｾｰｼﾞ");
+  RecordingWindow full("VelmoraTestDialog", "メッセージ");
+  RecordingWindow login("VelmoraTestForm", "JRA PAT  for  Win 98/95");
+  RecordingWindow question("VelmoraTestForm", "JRA PAT for Win 98/95");
+  Win32Desktop desktop;
+  struct Case {
+    const char* class_name;
+    const char* caption;
+    WindowHandle expected;
+  };
+  const Case cases[] = {
+      {"VelmoraTestDialog", "ﾒｯｾｰｼﾞ", half.window()},
+      {"VelmoraTestDialog", "メッセージ", full.window()},
+      {"", "ﾒｯｾｰｼﾞ", half.window()},  // any class
+      {"VelmoraTestForm", "JRA PAT  for  Win 98/95", login.window()},
+      {"VelmoraTestForm", "JRA PAT for Win 98/95", question.window()},
+      {"VelmoraTestForm", "JRA PAT for Win98/95", kNoWindow},
+      {"VelmoraTestForm", "ﾒｯｾｰｼﾞ", kNoWindow},  // right caption, wrong class
+      {"VelmoraTestDialog", "ｴﾗｰﾒｯｾｰｼﾞ", kNoWindow},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(desktop.FindTopLevel(c.class_name, c.caption), c.expected)
+        << c.class_name << " / " << c.caption;
+  }
+  EXPECT_EQ(desktop.GetCaption(full.window()), "メッセージ");
+  EXPECT_EQ(desktop.GetClassName(full.window()), "VelmoraTestDialog");
+}
+
+TEST(Win32DesktopTest, FindsChildrenInOrderAfterAGivenSibling) {
+  RecordingWindow parent("VelmoraTestForm", "親",
+                         {{"Static", "一"}, {"Button", "OK"}, {"Static", "二"}, {"Button", ""}});
+  const auto& child = parent.children();
+  WindowHandle p = parent.window();
+  Win32Desktop desktop;
+  struct Case {
+    WindowHandle after;
+    const char* class_name;
+    std::optional<std::string_view> caption;
+    WindowHandle expected;
+  };
+  const Case cases[] = {
+      {kNoWindow, "Static", std::nullopt, child[0]},  // children come in creation order
+      {child[0], "Static", std::nullopt, child[2]},   // "the next one of that class"
+      {child[2], "Static", std::nullopt, kNoWindow},
+      {kNoWindow, "Static", "二", child[2]},
+      {kNoWindow, "Button", "OK", child[1]},
+      {kNoWindow, "Button", "", child[3]},       // empty caption: only a captionless child
+      {kNoWindow, "Button", "ok", child[1]},     // the system compares captions ignoring case
+      {kNoWindow, "Button", "ＯＫ", kNoWindow},  // but not ignoring width
+      {kNoWindow, "", "二", child[2]},
+      {kNoWindow, "Edit", std::nullopt, kNoWindow},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(desktop.FindChild(p, c.after, c.class_name, c.caption), c.expected)
+        << c.class_name << " / " << (c.caption ? *c.caption : "(any)");
+  }
+  EXPECT_EQ(desktop.FindChild(kNoWindow, kNoWindow, "Static", std::nullopt), kNoWindow);
+}
+
+TEST(Win32DesktopTest, SendWaitsForTheAnswerAndPostQueues) {
+  RecordingWindow target("VelmoraTestForm", "宛先");
+  Win32Desktop desktop;
+  EXPECT_EQ(desktop.Send(target.window(), kWmSetFocus, 0, 1), 1);
+  EXPECT_TRUE(desktop.Post(target.window(), kWmKeyDown, kVkReturn, 0));
+  EXPECT_EQ(desktop.Send(target.window(), kBmClick, 0, 0), 0);
+  EXPECT_TRUE(desktop.Post(target.window(), kWmKeyDown, kVkTab, 1));
+  EXPECT_EQ(desktop.Send(target.window(), kWmPaste, 0, 0), 0);
+  ASSERT_TRUE(target.WaitForMessages(5, 5000));
+  // Sends and posts each keep their order; where a posted message lands among the
+  // later sends depends on when the target's thread fetches it.
+  std::vector<ReceivedMessage> sent, posted;
+  for (const ReceivedMessage& m : target.received()) (m.sent ? sent : posted).push_back(m);
+  EXPECT_EQ(sent, (std::vector<ReceivedMessage>{
+                      {kWmSetFocus, 0, 1, true}, {kBmClick, 0, 0, true}, {kWmPaste, 0, 0, true}}));
+  EXPECT_EQ(posted, (std::vector<ReceivedMessage>{{kWmKeyDown, kVkReturn, 0, false},
+                                                  {kWmKeyDown, kVkTab, 1, false}}));
+}
+
+TEST(Win32DesktopTest, SendToAHungWindowTimesOut) {
+  RecordingWindow target("VelmoraTestForm", "応答なし");
+  Win32Desktop desktop(/*send_timeout_ms=*/300);
+  target.Hang();
+  EXPECT_EQ(desktop.Send(target.window(), kBmClick, 0, 0), std::nullopt);
+  target.Unhang();
+  EXPECT_EQ(desktop.Send(target.window(), kBmClick, 2, 3), 5);
+}
+
+TEST(Win32DesktopTest, MovesWindowsAndForgetsDestroyedOnes) {
+  WindowHandle gone;
+  Win32Desktop desktop;
+  {
+    RecordingWindow target("VelmoraTestForm", "移動");
+    gone = target.window();
+    std::optional<Rect> before = desktop.GetRect(gone);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(desktop.Move(gone, -600, -600, before->Width(), before->Height(), true));
+    EXPECT_EQ(desktop.GetRect(gone),
+              (Rect{-600, -600, -600 + before->Width(), -600 + before->Height()}));
+    EXPECT_TRUE(desktop.IsWindow(gone));
+  }
+  EXPECT_FALSE(desktop.IsWindow(gone));
+  EXPECT_FALSE(desktop.Post(gone, kWmKeyDown, kVkReturn, 0));
+  EXPECT_EQ(desktop.Send(gone, kBmClick, 0, 0), std::nullopt);
+  EXPECT_EQ(desktop.GetRect(gone), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmora::platform::win32

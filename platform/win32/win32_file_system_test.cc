@@ -1,0 +1,92 @@
+#include "platform/win32/win32_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_test_support.h"
+#include "platform/win32/windows_api.h"
+
+namespace velmora::platform::win32 {
+namespace {
+
+TEST(Win32FileSystemTest, ReadsAPrefixAndTellsMissingFromUnopenable) {
+  testing::TemporaryDirectory directory;
+  std::ofstream(directory.path() / L"Ks-5248b.jra", std::ios::binary) << "0123456789";
+  std::filesystem::create_directory(directory.path() / "Pat98");
+  std::string locked = directory.Utf8("Lg-File.jra");
+  std::ofstream(directory.path() / L"Lg-File.jra", std::ios::binary) << "x";
+  // Held open without sharing, as by a program that is rewriting it.
+  HANDLE holder = CreateFileW(ToWide(locked).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+  Win32FileSystem files;
+  struct Case {
+    std::string path;
+    std::size_t count;
+    ReadStatus status;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {directory.Utf8("Ks-5248b.jra"), 4, ReadStatus::kOk, "0123"},
+      {directory.Utf8("Ks-5248b.jra"), 711, ReadStatus::kOk, "0123456789"},  // short file
+      {directory.Utf8("Ks-5248c.jra"), 711, ReadStatus::kMissing, ""},
+      {directory.Utf8("NoSuchDir\\Uy-A.jra"), 711, ReadStatus::kMissing, ""},
+      {directory.Utf8("Pat98"), 711, ReadStatus::kCannotOpen, ""},  // a directory
+      {locked, 711, ReadStatus::kCannotOpen, ""},
+  };
+  for (const Case& c : cases) {
+    ReadResult result = files.ReadPrefix(c.path, c.count);
+    EXPECT_EQ(result.status, c.status) << c.path;
+    EXPECT_EQ(std::string(result.bytes.begin(), result.bytes.end()), c.bytes) << c.path;
+    EXPECT_EQ(result.error.empty(), c.status != ReadStatus::kCannotOpen) << result.error;
+  }
+  CloseHandle(holder);
+}
+
+TEST(Win32FileSystemTest, ListsEntriesWithTheirAttributes) {
+  testing::TemporaryDirectory directory;
+  std::filesystem::create_directory(directory.path() / L"Pat98");
+  std::filesystem::create_directory(directory.path() / L"隠し");
+  std::ofstream(directory.path() / L"readme.wri") << "x";
+  Win32FileSystem files;
+  ASSERT_TRUE(SetFileAttributesW((directory.path() / L"隠し").c_str(),
+                                 FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+  std::vector<DirectoryEntry> entries = files.List(directory.Utf8("*"));
+  auto find = [&](const std::string& name) -> std::optional<std::uint32_t> {
+    for (const DirectoryEntry& entry : entries) {
+      if (entry.name == name) return entry.attributes;
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(find("Pat98"), kAttributeDirectory);
+  EXPECT_EQ(find("隠し"), kAttributeDirectory | kAttributeHidden);
+  ASSERT_TRUE(find("readme.wri"));
+  EXPECT_EQ(*find("readme.wri") & kAttributeDirectory, 0u);
+  EXPECT_EQ(files.Attributes(directory.Utf8("隠し")), kAttributeDirectory | kAttributeHidden);
+  EXPECT_EQ(files.Attributes(directory.Utf8("nothing")), std::nullopt);
+  EXPECT_TRUE(files.Exists(directory.Utf8("readme.wri")));
+  EXPECT_FALSE(files.Exists(directory.Utf8("nothing")));
+  EXPECT_TRUE(files.List(directory.Utf8("nothing\\*")).empty());
+}
+
+TEST(Win32FileSystemTest, KnowsTheProgramAndChangesTheCurrentDirectory) {
+  Win32FileSystem files;
+  std::string program = files.ProgramPath();
+  EXPECT_TRUE(program.ends_with("\\velmora_tests.exe")) << program;
+  testing::TemporaryDirectory directory;
+  wchar_t previous[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(files.SetCurrentDirectory(directory.Utf8()));
+  wchar_t now[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, now);
+  EXPECT_EQ(std::filesystem::equivalent(now, directory.path()), true);
+  EXPECT_FALSE(files.SetCurrentDirectory(directory.Utf8("nothing")));
+  SetCurrentDirectoryW(previous);
+}
+
+}  // namespace
+}  // namespace velmora::platform::win32

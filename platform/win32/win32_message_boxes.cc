@@ -1,0 +1,15 @@
+#include "platform/win32/win32_message_boxes.h"
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_handle.h"
+#include "platform/win32/windows_api.h"
+
+namespace velmora::platform::win32 {
+
+void Win32MessageBoxes::Show(std::string_view text, std::string_view caption) {
+  HWND owner = owner_ ? ToHwnd(owner_()) : nullptr;
+  if (owner && !IsWindow(owner)) owner = nullptr;
+  MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), MB_OK);
+}
+
+}  // namespace velmora::platform::win32

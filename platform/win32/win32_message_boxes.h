@@ -1,0 +1,22 @@
+#pragma once
+// Modal message boxes with one OK button, owned by the program's main window.
+
+#include <functional>
+
+#include "platform/desktop.h"
+#include "platform/message_boxes.h"
+
+namespace velmora::platform::win32 {
+
+class Win32MessageBoxes : public MessageBoxes {
+ public:
+  // `owner` names the window that owns the boxes (the main window once there is one;
+  // kNoWindow before). The box's own message loop keeps timers and paints going.
+  explicit Win32MessageBoxes(std::function<WindowHandle()> owner) : owner_(std::move(owner)) {}
+  void Show(std::string_view text, std::string_view caption) override;
+
+ private:
+  std::function<WindowHandle()> owner_;
+};
+
+}  // namespace velmora::platform::win32

@@ -1,0 +1,44 @@
+#pragma once
+// The real system as a platform::Platform: owns one of each Win32 backend piece.
+
+#include <functional>
+
+#include "platform/platform.h"
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_event_loop.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_message_boxes.h"
+#include "platform/win32/win32_private_profile.h"
+#include "platform/win32/win32_secret_store.h"
+#include "platform/win32/win32_shell.h"
+
+namespace velmora::platform::win32 {
+
+class Win32Platform {
+ public:
+  // `main_window` names the program's main window (kNoWindow while there is none);
+  // message boxes are owned by it.
+  explicit Win32Platform(std::function<WindowHandle()> main_window = {});
+  Win32Platform(const Win32Platform&) = delete;
+  Win32Platform& operator=(const Win32Platform&) = delete;
+
+  Platform& platform() { return platform_; }
+
+ private:
+  Win32Environment environment_;
+  Win32Desktop desktop_;
+  Win32Clipboard clipboard_;
+  Win32Shell shell_;
+  Win32PrivateProfile profile_;
+  Win32FileSystem files_;
+  Win32Clock clock_;  // after environment_: it reads and pins the demo clock there
+  Win32EventLoop loop_;
+  Win32MessageBoxes message_boxes_;
+  Win32SecretStore secrets_;
+  Platform platform_;
+};
+
+}  // namespace velmora::platform::win32

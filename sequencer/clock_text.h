@@ -1,0 +1,26 @@
+#pragma once
+// Reading the time of day back out of the clock panel's text ("9:05:07", "13:40:00").
+// The waits of the log-in gate, the odds and the results compare the clock this way.
+
+#include <optional>
+#include <string_view>
+
+namespace velmora::sequencer {
+
+struct HourMinute {
+  int hour = 0;
+  int minute = 0;
+  friend bool operator==(const HourMinute&, const HourMinute&) = default;
+};
+
+// Hour of one or two digits, ':', minute of one or two digits, then ':' or the end.
+// If the second character is ':', the hour is the first character and the minute
+// starts at the third; otherwise the hour is the first two characters and the minute
+// starts at the fourth. The minute has one digit when ':' follows it, else two.
+// nullopt when the characters read are not digits (the text is no clock).
+std::optional<HourMinute> ReadClockText(std::string_view text);
+
+// The log-in waits until 9:35; from then on the gate stays open until midnight.
+bool MorningGateOpen(const HourMinute& time);
+
+}  // namespace velmora::sequencer

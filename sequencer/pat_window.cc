@@ -1,0 +1,113 @@
+#include "sequencer/pat_window.h"
+
+namespace velmora::sequencer {
+
+using platform::kNoWindow;
+
+PatWindow::PatWindow(Sequencer& sequencer) : sequencer_(sequencer) {}
+
+platform::Desktop& PatWindow::desktop() { return sequencer_.context().platform.desktop; }
+platform::Clipboard& PatWindow::clipboard() { return sequencer_.context().platform.clipboard; }
+
+WindowHandle PatWindow::Find(std::string_view class_name, std::string_view caption) {
+  const WindowHandle window = FindEvenIfLast(class_name, caption);
+  return IsLast(window) ? kNoWindow : window;
+}
+
+WindowHandle PatWindow::FindEvenIfLast(std::string_view class_name, std::string_view caption) {
+  return desktop().FindTopLevel(class_name, caption);
+}
+
+bool PatWindow::MoveOffScreen(WindowHandle window) {
+  const auto rect = desktop().GetRect(window);
+  if (!rect) return false;
+  return desktop().Move(window, kOffScreen, kOffScreen, rect->Width(), rect->Height(),
+                        /*repaint=*/true);
+}
+
+void PatWindow::Foreground(WindowHandle window) { desktop().BringToForeground(window); }
+
+WindowHandle PatWindow::Take(std::string_view class_name, std::string_view caption, int wait_ms) {
+  const WindowHandle window = Find(class_name, caption);
+  if (window == kNoWindow || !MoveOffScreen(window)) return kNoWindow;
+  Wait(wait_ms);
+  Foreground(window);
+  return window;
+}
+
+WindowHandle PatWindow::AnswerBox(std::string_view caption) {
+  const WindowHandle box = Find(pat_class::kAny, caption);
+  if (box != kNoWindow) Answer(box);
+  return box;
+}
+
+bool PatWindow::Answer(WindowHandle box) {
+  MoveOffScreen(box);
+  Wait(1000);
+  Foreground(box);
+  const WindowHandle ok = Child(box, pat_class::kBoxButton, "OK");
+  if (ok == kNoWindow) return false;
+  PostFocus(ok);
+  Wait(100);
+  PostClick(ok);
+  Took(box);
+  return true;
+}
+
+WindowHandle PatWindow::Child(WindowHandle parent, std::string_view class_name,
+                              std::optional<std::string_view> caption) {
+  if (parent == kNoWindow) return kNoWindow;
+  return desktop().FindChild(parent, kNoWindow, class_name, caption);
+}
+
+WindowHandle PatWindow::NextChild(WindowHandle parent, WindowHandle after,
+                                  std::string_view class_name) {
+  if (parent == kNoWindow || after == kNoWindow) return kNoWindow;
+  return desktop().FindChild(parent, after, class_name, std::nullopt);
+}
+
+WindowHandle PatWindow::NthChild(WindowHandle parent, std::string_view class_name, int n) {
+  WindowHandle child = Child(parent, class_name);
+  for (int i = 1; i < n && child != kNoWindow; ++i) child = NextChild(parent, child, class_name);
+  return n >= 1 ? child : kNoWindow;
+}
+
+bool PatWindow::SendFocus(WindowHandle control) {
+  return desktop().Send(control, platform::kWmSetFocus, 0, 1).has_value();
+}
+
+bool PatWindow::PostFocus(WindowHandle control) {
+  return desktop().Post(control, platform::kWmSetFocus, 0, 1);
+}
+
+bool PatWindow::SendClick(WindowHandle control) {
+  return desktop().Send(control, platform::kBmClick, 0, 0).has_value();
+}
+
+bool PatWindow::PostClick(WindowHandle control) {
+  return desktop().Post(control, platform::kBmClick, 0, 0);
+}
+
+bool PatWindow::SendKey(WindowHandle control, std::uintptr_t key, std::intptr_t lparam) {
+  return desktop().Send(control, platform::kWmKeyDown, key, lparam).has_value();
+}
+
+bool PatWindow::PostKey(WindowHandle control, std::uintptr_t key, std::intptr_t lparam) {
+  return desktop().Post(control, platform::kWmKeyDown, key, lparam);
+}
+
+bool PatWindow::Paste(WindowHandle box, std::string_view text, platform::ClipboardContent content) {
+  if (!clipboard().SetText(text, content)) return false;
+  clipboard_dirty_ = true;
+  return desktop().Send(box, platform::kWmPaste, 0, 0).has_value();
+}
+
+bool PatWindow::EmptyClipboard() {
+  if (!clipboard().Empty()) return false;
+  clipboard_dirty_ = false;
+  return true;
+}
+
+bool PatWindow::ClipboardClean() { return !clipboard_dirty_ || EmptyClipboard(); }
+
+}  // namespace velmora::sequencer

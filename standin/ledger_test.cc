@@ -1,0 +1,47 @@
+#include "standin/ledger.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velmora::standin {
+namespace {
+
+TEST(LedgerTest, AppendedEntriesReadBack) {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("velmora-ledger-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::path file = dir / kLedgerFileName;
+  std::filesystem::remove(file);
+
+  platform::LocalTime at{2026, 4, 12, 10, 5, 31, 0};
+  const LedgerEntry entries[] = {
+      {LedgerKind::kTicket, at, 8, 3, 1, 7, 5, 500, "0000", 99500},
+      {LedgerKind::kTicket, at, 8, 4, 2, 1, 3, 300, "0102", 99500},
+      {LedgerKind::kPayout, at, 8, 3, 1, 7, 0, 1750, "", 101250},
+  };
+  std::string error;
+  for (const LedgerEntry& entry : entries)
+    ASSERT_TRUE(AppendLedgerEntry(file, entry, error)) << error;
+
+  LedgerReadResult read = ReadLedgerFile(file);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.entries, std::vector<LedgerEntry>(std::begin(entries), std::end(entries)));
+  std::filesystem::remove_all(dir);
+
+  EXPECT_EQ(FormatLedgerLine(entries[0]),
+            "2026-04-12 10:05:31 ticket course=8 race=3 type=win horse=7 units=5 amount=500 "
+            "status=0000 balance=99500");
+}
+
+TEST(LedgerTest, BadLinesAreNamed) {
+  EXPECT_EQ(ParseLedger("# ok\n2026-04-12 10:05:31 refund balance=1\n").error,
+            "line 2: unknown kind \"refund\"");
+  EXPECT_EQ(ParseLedger("2026-04-12 10:05:31 payout race=1\n").error,
+            "line 1: balance= is missing");
+  EXPECT_EQ(ParseLedger("2026-04-12 10:05 payout balance=1\n").error, "line 1: bad date or time");
+}
+
+}  // namespace
+}  // namespace velmora::standin
