@@ -7,7 +7,7 @@
 namespace velmora::platform::win32 {
 namespace {
 
-int g_ticks = 0;
+int g_ticks = 0;  // the timer procedure runs on this thread
 void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
 
 TEST(Win32EventLoopTest, AQuitMetWhileProcessingEndsTheNextRun) {

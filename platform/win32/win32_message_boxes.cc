@@ -9,7 +9,8 @@ namespace velmora::platform::win32 {
 void Win32MessageBoxes::Show(std::string_view text, std::string_view caption) {
   HWND owner = owner_ ? ToHwnd(owner_()) : nullptr;
   if (owner && !IsWindow(owner)) owner = nullptr;
-  MessageBoxW(owner, ToWide(text).c_str(), ToWide(caption).c_str(), MB_OK);
+  std::string title = caption.empty() && title_ ? title_() : std::string(caption);
+  MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), MB_OK);
 }
 
 }  // namespace velmora::platform::win32

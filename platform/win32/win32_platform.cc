@@ -2,9 +2,10 @@
 
 namespace velmora::platform::win32 {
 
-Win32Platform::Win32Platform(std::function<WindowHandle()> main_window)
+Win32Platform::Win32Platform(const Win32FormHost* host)
     : clock_(environment_),
-      message_boxes_(std::move(main_window)),
+      message_boxes_([host] { return host ? host->MainWindow() : kNoWindow; },
+                     [host] { return host ? host->application_title() : std::string(); }),
       platform_{desktop_, clipboard_, shell_,         profile_, files_,
                 clock_,   loop_,      message_boxes_, secrets_, environment_} {}
 

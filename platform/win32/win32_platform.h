@@ -1,8 +1,6 @@
 #pragma once
 // The real system as a platform::Platform: owns one of each Win32 backend piece.
 
-#include <functional>
-
 #include "platform/platform.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
@@ -10,6 +8,7 @@
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_event_loop.h"
 #include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_form_host.h"
 #include "platform/win32/win32_message_boxes.h"
 #include "platform/win32/win32_private_profile.h"
 #include "platform/win32/win32_secret_store.h"
@@ -19,9 +18,9 @@ namespace velmora::platform::win32 {
 
 class Win32Platform {
  public:
-  // `main_window` names the program's main window (kNoWindow while there is none);
-  // message boxes are owned by it.
-  explicit Win32Platform(std::function<WindowHandle()> main_window = {});
+  // Message boxes are owned by `host`'s main window and captioned with its application
+  // title when they have no caption of their own; without a host they have no owner.
+  explicit Win32Platform(const Win32FormHost* host = nullptr);
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
 

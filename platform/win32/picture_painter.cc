@@ -1,0 +1,264 @@
+#include "platform/win32/picture_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/win32/wide_text.h"
+#include "ui/pictures.h"
+
+namespace velmora::platform::win32 {
+namespace {
+
+// Selects a GDI object into a DC for the scope.
+class Selected {
+ public:
+  Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~Selected() { SelectObject(dc_, previous_); }
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+class Pen {
+ public:
+  Pen(COLORREF color, int width) : pen_(CreatePen(PS_SOLID, width, color)) {}
+  ~Pen() { DeleteObject(pen_); }
+  Pen(const Pen&) = delete;
+  Pen& operator=(const Pen&) = delete;
+  HPEN get() const { return pen_; }
+
+ private:
+  HPEN pen_;
+};
+
+// Drawing in a picture's natural coordinates.
+class Canvas {
+ public:
+  Canvas(HDC dc, GdiCache& gdi) : dc_(dc), gdi_(gdi) {}
+
+  void Box(int left, int top, int right, int bottom, COLORREF fill) {
+    RECT rect{left, top, right, bottom};
+    FillRect(dc_, &rect, gdi_.Brush(fill));
+  }
+  void Frame(int left, int top, int right, int bottom, COLORREF color, int width = 1) {
+    Pen pen(color, width);
+    Selected p(dc_, pen.get());
+    Selected b(dc_, GetStockObject(NULL_BRUSH));
+    Rectangle(dc_, left, top, right, bottom);
+  }
+  void Disc(int cx, int cy, int radius, COLORREF fill, COLORREF edge) {
+    Pen pen(edge, 1);
+    Selected p(dc_, pen.get());
+    Selected b(dc_, gdi_.Brush(fill));
+    Ellipse(dc_, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
+  }
+  void Line(int x1, int y1, int x2, int y2, COLORREF color, int width) {
+    Pen pen(color, width);
+    Selected p(dc_, pen.get());
+    MoveToEx(dc_, x1, y1, nullptr);
+    LineTo(dc_, x2, y2);
+  }
+  void Shape(const POINT* points, int count, COLORREF fill, COLORREF edge) {
+    Pen pen(edge, 1);
+    Selected p(dc_, pen.get());
+    Selected b(dc_, gdi_.Brush(fill));
+    Polygon(dc_, points, count);
+  }
+  void Text(int left, int top, int right, int bottom, std::string_view utf8, int height, bool bold,
+            COLORREF color, UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+            const char* face = "ＭＳ ゴシック") {
+    Selected f(dc_, gdi_.Font(ui::FontSpec{face, height, bold}));
+    SetBkMode(dc_, TRANSPARENT);
+    SetTextColor(dc_, color);
+    RECT rect{left, top, right, bottom};
+    std::wstring text = ToWide(utf8);
+    DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_NOPREFIX);
+  }
+  // Vertical bands from `top_color` to `bottom_color`.
+  void Gradient(int left, int top, int right, int bottom, COLORREF top_color,
+                COLORREF bottom_color) {
+    int height = bottom - top;
+    for (int y = 0; y < height; y += 2) {
+      auto mix = [&](int a, int b) { return a + (b - a) * y / (height > 1 ? height - 1 : 1); };
+      COLORREF color = RGB(mix(GetRValue(top_color), GetRValue(bottom_color)),
+                           mix(GetGValue(top_color), GetGValue(bottom_color)),
+                           mix(GetBValue(top_color), GetBValue(bottom_color)));
+      Box(left, top + y, right, std::min(top + y + 2, bottom), color);
+    }
+  }
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_;
+  GdiCache& gdi_;
+};
+
+// A horse galloping leftwards in a 30 × 17 frame, offset and scaled by `scale`/`unit`.
+// `stretched` picks the gallop phase: legs reaching out, or gathered under the body.
+void Horse(Canvas& canvas, int x, int y, int scale, bool stretched, COLORREF coat, COLORREF silks) {
+  auto at = [&](int px, int py) { return POINT{x + px * scale, y + py * scale}; };
+  const std::array<POINT, 19> body = {at(1, 5),  at(3, 3),   at(5, 1),   at(7, 2),   at(10, 5),
+                                      at(13, 6), at(22, 6),  at(25, 7),  at(29, 8),  at(29, 10),
+                                      at(26, 9), at(24, 11), at(21, 12), at(12, 12), at(8, 10),
+                                      at(6, 7),  at(4, 7),   at(1, 8),   at(0, 7)};
+  int leg = std::max(1, scale + scale / 2);
+  struct Leg {
+    int x1, y1, x2, y2;
+  };
+  const Leg out[] = {{9, 11, 4, 15}, {11, 11, 13, 16}, {21, 11, 18, 16}, {23, 11, 28, 15}};
+  const Leg in[] = {{9, 11, 8, 16}, {11, 11, 11, 16}, {21, 11, 21, 16}, {23, 11, 24, 16}};
+  for (const Leg& l : stretched ? out : in) {
+    POINT a = at(l.x1, l.y1);
+    POINT b = at(l.x2, l.y2);
+    canvas.Line(a.x, a.y, b.x, b.y, coat, leg);
+  }
+  canvas.Shape(body.data(), static_cast<int>(body.size()), coat, coat);
+  // The rider: a cap and a jacket in the silks' colour.
+  POINT cap = at(14, 2);
+  canvas.Disc(cap.x, cap.y, std::max(1, scale + scale / 2), silks, silks);
+  POINT jacket_top = at(13, 3);
+  POINT jacket_bottom = at(17, 6);
+  canvas.Box(jacket_top.x, jacket_top.y, jacket_bottom.x, jacket_bottom.y, silks);
+}
+
+void TitlePicture(Canvas& canvas) {  // 138 × 184
+  canvas.Disc(69, 70, 56, RGB(0, 96, 0), RGB(255, 255, 255));
+  canvas.Line(20, 104, 118, 104, RGB(255, 255, 255), 2);
+  Horse(canvas, 24, 50, 3, true, RGB(96, 48, 16), RGB(255, 208, 0));
+  canvas.Text(0, 134, 138, 160, "Velmora", 24, true, RGB(255, 255, 0), DT_CENTER | DT_SINGLELINE,
+              "Arial");
+  canvas.Text(0, 132, 138, 158, "Velmora", 24, true, RGB(0, 0, 128), DT_CENTER | DT_SINGLELINE,
+              "Arial");
+  canvas.Text(0, 162, 138, 180, "競馬自動投票", 12, true, RGB(0, 0, 128));
+}
+
+void SplashPicture(Canvas& canvas) {  // 331 × 96
+  canvas.Gradient(0, 0, 331, 64, RGB(40, 90, 200), RGB(170, 210, 255));
+  canvas.Box(0, 64, 331, 96, RGB(40, 140, 40));
+  canvas.Line(0, 66, 331, 66, RGB(255, 255, 255), 2);
+  for (int x = 6; x < 331; x += 24) canvas.Line(x, 66, x, 76, RGB(255, 255, 255), 2);
+  Horse(canvas, 18, 34, 2, true, RGB(60, 30, 10), RGB(220, 0, 0));
+  Horse(canvas, 58, 40, 2, false, RGB(30, 30, 30), RGB(255, 220, 0));
+  canvas.Text(110, 8, 331, 60, "Velmora", 40, true, RGB(0, 0, 64),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
+  canvas.Text(108, 6, 329, 58, "Velmora", 40, true, RGB(255, 255, 255),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
+}
+
+void TicketPicture(Canvas& canvas) {  // 259 × 154
+  const COLORREF paper = RGB(250, 248, 225);
+  const COLORREF ink = RGB(0, 110, 70);
+  canvas.Box(0, 0, 259, 154, RGB(128, 128, 128));
+  canvas.Box(2, 2, 257, 152, paper);
+  canvas.Frame(6, 6, 253, 148, ink);
+  canvas.Frame(14, 14, 44, 36, ink);  // the race number goes in this box
+  canvas.Text(46, 14, 100, 36, "レース", 14, true, ink, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  canvas.Frame(14, 44, 44, 126, ink);  // the bet type's column
+  canvas.Text(120, 108, 160, 126, "合計", 14, true, ink);
+  canvas.Text(160, 108, 200, 126, "★★★", 12, false, ink);
+  canvas.Text(52, 128, 180, 146, "0120 3456 7890 1234", 10, false, RGB(120, 120, 120),
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  canvas.Text(52, 138, 180, 150, "5678 9012 3456", 10, false, RGB(120, 120, 120),
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+void ResultBoardPicture(Canvas& canvas) {  // 291 × 286; labels sit 1, 18 off the panel
+  const int dx = -1, dy = -18;  // panel coordinates of the labels → picture coordinates
+  const COLORREF white = RGB(255, 255, 255);
+  canvas.Gradient(0, 0, 291, 258, RGB(120, 170, 230), RGB(210, 230, 250));
+  canvas.Box(0, 258, 291, 286, RGB(40, 130, 40));  // grass, where the horses run
+  canvas.Line(0, 262, 291, 262, white, 2);         // running rail
+  for (int x = 4; x < 291; x += 20) canvas.Line(x, 262, x, 272, white, 2);
+  canvas.Box(24, 4, 268, 258, RGB(10, 10, 10));
+  canvas.Frame(24, 4, 268, 258, RGB(180, 180, 180), 2);
+  canvas.Text(95 + dx, 36 + dy, 111 + dx, 52 + dy, "R", 14, true, white);
+  canvas.Disc(228, 22, 6, RGB(230, 0, 0), white);
+  canvas.Disc(248, 22, 6, RGB(0, 80, 230), white);
+  const char* places[] = {"I", "II", "III", "IV", "V"};
+  const int chaku_tops[] = {61, 91, 121, 151, 181};
+  for (int i = 0; i < 5; ++i) {
+    int cy = chaku_tops[i] + 13 + dy;
+    canvas.Disc(56 + dx, cy, 11, RGB(0, 60, 200), RGB(150, 190, 255));
+    canvas.Text(44 + dx, cy - 10, 68 + dx, cy + 11, places[i], 12, true, white,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
+  }
+  const int margin_tops[] = {84, 116, 144, 176};
+  for (int top : margin_tops) {
+    canvas.Box(122 + dx, top + 4 + dy, 130 + dx, top + 11 + dy, RGB(150, 150, 150));
+  }
+  // Captions beside the going and time labels.
+  const UINT left = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  canvas.Text(76 + dx, 224 + dy, 110 + dx, 239 + dy, "芝", 12, true, white, left);
+  canvas.Text(116 + dx, 203 + dy, 179 + dx, 219 + dy, "タイム", 12, true, white);
+  canvas.Text(76 + dx, 260 + dy, 130 + dx, 275 + dy, "ダート", 12, true, white, left);
+}
+
+void MarkPicture(Canvas& canvas) {  // 24 × 16: an arrow pointing at the bought horse
+  const POINT arrow[] = {{23, 8}, {13, 0}, {13, 4}, {1, 4}, {1, 12}, {13, 12}, {13, 16}};
+  canvas.Shape(arrow, 7, RGB(255, 0, 0), RGB(255, 255, 0));
+}
+
+void DirectoryPicture(Canvas& canvas) {  // 149 × 29: a folder and the program's name
+  canvas.Box(0, 0, 149, 29, RGB(255, 255, 255));
+  const POINT tab[] = {{4, 6}, {12, 6}, {15, 9}, {30, 9}, {30, 25}, {4, 25}};
+  canvas.Shape(tab, 6, RGB(240, 200, 60), RGB(150, 110, 0));
+  canvas.Box(4, 12, 31, 26, RGB(250, 220, 100));
+  canvas.Text(36, 0, 149, 29, "Pat98 Folder", 12, true, RGB(0, 0, 128),
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+}  // namespace
+
+bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& gdi) {
+  namespace pictures = ui::pictures;
+  struct Kind {
+    std::string_view name;
+    SIZE natural;
+  };
+  const Kind kinds[] = {
+      {pictures::kTitle, {138, 184}},        {pictures::kSplash, {331, 96}},
+      {pictures::kTicket, {259, 154}},       {pictures::kResultBoard, {291, 286}},
+      {pictures::kPurchaseMark, {24, 16}},   {pictures::kDirectory, {149, 29}},
+      {pictures::kHorseFrames[0], {30, 17}}, {pictures::kHorseFrames[1], {30, 17}},
+      {pictures::kHorseFrames[2], {30, 17}}, {pictures::kHorseFrames[3], {30, 17}},
+  };
+  const Kind* kind = nullptr;
+  for (const Kind& k : kinds) {
+    if (k.name == picture) kind = &k;
+  }
+  if (!kind) return false;
+  // Draw in the picture's own coordinates, scaled onto the area.
+  int saved = SaveDC(dc);
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, kind->natural.cx, kind->natural.cy, nullptr);
+  SetViewportExtEx(dc, area.right - area.left, area.bottom - area.top, nullptr);
+  OffsetViewportOrgEx(dc, area.left, area.top, nullptr);  // keeps the caller's offset
+  Canvas canvas(dc, gdi);
+  if (picture == pictures::kTitle) {
+    TitlePicture(canvas);
+  } else if (picture == pictures::kSplash) {
+    SplashPicture(canvas);
+  } else if (picture == pictures::kTicket) {
+    TicketPicture(canvas);
+  } else if (picture == pictures::kResultBoard) {
+    ResultBoardPicture(canvas);
+  } else if (picture == pictures::kPurchaseMark) {
+    MarkPicture(canvas);
+  } else if (picture == pictures::kDirectory) {
+    DirectoryPicture(canvas);
+  } else {
+    // Frames 0 and 1: one horse in two phases; frames 2 and 3: a second horse.
+    int frame = picture.back() - '0';
+    bool second = frame >= 2;
+    Horse(canvas, 0, 0, 1, frame % 2 == 0, second ? RGB(40, 40, 40) : RGB(140, 70, 20),
+          second ? RGB(0, 90, 255) : RGB(255, 40, 40));
+  }
+  RestoreDC(dc, saved);
+  return true;
+}
+
+}  // namespace velmora::platform::win32

@@ -1,0 +1,333 @@
+#include "platform/win32/win32_form_host.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/common_controls.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_event_loop.h"
+#include "platform/win32/win32_test_support.h"
+#include "platform/win32/window_handle.h"
+#include "platform/win32/windows_api.h"
+#include "ui/pictures.h"
+
+namespace velmora::platform::win32 {
+namespace {
+
+using ui::ControlKind;
+
+ui::ControlDesign& Add(ui::FormDesign& form, std::string name, ControlKind kind, std::string parent,
+                       int left, int top, int width, int height, std::string caption = {}) {
+  ui::ControlDesign& c = form.controls.emplace_back();
+  c.name = std::move(name);
+  c.kind = kind;
+  c.parent = std::move(parent);
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = std::move(caption);
+  return c;
+}
+
+// A small form with one control of each kind that the program's windows use.
+ui::FormDesign TestDesign() {
+  ui::FormDesign form;
+  form.name = "TestForm";
+  form.class_name = "VelmoraTestMain";
+  form.caption = "テスト画面";
+  form.left = 40;
+  form.top = 50;
+  form.client_width = 320;
+  form.client_height = 240;
+  form.background = ui::colors::kGreen;
+  form.font = ui::FontSpec{"ＭＳ Ｐゴシック", 12, false};
+  Add(form, "Panel1", ControlKind::kPanel, "", 4, 4, 150, 120).background = ui::colors::kNavy;
+  ui::ControlDesign& go =
+      Add(form, "AutoBut", ControlKind::kButton, "Panel1", 8, 8, 134, 40, "AUTO実行");
+  go.font = ui::FontSpec{"ＭＳ ゴシック", 24, true};
+  go.cursor = ui::CursorShape::kHand;
+  Add(form, "Stopped", ControlKind::kButton, "Panel1", 8, 52, 134, 20, "停止").enabled = false;
+  ui::ControlDesign& status =
+      Add(form, "LabelGTime", ControlKind::kLabel, "Panel1", 8, 80, 134, 16, "未データ");
+  status.transparent = true;
+  status.text_color = ui::colors::kYellow;
+  Add(form, "EditPatWinDir", ControlKind::kEdit, "", 160, 4, 150, 20, "C:\\Pat98");
+  Add(form, "SpeedBox", ControlKind::kGroupBox, "", 160, 30, 150, 60, "速度");
+  Add(form, "ConSpeed1", ControlKind::kRadioButton, "SpeedBox", 8, 16, 60, 16, "早い");
+  Add(form, "ConSpeed2", ControlKind::kRadioButton, "SpeedBox", 8, 36, 60, 16, "遅い").checked =
+      true;
+  ui::ControlDesign& list = Add(form, "BairitBox", ControlKind::kComboBox, "", 160, 96, 100, 20);
+  list.pick_only = true;
+  list.items = {"全て", "1.0", "1.5"};
+  list.selected_index = 2;
+  Add(form, "DirTree", ControlKind::kTreeView, "", 4, 130, 150, 100);
+  Add(form, "DirBar", ControlKind::kProgressBar, "", 160, 124, 150, 16).range_max = 255;
+  Add(form, "ImageTitle", ControlKind::kImage, "", 160, 150, 60, 80).picture =
+      std::string(ui::pictures::kTitle);
+  Add(form, "CheckNoneGetData1", ControlKind::kCheckBox, "", 230, 150, 80, 16, "取得しない");
+  form.menu = {ui::MenuItemDesign{"Manu",
+                                  "メニュー",
+                                  {ui::MenuItemDesign{"N6", "初めて", {}, true},
+                                   ui::MenuItemDesign{"Exit1", "終了", {}, false}},
+                                  true}};
+  form.timers = {ui::TimerDesign{"DateTimer", 20, false}};
+  return form;
+}
+
+std::string Caption(HWND window) {
+  Win32Desktop desktop;
+  return desktop.GetCaption(FromHwnd(window));
+}
+
+class Win32FormHostTest : public ::testing::Test {
+ protected:
+  Win32FormHostTest() : form_(TestDesign()) {}
+  ~Win32FormHostTest() override { host_.Destroy(form_); }
+
+  HWND Main() { return ToHwnd(host_.Handle(form_)); }
+  HWND Child(HWND parent, const char* class_name, const char* caption) {
+    // A null caption: any caption.
+    return ToHwnd(
+        desktop_.FindChild(FromHwnd(parent), kNoWindow, class_name,
+                           caption ? std::optional<std::string_view>(caption) : std::nullopt));
+  }
+  HWND Panel() { return Child(Main(), "VelmoraPanel", ""); }
+
+  ui::Form form_;
+  Win32FormHost host_;
+  Win32Desktop desktop_;
+};
+
+TEST_F(Win32FormHostTest, RealizesTheDesignExactly) {
+  host_.Realize(form_, true);
+  HWND window = Main();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(desktop_.GetClassName(FromHwnd(window)), "VelmoraTestMain");
+  EXPECT_EQ(Caption(window), "テスト画面");
+  EXPECT_EQ(desktop_.FindTopLevel("VelmoraTestMain", "テスト画面"), FromHwnd(window));
+  EXPECT_FALSE(IsWindowVisible(window));  // realized hidden
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 240);
+  LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  ASSERT_TRUE(GetMenu(window));
+
+  // Every control is a child window that automation can find by class and caption.
+  struct Case {
+    bool in_panel;
+    const char* class_name;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {true, "Button", "AUTO実行"},          {true, "Button", "停止"},
+      {true, "Static", "未データ"},          {false, "Edit", nullptr},
+      {false, "ComboBox", nullptr},          {false, "SysTreeView32", nullptr},
+      {false, "msctls_progress32", nullptr}, {false, "VelmoraImage", nullptr},
+      {false, "Button", "取得しない"},
+  };
+  for (const Case& c : cases) {
+    HWND parent = c.in_panel ? Panel() : window;
+    EXPECT_TRUE(
+        desktop_.FindChild(FromHwnd(parent), kNoWindow, c.class_name,
+                           c.caption ? std::optional<std::string_view>(c.caption) : std::nullopt))
+        << c.class_name << " " << (c.caption ? c.caption : "");
+  }
+  EXPECT_EQ(Caption(Child(window, "Edit", nullptr)), "C:\\Pat98");
+  HWND group = Child(window, "VelmoraPanel", "速度");
+  ASSERT_TRUE(group);
+  HWND slow = Child(group, "Button", "遅い");
+  ASSERT_TRUE(slow);
+  EXPECT_EQ(SendMessageW(slow, BM_GETCHECK, 0, 0), BST_CHECKED);
+  HWND go = Child(Panel(), "Button", "AUTO実行");
+  RECT bounds;
+  GetWindowRect(go, &bounds);
+  MapWindowPoints(nullptr, Panel(), reinterpret_cast<POINT*>(&bounds), 2);
+  EXPECT_EQ(bounds.left, 8);
+  EXPECT_EQ(bounds.top, 8);
+  EXPECT_EQ(bounds.right - bounds.left, 134);
+  EXPECT_EQ(bounds.bottom - bounds.top, 40);
+  EXPECT_FALSE(IsWindowEnabled(Child(Panel(), "Button", "停止")));
+  HWND combo = Child(window, "ComboBox", nullptr);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+}
+
+TEST_F(Win32FormHostTest, ShowRunsOnShowBeforeTheFirstPaint) {
+  host_.Realize(form_, true);
+  std::vector<std::string> events;
+  form_.on_show = [&] {
+    events.push_back(IsWindowVisible(Main()) ? "on_show (visible)" : "on_show");
+  };
+  SetWindowSubclass(
+      Main(),
+      [](HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+         DWORD_PTR data) -> LRESULT {
+        auto& log = *reinterpret_cast<std::vector<std::string>*>(data);
+        if (message == WM_SHOWWINDOW) log.push_back(wparam ? "WM_SHOWWINDOW" : "hidden");
+        if (message == WM_PAINT && (log.empty() || log.back() != "WM_PAINT")) {
+          log.push_back("WM_PAINT");
+        }
+        return DefSubclassProc(window, message, wparam, lparam);
+      },
+      1, reinterpret_cast<DWORD_PTR>(&events));
+  form_.SetVisible(true);
+  host_.Repaint(form_);
+  const std::vector<std::string> expected = {"on_show", "WM_SHOWWINDOW", "WM_PAINT"};
+  EXPECT_EQ(events, expected);
+  EXPECT_TRUE(IsWindowVisible(Main()));
+  form_.SetCaption("テスト画面 Ver1.0d");
+  EXPECT_EQ(Caption(Main()), "テスト画面 Ver1.0d");
+  RemoveWindowSubclass(Main(), nullptr, 1);
+}
+
+TEST_F(Win32FormHostTest, UserActionsReachTheForm) {
+  host_.Realize(form_, true);
+  form_.SetVisible(true);
+  std::vector<std::string> clicks;
+  for (const char* name : {"AutoBut", "Stopped", "CheckNoneGetData1", "ConSpeed1"}) {
+    form_[name].on_click = [&clicks, name] { clicks.push_back(name); };
+  }
+  form_.Menu("N6").on_click = [&] { clicks.push_back("N6"); };
+  form_.Menu("Exit1").on_click = [&] { clicks.push_back("Exit1"); };
+
+  SendMessageW(Child(Panel(), "Button", "AUTO実行"), BM_CLICK, 0, 0);
+  SendMessageW(Child(Panel(), "Button", "停止"), BM_CLICK, 0, 0);  // disabled: nothing
+  HWND check = Child(Main(), "Button", "取得しない");
+  SendMessageW(check, BM_CLICK, 0, 0);
+  EXPECT_TRUE(form_["CheckNoneGetData1"].checked());
+  EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  HWND group = Child(Main(), "VelmoraPanel", "速度");
+  ASSERT_TRUE(group);
+  SendMessageW(Child(group, "Button", "早い"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(form_["ConSpeed1"].checked());
+  EXPECT_FALSE(form_["ConSpeed2"].checked());
+  EXPECT_EQ(SendMessageW(Child(group, "Button", "遅い"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+  HMENU menu = GetSubMenu(GetMenu(Main()), 0);
+  SendMessageW(Main(), WM_COMMAND, GetMenuItemID(menu, 0), 0);
+  SendMessageW(Main(), WM_COMMAND, GetMenuItemID(menu, 1), 0);  // disabled: nothing
+  EXPECT_TRUE(GetMenuState(menu, 1, MF_BYPOSITION) & MF_GRAYED);
+  form_.Menu("Exit1").SetEnabled(true);
+  EXPECT_FALSE(GetMenuState(menu, 1, MF_BYPOSITION) & MF_GRAYED);
+  SendMessageW(Main(), WM_COMMAND, GetMenuItemID(menu, 1), 0);
+
+  const std::vector<std::string> expected = {"AutoBut", "CheckNoneGetData1", "ConSpeed1", "N6",
+                                             "Exit1"};
+  EXPECT_EQ(clicks, expected);
+
+  // Typing and picking come back as the user's values, without echo.
+  int changes = 0;
+  form_["EditPatWinDir"].on_change = [&] { ++changes; };
+  SetWindowTextW(Child(Main(), "Edit", nullptr), L"D:\\ﾊﾟｯﾄ");
+  EXPECT_EQ(form_["EditPatWinDir"].caption(), "D:\\ﾊﾟｯﾄ");
+  EXPECT_EQ(changes, 1);
+  form_["EditPatWinDir"].SetCaption("C:\\Tools");
+  EXPECT_EQ(Caption(Child(Main(), "Edit", nullptr)), "C:\\Tools");
+  EXPECT_EQ(changes, 1);
+  HWND combo = Child(Main(), "ComboBox", nullptr);
+  SendMessageW(combo, CB_SETCURSEL, 0, 0);
+  SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(form_["BairitBox"].selected_index(), 0);
+}
+
+TEST_F(Win32FormHostTest, ModelChangesReachTheWindows) {
+  host_.Realize(form_, true);
+  form_.SetVisible(true);
+  HWND status = Child(Panel(), "Static", "未データ");
+  ASSERT_TRUE(status);
+  form_["LabelGTime"].SetCaption("オッズ取得中");
+  EXPECT_EQ(Caption(status), "オッズ取得中");
+  form_["LabelGTime"].Hide();
+  EXPECT_FALSE(IsWindowVisible(status));
+  form_["AutoBut"].SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(Child(Panel(), "Button", "AUTO実行")));
+  form_["AutoBut"].SetCaption("停止");
+  EXPECT_TRUE(desktop_.FindChild(FromHwnd(Panel()), kNoWindow, "Button", "停止"));
+  form_["Panel1"].SetBounds(10, 12, 140, 110);
+  RECT bounds;
+  GetWindowRect(Panel(), &bounds);
+  MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&bounds), 2);
+  EXPECT_EQ(bounds.left, 10);
+  EXPECT_EQ(bounds.top, 12);
+  EXPECT_EQ(bounds.right - bounds.left, 140);
+  form_["DirBar"].SetPosition(200);
+  EXPECT_EQ(SendMessageW(Child(Main(), "msctls_progress32", nullptr), PBM_GETPOS, 0, 0), 200);
+  form_["DirTree"].SetItems({"C:\\Tools\\", "Data", "Pat98"});
+  form_["DirTree"].SetSelectedIndex(2);
+  HWND tree = Child(Main(), "SysTreeView32", nullptr);
+  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 3);
+  auto selected = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  wchar_t text[64] = L"";
+  TVITEMW item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = selected;
+  item.pszText = text;
+  item.cchTextMax = 64;
+  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(std::wstring(text), L"Pat98");
+  EXPECT_EQ(form_["DirTree"].selected_index(), 2);  // our own change is not echoed as the user's
+  form_["BairitBox"].SetItems({"3", "4"});
+  EXPECT_EQ(SendMessageW(Child(Main(), "ComboBox", nullptr), CB_GETCOUNT, 0, 0), 2);
+  form_["CheckNoneGetData1"].SetChecked(true);
+  EXPECT_EQ(SendMessageW(Child(Main(), "Button", "取得しない"), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(Win32FormHostTest, TimersTickAndClosingTheMainFormEndsTheLoop) {
+  host_.Realize(form_, true);
+  form_.SetVisible(true);
+  int ticks = 0;
+  form_.GetTimer("DateTimer").on_tick = [&] { ++ticks; };
+  form_.GetTimer("DateTimer").Arm();
+  EXPECT_TRUE(testing::PumpUntil([&] { return ticks >= 3; }, 5000));
+  form_.GetTimer("DateTimer").Disarm();
+
+  bool closed = false;
+  form_.on_close = [&] { closed = true; };
+  Win32EventLoop loop;
+  PostMessageW(Main(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(loop.Run(), 0);  // ends without anyone calling Quit
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(host_.MainWindow(), host_.Handle(form_));
+}
+
+TEST_F(Win32FormHostTest, AToolWindowIsBareAndOnTop) {
+  ui::FormDesign design = TestDesign();
+  design.class_name = "VelmoraTestSplash";
+  design.frame = ui::FrameStyle::kToolWindowBare;
+  design.topmost = true;
+  design.centered = true;
+  design.menu.clear();
+  ui::Form splash(design);
+  host_.Realize(splash, false);
+  HWND window = ToHwnd(host_.Handle(splash));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 240);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_LE(std::abs((rect.left + rect.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2), 1);
+  EXPECT_EQ(host_.MainWindow(), kNoWindow);
+  // Closing a form that is not the main one hides it through the model.
+  splash.SetVisible(true);
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(splash.visible());
+  EXPECT_FALSE(IsWindowVisible(window));
+  host_.Destroy(splash);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(host_.Handle(splash), kNoWindow);
+}
+
+}  // namespace
+}  // namespace velmora::platform::win32

@@ -1,0 +1,78 @@
+#include "standin/fault_book.h"
+
+namespace velmora::standin {
+
+FaultBook::FaultBook(std::vector<Fault> faults) {
+  for (Fault& fault : faults) {
+    int left = fault.count;
+    entries_.push_back(Entry{std::move(fault), left});
+  }
+}
+
+FaultBook::Entry* FaultBook::Next(FaultKind kind, int race, std::string_view phase,
+                                  std::optional<PatFileKind> file) {
+  for (Entry& entry : entries_) {
+    const Fault& fault = entry.fault;
+    if (fault.kind != kind || entry.left <= 0) continue;
+    if (fault.race != 0 && race != 0 && fault.race != race) continue;
+    if (!fault.phase.empty() && fault.phase != phase) continue;
+    if (file && fault.file != *file) continue;
+    return &entry;
+  }
+  return nullptr;
+}
+
+bool FaultBook::TakeLoginError() {
+  Entry* entry = Next(FaultKind::kLoginError, 0, "", std::nullopt);
+  if (!entry) return false;
+  --entry->left;
+  return true;
+}
+
+bool FaultBook::TakeMeetingFetchError() {
+  Entry* entry = Next(FaultKind::kMeetingFetchError, 0, "", std::nullopt);
+  if (!entry) return false;
+  --entry->left;
+  return true;
+}
+
+FileFate FaultBook::TakeFileFate(PatFileKind file, int race) {
+  if (Entry* entry = Next(FaultKind::kMissingFile, race, "", file)) {
+    --entry->left;
+    return FileFate::kMissing;
+  }
+  if (Entry* entry = Next(FaultKind::kShortFile, race, "", file)) {
+    --entry->left;
+    return FileFate::kShort;
+  }
+  return FileFate::kWrite;
+}
+
+int FaultBook::TakeExtraMessageBoxes(std::string_view phase) {
+  int boxes = 0;
+  for (Entry& entry : entries_) {
+    const Fault& fault = entry.fault;
+    if (fault.kind != FaultKind::kExtraMessageBoxes || entry.left <= 0) continue;
+    if (!fault.phase.empty() && fault.phase != phase) continue;
+    boxes += entry.left;
+    entry.left = 0;
+  }
+  return boxes;
+}
+
+int FaultBook::ExtraWindowDelayMs() const {
+  int delay = 0;
+  for (const Entry& entry : entries_) {
+    if (entry.fault.kind == FaultKind::kSlowWindows) delay += entry.fault.delay_ms;
+  }
+  return delay;
+}
+
+std::optional<std::string> FaultBook::TakeTicketRejection(int race) {
+  Entry* entry = Next(FaultKind::kRejectTicket, race, "", std::nullopt);
+  if (!entry) return std::nullopt;
+  --entry->left;
+  return entry->fault.status;
+}
+
+}  // namespace velmora::standin

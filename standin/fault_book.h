@@ -1,0 +1,44 @@
+#pragma once
+// The scenario's faults as the stand-in spends them: each fault acts `count` times (slow
+// windows act always), the first matching events taking them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standin/scenario.h"
+
+namespace velmora::standin {
+
+enum class FileFate { kWrite, kMissing, kShort };
+
+class FaultBook {
+ public:
+  explicit FaultBook(std::vector<Fault> faults);
+
+  // An error box instead of the log-in's next window.
+  bool TakeLoginError();
+  // An error box instead of the meeting guide after the meeting data's communication.
+  bool TakeMeetingFetchError();
+  // What becomes of `file` (of race `race`, 0 for files of no race) that a download writes.
+  FileFate TakeFileFate(PatFileKind file, int race);
+  // Extra message boxes for a communication of `phase` ("meeting", "cards", "odds",
+  // "vote", "result"); a fault gives all its boxes to the first such communication.
+  int TakeExtraMessageBoxes(std::string_view phase);
+  // Added to every window's delay.
+  int ExtraWindowDelayMs() const;
+  // The status with which the next ticket on `race` is refused, if a fault says so.
+  std::optional<std::string> TakeTicketRejection(int race);
+
+ private:
+  struct Entry {
+    Fault fault;
+    int left = 0;
+  };
+  Entry* Next(FaultKind kind, int race, std::string_view phase, std::optional<PatFileKind> file);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace velmora::standin

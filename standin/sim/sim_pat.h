@@ -1,0 +1,95 @@
+#pragma once
+// The PAT stand-in inside the simulated machine: its screens become simulated windows
+// with PAT's classes, captions and child order, their messages (sent or posted) go to the
+// stand-in, its delays run on SimWorld's virtual clock, its files go to PAT's directory
+// of the simulated file system.
+//
+//   auto pat = InstallSimPat(world, scenario);   // "C:\Pat98\Pat98.exe"
+//   world.platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", owner, kShowDefault);
+//   ... pat->standin()->balance_yen(), pat->ledger_path() ...
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sim/sim_world.h"
+#include "standin/pat_standin.h"
+#include "standin/standin_host.h"
+
+namespace velmora::standin::sim {
+
+inline constexpr std::string_view kSimPatProgram = "C:\\Pat98\\Pat98.exe";
+
+// StandInHost over a SimWorld, for one running stand-in.
+class SimPatHost : public StandInHost {
+ public:
+  // `directory`: PAT's directory as a Windows path ("C:\Pat98"), where its files go.
+  SimPatHost(platform::sim::SimWorld& world, std::string directory);
+  void Attach(PatStandIn* standin) { standin_ = standin; }
+
+  void Show(const Screen& screen) override;
+  void Close(const Screen& screen) override;
+  void Refresh(const Screen& screen) override;
+  platform::LocalTime Now() override;
+  void After(int delay_ms, std::function<void()> action) override;
+  std::optional<std::string> ClipboardText() override;
+  bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) override;
+  std::optional<std::string> ReadFile(std::string_view name) override;
+  std::filesystem::path PathOf(std::string_view name) override;
+  void Quit() override { quit_ = true; }
+  // Destroys every window still shown and detaches from the stand-in.
+  void CloseAll();
+
+  // The simulated window of `node` of a shown screen, kNoWindow when there is none.
+  platform::WindowHandle WindowOf(ScreenId screen, int node) const;
+  const std::string& directory() const { return directory_; }
+  bool quit() const { return quit_; }
+
+ private:
+  platform::sim::SimWorld& world_;
+  std::string directory_;
+  PatStandIn* standin_ = nullptr;
+  std::map<ScreenId, std::vector<platform::WindowHandle>> windows_;
+  bool quit_ = false;
+};
+
+// The stand-in installed as a program of the simulated machine. Opening the program with
+// the shell starts it in the shell's working directory (PAT's directory; the program's own
+// directory when none is given). Like PAT, it runs once: opening it again while it runs
+// only brings its windows forward.
+class SimPat {
+ public:
+  SimPat(platform::sim::SimWorld& world, Scenario scenario, std::string program);
+
+  // Starts the stand-in as the shell would.
+  void Launch(std::string_view working_directory);
+  bool running() const;
+  int launches() const { return launches_; }
+
+  // The running (or last) stand-in; nullptr before the first launch.
+  PatStandIn* standin() { return standin_.get(); }
+  SimPatHost* host() { return host_.get(); }
+  // PAT's directory of the running stand-in, as a Windows path.
+  std::string directory() const;
+  // A file of PAT's directory on the host's disk (e.g. the ledger, kLedgerFileName).
+  std::filesystem::path HostPath(std::string_view name) const;
+
+ private:
+  platform::sim::SimWorld& world_;
+  Scenario scenario_;
+  std::string program_;
+  int launches_ = 0;
+  std::unique_ptr<SimPatHost> host_;
+  std::unique_ptr<PatStandIn> standin_;
+};
+
+// Installs the stand-in in `world` as `program` (by default "C:\Pat98\Pat98.exe"), playing
+// `scenario`; the shell's "open" of that file starts it.
+std::shared_ptr<SimPat> InstallSimPat(platform::sim::SimWorld& world, Scenario scenario,
+                                      std::string_view program = kSimPatProgram);
+
+}  // namespace velmora::standin::sim

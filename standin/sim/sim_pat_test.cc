@@ -1,0 +1,725 @@
+// The stand-in in the simulated machine, driven from outside through platform::Desktop
+// with the messages, keys and pastes the sequencer's phases send.
+#include "standin/sim/sim_pat.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/sim/sim_test_support.h"
+#include "platform/window_messages.h"
+#include "standin/ledger.h"
+#include "standin/pat_files.h"
+#include "standin/scenario_parser.h"
+
+namespace velmora::standin::sim {
+namespace {
+
+using platform::kNoWindow;
+using platform::WindowHandle;
+namespace msg = platform;
+
+// 京都 (slot 0, races from 3 open) and 東京 (slot 1). Race 3 at 京都 runs at 10:40, its
+// result is confirmed at 10:50; horse 2 is scratched, horse 3 wins.
+constexpr char kDay[] = R"(
+date 2026-03-01
+account subscriber=12345678 pin=8147 balance=20000
+timing communication=3s window=300ms
+meeting 京都 kai=3 nichi=4 open=001111111111
+  fill races=12 seed=7 first-post=10:00 every=30m
+  race 3 post=10:40 distance=1200
+    horse 1 キタノカゼ 北村
+    horse 2 ソラノユメ 松本 scratched
+    horse 3 ハヤテ 岩田
+    horse 4 ミナミ 武
+    horse 5 ツバサ 川田
+    horse 6 アサヒ 福永
+    horse 7 ヨゾラ 横山
+    horse 8 カスミ 戸崎
+    odds 09:00 3.5 - 1.8 5.0 12.0 30.0 8.0 40.0
+    result order=3,1,4,5,6 win=180 place=110,150,200
+meeting 東京 kai=2 nichi=1
+  fill races=11 seed=3 first-post=10:10
+)";
+
+constexpr int kWindowWait = 5'000;
+constexpr int kCommunicationWait = 20'000;
+
+Scenario DayWith(const std::string& extra) {
+  ScenarioParseResult parsed = ParseScenario(std::string(kDay) + extra);
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  return parsed.ok() ? *parsed.scenario : Scenario{};
+}
+
+// The ticket log's latest entry: its ticket file name and status.
+struct LogEntry {
+  std::string name, status;
+};
+
+// Drives the stand-in as the phases do: finds windows by class and caption, keys and
+// clicks them with sent or posted messages, and lets the world run in between.
+class PatTest : public ::testing::Test {
+ public:
+  void Launch(const std::string& extra = "") {
+    pat_ = InstallSimPat(world(), DayWith(extra));
+    ASSERT_GT(world().platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", kNoWindow,
+                                            msg::kShowDefault),
+              32);
+  }
+
+  platform::sim::SimWorld& world() { return scratch_->world; }
+  // A fresh machine (for the cases of a table).
+  void Reset() {
+    pat_.reset();
+    scratch_.reset();
+    scratch_ = std::make_unique<platform::sim::ScratchWorld>();
+  }
+  platform::Desktop& desktop() { return world().platform().desktop; }
+
+  WindowHandle Find(std::string_view class_name, std::string_view caption) {
+    return desktop().FindTopLevel(class_name, caption);
+  }
+  WindowHandle Wait(std::string_view class_name, std::string_view caption,
+                    std::int64_t max_ms = kWindowWait) {
+    WindowHandle found = kNoWindow;
+    world().RunUntil([&] { return (found = Find(class_name, caption)) != kNoWindow; }, max_ms);
+    return found;
+  }
+  bool WaitGone(WindowHandle window, std::int64_t max_ms = kCommunicationWait) {
+    return world().RunUntil([&] { return !desktop().IsWindow(window); }, max_ms);
+  }
+  WindowHandle Child(WindowHandle parent, std::string_view class_name,
+                     std::optional<std::string_view> caption = std::nullopt,
+                     WindowHandle after = kNoWindow) {
+    return parent ? desktop().FindChild(parent, after, class_name, caption) : kNoWindow;
+  }
+  // The n-th (1-based) child of a class, each search starting after the previous one.
+  WindowHandle Nth(WindowHandle parent, std::string_view class_name, int n) {
+    WindowHandle found = kNoWindow;
+    for (int i = 0; i < n; ++i) found = Child(parent, class_name, std::nullopt, found);
+    return found;
+  }
+  void Send(WindowHandle window, unsigned message, std::uintptr_t wparam = 0,
+            std::intptr_t lparam = 0) {
+    desktop().Send(window, message, wparam, lparam);
+  }
+  void Post(WindowHandle window, unsigned message, std::uintptr_t wparam = 0,
+            std::intptr_t lparam = 0) {
+    desktop().Post(window, message, wparam, lparam);
+  }
+  void Wait100() { world().RunFor(100); }
+  void Key(WindowHandle window, std::uintptr_t key, int times = 1, bool posted = true) {
+    for (int i = 0; i < times; ++i) {
+      if (posted) {
+        Post(window, msg::kWmKeyDown, key, 1);
+      } else {
+        Send(window, msg::kWmKeyDown, key, 1);
+      }
+      Wait100();
+    }
+  }
+  // Focus, a short wait, then a click.
+  void Press(WindowHandle button, bool sent_click = true) {
+    Post(button, msg::kWmSetFocus, 0, 1);
+    Wait100();
+    if (sent_click) {
+      Send(button, msg::kBmClick);
+    } else {
+      Post(button, msg::kBmClick);
+    }
+    Wait100();
+  }
+  // Answers a message box with its "OK".
+  bool Answer(std::string_view caption) {
+    WindowHandle box = Find("", caption);
+    WindowHandle ok = Child(box, "Button", "OK");
+    if (!ok) return false;
+    Press(ok, false);
+    return true;
+  }
+
+  // --- the phases' keying
+
+  // Log-in: paste the number and the PIN into the nested boxes, then post the click.
+  void LogIn(std::string_view number, std::string_view pin) {
+    WindowHandle login = Wait("ThunderRT6FormDC", "JRA PAT  for  Win 98/95");
+    ASSERT_NE(login, kNoWindow);
+    WindowHandle f1 = Child(login, "ThunderRT6Frame");
+    WindowHandle f3 = Child(Child(f1, "ThunderRT6Frame"), "ThunderRT6Frame");
+    WindowHandle number_box = Child(f3, "ThunderRT6TextBox");
+    WindowHandle pin_box = Child(f3, "ThunderRT6TextBox", std::nullopt, number_box);
+    WindowHandle ok = Child(f1, "ThunderRT6CommandButton", "ＯＫ");
+    ASSERT_NE(number_box, kNoWindow);
+    ASSERT_NE(pin_box, kNoWindow);
+    ASSERT_NE(ok, kNoWindow);
+    auto& clipboard = world().platform().clipboard;
+    clipboard.SetText(number, platform::ClipboardContent::kOrdinary);
+    Send(number_box, msg::kWmPaste);
+    clipboard.SetText(pin, platform::ClipboardContent::kPrivate);
+    Send(pin_box, msg::kWmPaste);
+    clipboard.Empty();
+    Post(ok, msg::kBmClick);
+  }
+
+  // From the log-in to the main menu through the meeting guide, choosing `course`.
+  void ToMainMenu(std::string_view course = "京都") {
+    LogIn("12345678", "8147");
+    WindowHandle question = Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
+    WindowHandle fetch = Child(Child(question, "ThunderRT6PictureBoxDC"),
+                               "ThunderRT6CommandButton", "取得する");
+    ASSERT_NE(fetch, kNoWindow);
+    Press(fetch, false);
+    ConfirmCommunication(/*enter=*/true);
+    WindowHandle guide = Wait("ThunderRT6FormDC", "開催場案内　", kCommunicationWait);
+    WindowHandle button = Child(Child(guide, "ThunderRT6Frame", ""), "ThunderRT6CommandButton",
+                                course);
+    ASSERT_NE(button, kNoWindow);
+    Post(button, msg::kWmKeyDown, msg::kVkReturn, 0);
+    ASSERT_NE(Wait("ThunderRT6FormDC", "JRA PAT for Win98/95"), kNoWindow);
+  }
+
+  // The main menu's picture box, and Tab/Enter as MainMenuSelect sends them.
+  void MenuSelect(int from, int to) {
+    WindowHandle menu = Child(Find("ThunderRT6FormDC", "JRA PAT for Win98/95"),
+                              "ThunderRT6PictureBoxDC", "");
+    ASSERT_NE(menu, kNoWindow);
+    for (int at = from; at != to; at = (at + 1) % 7) {
+      Post(menu, msg::kWmKeyDown, msg::kVkTab, 0);
+      world().RunFor(500);
+    }
+    Post(menu, msg::kWmKeyDown, msg::kVkReturn, 0);
+    Wait100();
+  }
+
+  // "通信" appears; its "ＯＫ" starts the communication (Enter or click). Returns the window.
+  WindowHandle ConfirmCommunication(bool enter = false) {
+    WindowHandle window = Wait("ThunderRT6FormDC", "通信");
+    WindowHandle ok = Child(window, "ThunderRT6CommandButton", "ＯＫ");
+    EXPECT_NE(ok, kNoWindow);
+    if (enter) {
+      Post(ok, msg::kWmSetFocus, 0, 1);
+      world().RunFor(500);
+      Post(ok, msg::kWmKeyDown, msg::kVkReturn, 0);
+      Wait100();
+    } else {
+      Press(ok);
+    }
+    return window;
+  }
+
+  struct Information {
+    WindowHandle window = kNoWindow, outer = kNoWindow, course = kNoWindow, fetch = kNoWindow,
+                 grid = kNoWindow, communicate = kNoWindow;
+  };
+  Information FindInformation() {
+    Information info;
+    info.window = Find("ThunderRT6FormDC", "パドック");
+    info.outer = Child(info.window, "ThunderRT6Frame");
+    info.course = Child(Child(info.outer, "ThunderRT6Frame", "場名"), "ThunderRT6ComboBox");
+    info.fetch = Child(Child(info.outer, "ThunderRT6Frame", "情報"), "ThunderRT6OptionButton",
+                       "情報取得");
+    info.grid = Child(Nth(info.outer, "ThunderRT6Frame", 7), "MSFlexGridWndClass");
+    info.communicate = Child(info.outer, "ThunderRT6CommandButton", "通信");
+    return info;
+  }
+  Information OpenInformation() {
+    ToMainMenu();
+    MenuSelect(4, 1);
+    Wait("ThunderRT6FormDC", "パドック");
+    return FindInformation();
+  }
+
+  // The information window keyed as the phases key it: the course box to `slot`, the
+  // kind of data, the grid's cursor to its corner; `mark` then moves and marks; "通信".
+  void Order(const Information& info, int slot, const std::function<void()>& mark) {
+    Post(info.course, msg::kWmSetFocus, 0, 1);
+    Wait100();
+    Key(info.course, msg::kVkUp, 4, /*posted=*/false);
+    Key(info.course, msg::kVkDown, slot, /*posted=*/false);
+    Send(info.fetch, msg::kBmClick);
+    Post(info.grid, msg::kWmSetFocus, 0, 1);
+    Wait100();
+    for (int i = 0; i < 4; ++i) Post(info.grid, msg::kWmKeyDown, msg::kVkUp, 1);
+    for (int i = 0; i < 11; ++i) Post(info.grid, msg::kWmKeyDown, msg::kVkLeft, 1);
+    Wait100();
+    mark();
+    Press(info.communicate);
+  }
+  // Confirms the communication and waits for its end.
+  void Communicate() {
+    WindowHandle window = ConfirmCommunication();
+    ASSERT_TRUE(WaitGone(window));
+  }
+
+  struct Ticket {
+    int slot = 0, race_downs = 0, bet_kind = 1, horse = 3, units = 1, amount_yen = 100;
+  };
+  // The vote window keyed as the purchase phase keys it, then "投  票".
+  void KeyTicket(const Ticket& t) {
+    WindowHandle vote = Wait("ThunderRT6FormDC", "投票");
+    ASSERT_NE(vote, kNoWindow);
+    WindowHandle f1 = Child(vote, "ThunderRT6Frame");
+    WindowHandle f2 = Child(vote, "ThunderRT6Frame", std::nullopt, f1);
+    WindowHandle course = Child(Child(f2, "ThunderRT6Frame", "場名"), "ThunderRT6ComboBox");
+    Key(course, msg::kVkUp, 4, false);
+    Key(course, msg::kVkDown, t.slot, false);
+    WindowHandle race = Child(Child(f2, "ThunderRT6Frame", "ﾚｰｽ番号"), "ThunderRT6ComboBox");
+    Key(race, msg::kVkUp, 11, false);
+    Key(race, msg::kVkDown, t.race_downs, false);
+    Send(Child(Child(f2, "ThunderRT6Frame", "式別"), "ThunderRT6OptionButton",
+               t.bet_kind == 1 ? "単勝" : "複勝"),
+         msg::kBmClick);
+    WindowHandle horses = Child(f2, "ThunderRT6Frame", "馬番／枠番");
+    Send(Child(horses, "ThunderRT6OptionButton", "通常"), msg::kBmClick);
+    WindowHandle grid = Child(horses, "MSFlexGridWndClass");
+    ASSERT_NE(grid, kNoWindow);
+    Post(grid, msg::kWmSetFocus, 0, 1);
+    Wait100();
+    Post(grid, msg::kWmKeyDown, msg::kVkUp, 1);
+    for (int i = 0; i < 8; ++i) Post(grid, msg::kWmKeyDown, msg::kVkLeft, 1);
+    Wait100();
+    int h = t.horse;
+    if (h >= 10) {
+      Key(grid, msg::kVkDown);
+      h -= 9;
+    }
+    Key(grid, msg::kVkRight, h - 1);
+    Key(grid, msg::kVkReturn);
+    WindowHandle keypad = Child(f2, "ThunderRT6Frame", "投票枚数");
+    Send(Child(keypad, "ThunderRT6CommandButton", "Ｃ"), msg::kBmClick);
+    Wait100();
+    const char* full[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    for (int digit : {t.units / 100 % 10, t.units / 10 % 10, t.units % 10}) {
+      Send(Child(keypad, "ThunderRT6CommandButton", full[digit]), msg::kBmClick);
+      Wait100();
+    }
+    Send(Child(keypad, "ThunderRT6CommandButton", "Ｏ Ｋ"), msg::kBmClick);
+    Wait100();
+    Vote();
+  }
+  // "投  票" alone, as the re-vote does.
+  void Vote() {
+    WindowHandle vote = Find("ThunderRT6FormDC", "投票");
+    WindowHandle button = Child(Child(vote, "ThunderRT6Frame"), "ThunderRT6CommandButton",
+                                "投  票");
+    ASSERT_NE(button, kNoWindow);
+    Press(button);
+  }
+  // The amount confirmation keyed as five half-width digits, then "通常投票" with Enter.
+  void ConfirmAmount(int amount_yen) {
+    WindowHandle confirm = Wait("ThunderRT6FormDC", "投票金額確認");
+    ASSERT_NE(confirm, kNoWindow);
+    WindowHandle pad = Child(Child(confirm, "ThunderRT6Frame", ""), "ThunderRT6Frame", "金額");
+    Send(Child(pad, "ThunderRT6CommandButton", "C"), msg::kBmClick);
+    Wait100();
+    std::string digits = std::to_string(100000 + amount_yen).substr(1);
+    for (char digit : digits) {
+      Send(Child(pad, "ThunderRT6CommandButton", std::string(1, digit)), msg::kBmClick);
+      Wait100();
+    }
+    Send(Child(pad, "ThunderRT6CommandButton", "円"), msg::kBmClick);
+    world().RunFor(500);
+    WindowHandle normal = Child(confirm, "ThunderRT6CommandButton", "通常投票");
+    ASSERT_NE(normal, kNoWindow);
+    Send(normal, msg::kWmSetFocus, 0, 1);
+    Wait100();
+    Post(normal, msg::kWmKeyDown, msg::kVkReturn, 0);
+  }
+  // A ticket from the keying to the end of its communication.
+  void Buy(const Ticket& t) {
+    KeyTicket(t);
+    ConfirmAmount(t.amount_yen);
+    WindowHandle window = ConfirmCommunication();
+    ASSERT_TRUE(WaitGone(window));
+  }
+  void ToVoteWindow() {
+    ToMainMenu();
+    MenuSelect(4, 1);
+    ASSERT_NE(Wait("ThunderRT6FormDC", "パドック"), kNoWindow);
+    MenuSelect(0, 0);
+    ASSERT_NE(Wait("ThunderRT6FormDC", "投票"), kNoWindow);
+  }
+
+  // --- PAT's directory
+
+  bool Exists(const std::string& name) {
+    return world().platform().files.Exists("C:\\Pat98\\" + name);
+  }
+  std::string Read(const std::string& name) {
+    platform::ReadResult read = world().platform().files.ReadPrefix("C:\\Pat98\\" + name, 1 << 20);
+    return std::string(read.bytes.begin(), read.bytes.end());
+  }
+  LogEntry LatestLogEntry() {
+    std::string log = Read("Lg-File.jra");
+    if (log.size() < 2624) return {};
+    int n = std::stoi(log.substr(19, 2));
+    std::size_t at = 23 + 26 * static_cast<std::size_t>(n - 1);
+    std::string name = log.substr(at, 8);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return {name, log.substr(at + 22, 4)};
+  }
+  std::vector<LedgerEntry> Ledger() {
+    LedgerReadResult read = ReadLedgerFile(pat_->HostPath(kLedgerFileName));
+    EXPECT_TRUE(read.ok()) << read.error;
+    return read.entries;
+  }
+  const Meeting& Kyoto() { return pat_->standin()->scenario().meetings[0]; }
+  const Meeting& Tokyo() { return pat_->standin()->scenario().meetings[1]; }
+
+  std::unique_ptr<platform::sim::ScratchWorld> scratch_ =
+      std::make_unique<platform::sim::ScratchWorld>();
+  std::shared_ptr<SimPat> pat_;
+};
+
+TEST_F(PatTest, LogInWindowTakesPastesAndRefusesAWrongPin) {
+  Launch();
+  EXPECT_TRUE(Exists("patwin.def"));
+  // Windows come after the scenario's window delay, not at once.
+  EXPECT_EQ(Find("ThunderRT6FormDC", "JRA PAT  for  Win 98/95"), kNoWindow);
+  LogIn("12345678", "0000");
+  WindowHandle error = Wait("", "ｴﾗｰﾒｯｾｰｼﾞ");
+  ASSERT_NE(error, kNoWindow);
+  EXPECT_EQ(Find("ThunderRT6FormDC", "JRA PAT for Win 98/95"), kNoWindow);
+  ASSERT_TRUE(Answer("ｴﾗｰﾒｯｾｰｼﾞ"));
+  world().RunFor(500);
+  // The refused log-in left empty boxes: a second, right attempt goes through.
+  LogIn("12345678", "8147");
+  WindowHandle question = Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
+  ASSERT_NE(question, kNoWindow);
+  WindowHandle picture = Child(question, "ThunderRT6PictureBoxDC");
+  EXPECT_NE(Child(picture, "ThunderRT6CommandButton", "取得する"), kNoWindow);
+  EXPECT_NE(Child(picture, "ThunderRT6CommandButton", "取得しない"), kNoWindow);
+  EXPECT_EQ(Find("ThunderRT6FormDC", "JRA PAT  for  Win 98/95"), kNoWindow);
+}
+
+TEST_F(PatTest, MeetingFilesComeWithTheCommunicationAndTheMenuOpensTheInformationWindow) {
+  Launch();
+  LogIn("12345678", "8147");
+  WindowHandle question = Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
+  Press(Child(Child(question, "ThunderRT6PictureBoxDC"), "ThunderRT6CommandButton", "取得する"),
+        false);
+  WindowHandle communication = ConfirmCommunication(true);
+  EXPECT_FALSE(Exists("Uy-A.jra"));  // still communicating
+  ASSERT_TRUE(WaitGone(communication));
+  EXPECT_EQ(Read("Uy-A.jra").size(), 652u);
+  EXPECT_EQ(Read("Uy-B.jra").size(), 652u);
+  EXPECT_EQ(Read("Uy-A.jra").substr(26, 6), "020000");  // the balance
+  WindowHandle guide = Wait("ThunderRT6FormDC", "開催場案内　");
+  WindowHandle frame = Child(guide, "ThunderRT6Frame", "");
+  EXPECT_NE(Child(frame, "ThunderRT6CommandButton", "東京"), kNoWindow);
+  Post(Child(frame, "ThunderRT6CommandButton", "京都"), msg::kWmKeyDown, msg::kVkReturn, 0);
+  ASSERT_NE(Wait("ThunderRT6FormDC", "JRA PAT for Win98/95"), kNoWindow);
+  // The menu's focus is on position 4: four Tabs reach position 1, the information window.
+  MenuSelect(4, 1);
+  ASSERT_NE(Wait("ThunderRT6FormDC", "パドック"), kNoWindow);
+  Information info = FindInformation();
+  EXPECT_NE(info.course, kNoWindow);
+  EXPECT_NE(info.fetch, kNoWindow);
+  EXPECT_NE(info.grid, kNoWindow);
+  EXPECT_NE(info.communicate, kNoWindow);
+  // Opening an item gave the focus back to position 0: Enter alone opens the vote window.
+  MenuSelect(0, 0);
+  EXPECT_NE(Wait("ThunderRT6FormDC", "投票"), kNoWindow);
+}
+
+TEST_F(PatTest, WithoutTheMeetingDataTheGuideComesAtOnceAndNoFileIsWritten) {
+  Launch();
+  LogIn("12345678", "8147");
+  WindowHandle question = Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
+  Press(Child(Child(question, "ThunderRT6PictureBoxDC"), "ThunderRT6CommandButton", "取得しない"),
+        false);
+  EXPECT_NE(Wait("ThunderRT6FormDC", "開催場案内　"), kNoWindow);
+  EXPECT_EQ(Find("ThunderRT6FormDC", "通信"), kNoWindow);
+  EXPECT_FALSE(Exists("Uy-A.jra"));
+}
+
+TEST_F(PatTest, CardsOddsAndResultsComeOnlyWhenOrderedAndOnlyOnceTheRaceIsConfirmed) {
+  Launch();
+  Information info = OpenInformation();
+  ASSERT_NE(info.grid, kNoWindow);
+  const std::string card3 = RaceCardFileName(Kyoto(), 3);
+  // The race cards: the third row, in the column of every race.
+  Order(info, 0, [&] {
+    Key(info.grid, msg::kVkDown, 2);
+    for (int race = 1; race <= 12; ++race) {
+      Key(info.grid, msg::kVkReturn);
+      Key(info.grid, msg::kVkRight);
+    }
+  });
+  EXPECT_FALSE(Exists(card3));
+  Communicate();
+  EXPECT_EQ(Read(card3).size(), 958u);
+  EXPECT_TRUE(Exists(RaceCardFileName(Kyoto(), 12)));
+  EXPECT_FALSE(Exists(RaceCardFileName(Tokyo(), 1)));  // the other course was not chosen
+  EXPECT_FALSE(Exists(OddsFileName(Kyoto(), 3)));
+
+  // Odds of race 3: the first three rows of its column.
+  Order(info, 0, [&] {
+    Key(info.grid, msg::kVkRight, 2);
+    Key(info.grid, msg::kVkReturn);
+    Key(info.grid, msg::kVkDown);
+    Key(info.grid, msg::kVkReturn);
+    Key(info.grid, msg::kVkDown);
+    Key(info.grid, msg::kVkReturn);
+  });
+  Communicate();
+  EXPECT_EQ(Read(OddsFileName(Kyoto(), 3)).size(), 827u);
+
+  // The result of race 3: the fifth row. Before the race is confirmed there is none.
+  Order(info, 0, [&] {
+    Key(info.grid, msg::kVkRight, 2);
+    Key(info.grid, msg::kVkDown, 4);
+    Key(info.grid, msg::kVkReturn);
+  });
+  Communicate();
+  const std::string result3 = ResultFileName(Kyoto(), 3);
+  EXPECT_FALSE(Exists(result3));
+  // A re-order presses only "通信": the marks are still there, and now the result comes.
+  world().SetTimeOfDay(10, 55, 0);
+  Press(info.communicate);
+  Communicate();
+  EXPECT_EQ(Read(result3).size(), 711u);
+}
+
+TEST_F(PatTest, CourseBoxPicksTheMeetingWhoseFilesComeDown) {
+  Launch();
+  Information info = OpenInformation();
+  // From 京都 (slot 0): Down once is 東京; the Ups beyond the top stay at the top.
+  Order(info, 1, [&] {
+    Key(info.grid, msg::kVkDown, 2);
+    Key(info.grid, msg::kVkReturn);
+  });
+  Communicate();
+  EXPECT_TRUE(Exists(RaceCardFileName(Tokyo(), 1)));
+  EXPECT_FALSE(Exists(RaceCardFileName(Kyoto(), 1)));
+}
+
+TEST_F(PatTest, AKeyedTicketIsCheckedAcceptedLoggedAndDebited) {
+  Launch();
+  ToVoteWindow();
+  Buy({.slot = 0, .race_downs = 0, .bet_kind = 1, .horse = 3, .units = 16, .amount_yen = 1600});
+  LogEntry entry = LatestLogEntry();
+  EXPECT_EQ(entry.status, "0000");
+  EXPECT_EQ(Read(entry.name + ".jra").size(), 1009u);
+  EXPECT_EQ(pat_->standin()->balance_yen(), 20000 - 1600);
+  std::vector<LedgerEntry> ledger = Ledger();
+  ASSERT_EQ(ledger.size(), 1u);
+  EXPECT_EQ(ledger[0].kind, LedgerKind::kTicket);
+  EXPECT_EQ(ledger[0].course_code, 8);
+  EXPECT_EQ(ledger[0].race, 3);
+  EXPECT_EQ(ledger[0].bet_type, 1);
+  EXPECT_EQ(ledger[0].horse, 3);
+  EXPECT_EQ(ledger[0].units, 16);
+  EXPECT_EQ(ledger[0].amount_yen, 1600);
+  EXPECT_EQ(ledger[0].status, "0000");
+  EXPECT_EQ(ledger[0].balance_after_yen, 18400);
+  // After the communication: the message box, then the vote result.
+  EXPECT_EQ(Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
+  ASSERT_NE(Wait("", "ﾒｯｾｰｼﾞ"), kNoWindow);
+  ASSERT_TRUE(Answer("ﾒｯｾｰｼﾞ"));
+  WindowHandle result = Wait("ThunderRT6FormDC", "投票結果");
+  WindowHandle close = Child(result, "ThunderRT6CommandButton", "閉じる");
+  ASSERT_NE(close, kNoWindow);
+  Press(close, false);
+  EXPECT_TRUE(WaitGone(result, kWindowWait));
+
+  // The winner pays once the race is confirmed, and a later meeting file shows it.
+  world().SetTimeOfDay(10, 50, 30);
+  world().RunFor(2000);
+  ledger = Ledger();
+  ASSERT_EQ(ledger.size(), 2u);
+  EXPECT_EQ(ledger[1].kind, LedgerKind::kPayout);
+  EXPECT_EQ(ledger[1].amount_yen, 180 * 16);
+  EXPECT_EQ(pat_->standin()->balance_yen(), 18400 + 2880);
+  pat_->standin()->Quit();
+  world().RunFor(100);
+  ASSERT_GT(world().platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", kNoWindow, 10), 32);
+  LogIn("12345678", "8147");
+  WindowHandle question = Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
+  Press(Child(Child(question, "ThunderRT6PictureBoxDC"), "ThunderRT6CommandButton", "取得する"),
+        false);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  EXPECT_EQ(Read("Uy-A.jra").substr(26, 6), "021280");
+}
+
+TEST_F(PatTest, TicketsThatDoNotHoldAreRefusedWithAnErrorBoxAndLeaveTheBalance) {
+  struct Case {
+    const char* what;
+    Ticket ticket;
+    int at_hour, at_minute;
+  };
+  const Case cases[] = {
+      {"amount re-entered wrong", {.units = 16, .amount_yen = 1500}, 0, 0},
+      {"scratched horse", {.horse = 2}, 0, 0},
+      {"horse not in the race", {.horse = 12}, 0, 0},
+      {"race no longer on sale", {}, 10, 40},
+      {"stake above the balance", {.units = 210, .amount_yen = 21000}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    Launch();
+    ToVoteWindow();
+    if (c.at_hour > 0) world().SetTimeOfDay(c.at_hour, c.at_minute, 0);
+    KeyTicket(c.ticket);
+    ConfirmAmount(c.ticket.amount_yen);
+    WindowHandle communication = ConfirmCommunication();
+    ASSERT_TRUE(WaitGone(communication));
+    // The error box is up by the time the communication window has gone.
+    EXPECT_NE(Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
+    LogEntry entry = LatestLogEntry();
+    EXPECT_NE(entry.status, "0000");
+    EXPECT_FALSE(Exists(entry.name + ".jra"));
+    EXPECT_EQ(pat_->standin()->balance_yen(), 20000);
+    std::vector<LedgerEntry> ledger = Ledger();
+    ASSERT_EQ(ledger.size(), 1u);
+    EXPECT_EQ(ledger[0].status, entry.status);
+    EXPECT_EQ(ledger[0].balance_after_yen, 20000);
+  }
+}
+
+TEST_F(PatTest, ARefusedTicketStaysKeyedSoTheReVoteSendsItAgain) {
+  Launch();
+  ToVoteWindow();
+  Buy({.units = 5, .amount_yen = 400});  // wrong amount
+  EXPECT_NE(LatestLogEntry().status, "0000");
+  ASSERT_TRUE(Answer("ｴﾗｰﾒｯｾｰｼﾞ"));
+  // The re-vote presses only "投  票"; the amount is entered again.
+  Vote();
+  ConfirmAmount(500);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  EXPECT_EQ(LatestLogEntry().status, "0000");
+  EXPECT_EQ(pat_->standin()->balance_yen(), 19500);
+  ASSERT_EQ(pat_->standin()->sold().size(), 1u);
+  EXPECT_EQ(pat_->standin()->sold()[0].ticket.horse, 3);
+  EXPECT_EQ(pat_->standin()->sold()[0].ticket.units, 5);
+}
+
+TEST_F(PatTest, TheHorseGridCountsTheBottomRowFromTen) {
+  Launch(R"(
+meeting 阪神 kai=1 nichi=1
+  fill races=12 seed=9 first-post=11:00
+  race 2 post=11:30
+    horse 1 アイ 甲
+    horse 2 カイ 乙
+    horse 3 サイ 丙
+    horse 4 タイ 丁
+    horse 5 ナイ 戊
+    horse 6 ハイ 己
+    horse 7 マイ 庚
+    horse 8 ヤイ 辛
+    horse 9 ライ 壬
+    horse 10 ワイ 癸
+    horse 11 ガイ 子
+    horse 12 ザイ 丑
+    odds 09:00 2 3 4 5 6 7 8 9 10 11 12 13
+    result order=12,1,2,3,4
+)");
+  ToVoteWindow();
+  // 阪神 is slot 2; its race list starts at race 1, so race 2 is one Down.
+  KeyTicket({.slot = 2, .race_downs = 1, .horse = 12, .units = 1, .amount_yen = 100});
+  ConfirmAmount(100);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  ASSERT_EQ(pat_->standin()->sold().size(), 1u) << LatestLogEntry().status;
+  const standin::Ticket& ticket = pat_->standin()->sold()[0].ticket;
+  EXPECT_EQ(ticket.course_code, 9);
+  EXPECT_EQ(ticket.race, 2);
+  EXPECT_EQ(ticket.horse, 12);
+}
+
+// Every fault of the scenario format changes what the stand-in does.
+TEST_F(PatTest, EveryFaultHasItsEffect) {
+  struct Case {
+    const char* fault;
+    std::function<void(PatTest&)> check;
+  };
+  const Case cases[] = {
+      {"fault login-error",
+       [](PatTest& t) {
+         t.LogIn("12345678", "8147");
+         EXPECT_NE(t.Wait("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
+         EXPECT_EQ(t.Find("ThunderRT6FormDC", "JRA PAT for Win 98/95"), kNoWindow);
+       }},
+      {"fault meeting-fetch-error",
+       [](PatTest& t) {
+         t.LogIn("12345678", "8147");
+         WindowHandle question = t.Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
+         t.Press(t.Child(t.Child(question, "ThunderRT6PictureBoxDC"), "ThunderRT6CommandButton",
+                         "取得する"),
+                 false);
+         t.ConfirmCommunication(true);
+         ASSERT_NE(t.Wait("", "ｴﾗｰﾒｯｾｰｼﾞ", kCommunicationWait), kNoWindow);
+         EXPECT_FALSE(t.Exists("Uy-A.jra"));
+         EXPECT_EQ(t.Find("ThunderRT6FormDC", "開催場案内　"), kNoWindow);
+         ASSERT_TRUE(t.Answer("ｴﾗｰﾒｯｾｰｼﾞ"));
+         EXPECT_NE(t.Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95"), kNoWindow);
+       }},
+      {"fault missing-file file=race-card race=3",
+       [](PatTest& t) {
+         Information info = t.OpenInformation();
+         t.Order(info, 0, [&] {
+           t.Key(info.grid, msg::kVkDown, 2);
+           for (int race = 1; race <= 4; ++race) {
+             t.Key(info.grid, msg::kVkReturn);
+             t.Key(info.grid, msg::kVkRight);
+           }
+         });
+         t.Communicate();
+         EXPECT_FALSE(t.Exists(RaceCardFileName(t.Kyoto(), 3)));
+         EXPECT_TRUE(t.Exists(RaceCardFileName(t.Kyoto(), 4)));
+         // Only once: the re-order brings it.
+         t.Press(info.communicate);
+         t.Communicate();
+         EXPECT_TRUE(t.Exists(RaceCardFileName(t.Kyoto(), 3)));
+       }},
+      {"fault short-file file=meeting",
+       [](PatTest& t) {
+         t.ToMainMenu();
+         EXPECT_LT(t.Read("Uy-A.jra").size(), 652u);
+         EXPECT_EQ(t.Read("Uy-B.jra").size(), 652u);
+       }},
+      {"fault extra-message-boxes count=2 phase=cards",
+       [](PatTest& t) {
+         Information info = t.OpenInformation();
+         t.Order(info, 0, [&] {
+           t.Key(info.grid, msg::kVkDown, 2);
+           t.Key(info.grid, msg::kVkReturn);
+         });
+         WindowHandle communication = t.ConfirmCommunication();
+         for (int box = 0; box < 2; ++box) {
+           ASSERT_NE(t.Wait("", "ﾒｯｾｰｼﾞ"), kNoWindow);
+           // The communication waits for the box.
+           t.world().RunFor(10'000);
+           EXPECT_TRUE(t.desktop().IsWindow(communication));
+           EXPECT_TRUE(t.Answer("ﾒｯｾｰｼﾞ"));
+         }
+         EXPECT_TRUE(t.WaitGone(communication));
+         EXPECT_TRUE(t.Exists(RaceCardFileName(t.Kyoto(), 1)));
+       }},
+      {"fault slow-windows delay=4s",
+       [](PatTest& t) {
+         t.world().RunFor(3'000);
+         EXPECT_EQ(t.Find("ThunderRT6FormDC", "JRA PAT  for  Win 98/95"), kNoWindow);
+         t.world().RunFor(2'000);
+         EXPECT_NE(t.Find("ThunderRT6FormDC", "JRA PAT  for  Win 98/95"), kNoWindow);
+       }},
+      {"fault reject-ticket race=3 status=0102",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         EXPECT_EQ(t.LatestLogEntry().status, "0102");
+         EXPECT_NE(t.Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
+         EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Reset();
+    Launch(std::string("\n") + c.fault + "\n");
+    c.check(*this);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::standin::sim
