@@ -85,7 +85,7 @@ struct ControlDesign {
   bool password = false;                // kEdit: shows "*" for each character
   bool read_only = false;               // kEdit
   bool pick_only = false;               // kComboBox: no typing, pick from the list
-  std::vector<std::string> items;       // kComboBox
+  std::vector<std::string> items;       // kComboBox; kTreeView: the root, then its children
   int selected_index = -1;              // kComboBox
   bool checked = false;                 // kRadioButton, kCheckBox
   int range_min = 0;                    // kProgressBar

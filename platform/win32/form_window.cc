@@ -104,6 +104,11 @@ FormWindow::~FormWindow() {
   if (form_.observer() == this) form_.SetObserver(nullptr);
   if (window_) {
     for (std::size_t i = 0; i < form_.timers().size(); ++i) KillTimer(window_, i + 1);
+    // Our windows stop reporting to us before they go: destroying the children sends
+    // notifications that must not reach a form that is being taken apart.
+    for (const auto& peer : peers_) {
+      if (peer->window) SetWindowLongPtrW(peer->window, GWLP_USERDATA, 0);
+    }
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);  // the children and the menu go with it
   }

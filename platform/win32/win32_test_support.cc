@@ -78,7 +78,12 @@ void RecordingWindow::ThreadMain(std::string class_name, std::string caption,
     if (message.message == kQuitRecorder) break;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return !hung_; });
+      if (hung_) {
+        blocked_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !hung_; });
+        blocked_ = false;
+      }
     }
     DispatchMessageW(&message);
   }
@@ -97,11 +102,12 @@ bool RecordingWindow::WaitForMessages(std::size_t count, int timeout_ms) {
 }
 
 void RecordingWindow::Hang() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   hung_ = true;
-  // Wake the thread so that it blocks in the hang instead of in GetMessageW, where it
-  // would still answer sent messages.
+  // Wake the thread and wait until it blocks in the hang: in GetMessageW it would
+  // still answer sent messages.
   PostThreadMessageW(thread_id_, WM_NULL, 0, 0);
+  changed_.wait(lock, [this] { return blocked_; });
 }
 
 void RecordingWindow::Unhang() {

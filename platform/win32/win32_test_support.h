@@ -42,7 +42,8 @@ class RecordingWindow {
   std::vector<ReceivedMessage> received();
   // Waits until `count` messages were recorded or `timeout_ms` passed.
   bool WaitForMessages(std::size_t count, int timeout_ms);
-  // Makes the window's thread stop handling messages until Unhang.
+  // Makes the window's thread stop handling messages until Unhang; returns once it
+  // has stopped.
   void Hang();
   void Unhang();
 
@@ -54,6 +55,7 @@ class RecordingWindow {
   std::condition_variable changed_;
   bool ready_ = false;
   bool hung_ = false;
+  bool blocked_ = false;
   unsigned long thread_id_ = 0;
   WindowHandle window_ = kNoWindow;
   std::vector<WindowHandle> children_;

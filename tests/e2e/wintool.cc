@@ -8,6 +8,7 @@
 //   wintool wait-text HWND --text T [--timeout S]          until the caption equals T
 //   wintool rect HWND                                      prints "left top right bottom"
 //   wintool client HWND                                    prints "width height" of the client area
+//   wintool style HWND                                     prints the window style (hex)
 //   wintool click HWND                                     posts BM_CLICK
 //   wintool close HWND                                     posts WM_CLOSE
 //   wintool box [--caption T] [--timeout S]                message box: prints its text
@@ -193,6 +194,15 @@ int wmain(int argc, wchar_t** argv) {
     } else {
       Print(std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top));
     }
+    return 0;
+  }
+  if (command == L"style") {
+    HWND window = HandleArg(options);
+    if (!IsWindow(window)) return Fail("no such window");
+    char text[32];
+    std::snprintf(text, sizeof text, "%08lx",
+                  static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)));
+    Print(text);
     return 0;
   }
   if (command == L"click" || command == L"close") {
