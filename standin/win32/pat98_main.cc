@@ -1,0 +1,108 @@
+// Pat98.exe: the PAT stand-in with real windows. It plays the racing day of a scenario
+// file — named by its first command-line argument, else by VELMORA_STANDIN_SCENARIO, else
+// "standin.scn" in its working directory — and writes PAT's files into its working
+// directory. Its time of day follows the demo clock (VELMORA_CLOCK) when that is set.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_environment.h"
+#include "platform/win32/win32_error.h"
+#include "platform/win32/windows_api.h"
+#include "standin/pat_standin.h"
+#include "standin/scenario_location.h"
+#include "standin/scenario_parser.h"
+#include "standin/win32/win32_pat_host.h"
+
+#include <shellapi.h>
+
+namespace {
+
+using velmora::platform::win32::ToUtf8;
+using velmora::platform::win32::ToWide;
+
+constexpr wchar_t kTitle[] = L"Pat98 (PAT stand-in)";
+// Like PAT, one stand-in runs at a time: two would write the same files.
+constexpr wchar_t kInstanceMutex[] = L"Local\\VelmoraPat98StandIn";
+
+int Fail(const std::string& text) {
+  std::fprintf(stderr, "Pat98: %s\n", text.c_str());
+  std::fflush(stderr);
+  MessageBoxW(nullptr, ToWide(text).c_str(), kTitle, MB_OK | MB_ICONERROR);
+  return 1;
+}
+
+std::vector<std::string> Arguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!words) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(ToUtf8(words[i]));
+  LocalFree(words);
+  return arguments;
+}
+
+std::wstring CurrentDirectory() {
+  DWORD size = GetCurrentDirectoryW(0, nullptr);
+  std::wstring directory(size, L'\0');
+  DWORD length = GetCurrentDirectoryW(size, directory.data());
+  directory.resize(length);
+  return directory;
+}
+
+// Closes the instance mutex at exit.
+class InstanceLock {
+ public:
+  InstanceLock() : handle_(CreateMutexW(nullptr, FALSE, kInstanceMutex)) {
+    already_running_ = handle_ && GetLastError() == ERROR_ALREADY_EXISTS;
+  }
+  ~InstanceLock() {
+    if (handle_) CloseHandle(handle_);
+  }
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+  bool already_running() const { return already_running_; }
+
+ private:
+  HANDLE handle_;
+  bool already_running_ = false;
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  InstanceLock lock;
+  if (lock.already_running()) return 0;
+
+  velmora::platform::win32::Win32Environment environment;
+  std::string path = velmora::standin::ChooseScenarioPath(
+      Arguments(), environment.Get(velmora::standin::kScenarioVariable));
+  velmora::standin::ScenarioParseResult parsed =
+      velmora::standin::LoadScenarioFile(std::filesystem::path(ToWide(path)));
+  if (!parsed.ok()) return Fail("シナリオを読めません (" + path + "): " + parsed.error);
+
+  velmora::platform::win32::Win32Clock clock(environment);
+  velmora::platform::win32::Win32Clipboard clipboard;
+  velmora::standin::win32::Win32PatHost host(instance, clock, clipboard, CurrentDirectory());
+  std::string error;
+  if (!host.Initialize(error)) return Fail(error);
+
+  velmora::standin::PatStandIn standin(std::move(*parsed.scenario), host);
+  host.Attach(&standin);
+  standin.Start();
+
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  host.Attach(nullptr);
+  if (got < 0) return Fail(velmora::platform::win32::LastErrorText("GetMessageW"));
+  return 0;
+}
