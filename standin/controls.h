@@ -39,8 +39,8 @@ class GridState {
   void Left();
   void Right();
   void MoveTo(int row, int column);  // clamped to the grid
-  void Mark();             // marks the cursor's cell
-  void MarkOnly();         // marks the cursor's cell and clears every other mark
+  void Mark();                       // marks the cursor's cell
+  void MarkOnly();                   // marks the cursor's cell and clears every other mark
   void ClearMarks();
   bool Marked(int row, int column) const;
   int rows() const { return rows_; }

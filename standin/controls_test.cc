@@ -74,12 +74,9 @@ TEST(DigitRegisterTest, DigitsEnterFromTheRight) {
     int expected;
   };
   const Case cases[] = {
-      {3, {0, 0, 1}, 1},
-      {3, {0, 1, 6}, 16},
-      {3, {1, 0, 0}, 100},
-      {5, {0, 1, 6, 0, 0}, 1600},
-      {3, {9, 0, 1, 6}, 16},  // a fourth digit pushes the oldest out
-      {3, {4, 12, -1}, 4},    // not digits: ignored
+      {3, {0, 0, 1}, 1},          {3, {0, 1, 6}, 16},    {3, {1, 0, 0}, 100},
+      {5, {0, 1, 6, 0, 0}, 1600}, {3, {9, 0, 1, 6}, 16},  // a fourth digit pushes the oldest out
+      {3, {4, 12, -1}, 4},                                // not digits: ignored
   };
   for (const Case& c : cases) {
     DigitRegister keypad(c.places);

@@ -44,8 +44,8 @@ int Combo(Screen& screen, int parent, const std::vector<std::string>& items, Box
   return screen.Add(parent, std::move(node));
 }
 
-constexpr std::array<std::string_view, 10> kFullWidthDigits = {
-    "０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+constexpr std::array<std::string_view, 10> kFullWidthDigits = {"０", "１", "２", "３", "４",
+                                                               "５", "６", "７", "８", "９"};
 constexpr std::array<std::string_view, 10> kHalfWidthDigits = {"0", "1", "2", "3", "4",
                                                                "5", "6", "7", "8", "9"};
 
@@ -118,8 +118,7 @@ MainMenuScreen BuildMainMenu(Screen& screen) {
   return ids;
 }
 
-InformationScreen BuildInformation(Screen& screen,
-                                   const std::vector<std::string>& course_names) {
+InformationScreen BuildInformation(Screen& screen, const std::vector<std::string>& course_names) {
   InformationScreen ids;
   int outer = Frame(screen, Screen::kRoot, "", {8, 8, 636, 390});
   int course = Frame(screen, outer, "場名", {10, 10, 150, 56});
@@ -209,7 +208,8 @@ VoteResultScreen BuildVoteResult(Screen& screen) {
 
 MessageScreen BuildMessage(Screen& screen, std::string_view text) {
   MessageScreen ids;
-  ids.text = screen.Add(Screen::kRoot, Make(NodeKind::kLabel, kStaticClass, text, {16, 16, 280, 40}));
+  ids.text =
+      screen.Add(Screen::kRoot, Make(NodeKind::kLabel, kStaticClass, text, {16, 16, 280, 40}));
   ids.ok = screen.Add(Screen::kRoot,
                       Make(NodeKind::kButton, kDialogButtonClass, "OK", {110, 64, 90, 30}));
   return ids;

@@ -84,11 +84,11 @@ struct MainMenuScreen {
 MainMenuScreen BuildMainMenu(Screen& screen);
 
 struct InformationScreen {
-  int course = -1;  // "場名" combo
+  int course = -1;        // "場名" combo
   int fetch_option = -1;  // "情報取得"
   int show_option = -1;   // "情報表示"
   int grid = -1;
-  int status = -1;  // label
+  int status = -1;       // label
   int communicate = -1;  // "通信"
   int close = -1;
 };
@@ -97,16 +97,16 @@ InformationScreen BuildInformation(Screen& screen, const std::vector<std::string
 struct VoteScreen {
   int vote = -1;  // "投  票"
   int close = -1;
-  int course = -1;  // "場名" combo
-  int race = -1;    // "ﾚｰｽ番号" combo
-  int win = -1;     // "単勝"
-  int place = -1;   // "複勝"
+  int course = -1;    // "場名" combo
+  int race = -1;      // "ﾚｰｽ番号" combo
+  int win = -1;       // "単勝"
+  int place = -1;     // "複勝"
   int ordinary = -1;  // "通常"
   int horses = -1;    // grid, 2 x 9
   int units_label = -1;
-  int clear = -1;            // "Ｃ"
-  int digits[10] = {};       // "０" - "９"
-  int units_ok = -1;         // "Ｏ Ｋ"
+  int clear = -1;       // "Ｃ"
+  int digits[10] = {};  // "０" - "９"
+  int units_ok = -1;    // "Ｏ Ｋ"
 };
 VoteScreen BuildVote(Screen& screen, const std::vector<std::string>& course_names);
 

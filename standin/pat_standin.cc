@@ -111,8 +111,8 @@ std::vector<std::string> PatStandIn::CourseNames() const {
   return names;
 }
 
-std::intptr_t PatStandIn::OnMessage(ScreenId id, int node, unsigned message,
-                                    std::uintptr_t wparam, std::intptr_t lparam) {
+std::intptr_t PatStandIn::OnMessage(ScreenId id, int node, unsigned message, std::uintptr_t wparam,
+                                    std::intptr_t lparam) {
   Screen* screen = Live(id);
   if (!screen) return 0;
   auto clipboard = [this] { return host_.ClipboardText(); };
@@ -304,8 +304,8 @@ void PatStandIn::OnMenu(int position) {
 
 void PatStandIn::OpenInformation() {
   if (Live(information_)) return;
-  Screen& screen = NewScreen(ScreenRole::kInformation, kFormClass, kInformationCaption,
-                             InformationBox());
+  Screen& screen =
+      NewScreen(ScreenRole::kInformation, kFormClass, kInformationCaption, InformationBox());
   information_ids_ = BuildInformation(screen, CourseNames());
   screen.node(information_ids_.course).list.Select(chosen_meeting_);
   Node& course = screen.node(information_ids_.course);
@@ -452,12 +452,12 @@ void PatStandIn::OpenAmount(const KeyedTicket& ticket) {
   amount_ids_ = BuildAmount(screen);
   ScreenId id = screen.id();
   char summary[160];
-  std::string course = ticket.meeting_index >= 0 && ticket.meeting_index <
-                                                        static_cast<int>(scenario_.meetings.size())
-                           ? std::string(CourseNameOf(
-                                 scenario_.meetings[static_cast<std::size_t>(ticket.meeting_index)]
-                                     .course_code))
-                           : std::string("--");
+  std::string course =
+      ticket.meeting_index >= 0 &&
+              ticket.meeting_index < static_cast<int>(scenario_.meetings.size())
+          ? std::string(CourseNameOf(
+                scenario_.meetings[static_cast<std::size_t>(ticket.meeting_index)].course_code))
+          : std::string("--");
   std::snprintf(summary, sizeof summary, "%s %s 馬番%d %d枚 金額を入力してください。",
                 course.c_str(), BetTypeName(ticket.bet_type).c_str(), ticket.horse, ticket.units);
   screen.node(amount_ids_.summary).caption = summary;
@@ -500,14 +500,14 @@ void PatStandIn::OnAmountConfirmed() {
 
 void PatStandIn::OpenVoteResult(const Ticket& ticket, int amount_yen) {
   if (Screen* old = Live(vote_result_)) CloseScreen(old->id());
-  Screen& screen = NewScreen(ScreenRole::kVoteResult, kFormClass, kVoteResultCaption,
-                             VoteResultBox());
+  Screen& screen =
+      NewScreen(ScreenRole::kVoteResult, kFormClass, kVoteResultCaption, VoteResultBox());
   VoteResultScreen ids = BuildVoteResult(screen);
   char summary[200];
   std::snprintf(summary, sizeof summary, "%s %s %s 馬番%d %d円 受付番号 %s",
                 std::string(CourseNameOf(ticket.course_code)).c_str(),
-                RaceName(ticket.race).c_str(), BetTypeName(ticket.bet_type).c_str(),
-                ticket.horse, amount_yen, ticket.file_name.c_str());
+                RaceName(ticket.race).c_str(), BetTypeName(ticket.bet_type).c_str(), ticket.horse,
+                amount_yen, ticket.file_name.c_str());
   screen.node(ids.summary).caption = summary;
   ScreenId id = screen.id();
   screen.node(ids.close).on_press = [this, id] {
@@ -542,8 +542,8 @@ void PatStandIn::ShowBox(bool error, std::string_view text, std::function<void()
 // --- communications
 
 void PatStandIn::OpenCommunication(Communication communication) {
-  Screen& screen = NewScreen(ScreenRole::kCommunication, kFormClass, kCommunicationCaption,
-                             CommunicationBox());
+  Screen& screen =
+      NewScreen(ScreenRole::kCommunication, kFormClass, kCommunicationCaption, CommunicationBox());
   CommunicationScreen ids = BuildCommunication(screen);
   communication.ids = ids;
   screen.node(ids.ok).on_press = [this] { OnCommunicationOk(); };
@@ -592,15 +592,18 @@ void PatStandIn::ShowNextExtraBox(bool at_once) {
   communication_->box_open = true;
   std::weak_ptr<bool> alive = alive_;
   // The communication waits while its box is up.
-  ShowBox(false, "ホストからのお知らせがあります。", [this, alive] {
-    if (!alive.lock() || !communication_) return;
-    communication_->box_open = false;
-    if (communication_->boxes_to_show > 0) {
-      ShowNextExtraBox(false);
-    } else {
-      FinishCommunicationIfDone();
-    }
-  }, at_once);
+  ShowBox(
+      false, "ホストからのお知らせがあります。",
+      [this, alive] {
+        if (!alive.lock() || !communication_) return;
+        communication_->box_open = false;
+        if (communication_->boxes_to_show > 0) {
+          ShowNextExtraBox(false);
+        } else {
+          FinishCommunicationIfDone();
+        }
+      },
+      at_once);
 }
 
 void PatStandIn::FinishCommunicationIfDone() {
@@ -612,9 +615,15 @@ void PatStandIn::FinishCommunicationIfDone() {
   communication_.reset();
   // The files are in place before the communication window goes.
   switch (communication.purpose) {
-    case Purpose::kMeeting: FinishMeeting(communication); break;
-    case Purpose::kInformation: FinishInformation(communication); break;
-    case Purpose::kVote: FinishVote(communication); break;
+    case Purpose::kMeeting:
+      FinishMeeting(communication);
+      break;
+    case Purpose::kInformation:
+      FinishInformation(communication);
+      break;
+    case Purpose::kVote:
+      FinishVote(communication);
+      break;
   }
   CloseScreen(communication.screen);
 }
@@ -622,7 +631,8 @@ void PatStandIn::FinishCommunicationIfDone() {
 void PatStandIn::FinishMeeting(const Communication&) {
   if (faults_.TakeMeetingFetchError()) {
     // Shown before the communication window goes, and the question comes back after it.
-    ShowBox(true, "開催情報を取得できませんでした。", [this] { OpenQuestion(); }, true);
+    ShowBox(
+        true, "開催情報を取得できませんでした。", [this] { OpenQuestion(); }, true);
     return;
   }
   Scenario now = scenario_;
@@ -712,9 +722,12 @@ void PatStandIn::FinishVote(const Communication& communication) {
   }
   std::weak_ptr<bool> alive = alive_;
   int amount = verdict.amount_yen;
-  ShowBox(false, "投票を受け付けました。", [this, alive, ticket, amount] {
-    if (alive.lock()) OpenVoteResult(ticket, amount);
-  }, false);
+  ShowBox(
+      false, "投票を受け付けました。",
+      [this, alive, ticket, amount] {
+        if (alive.lock()) OpenVoteResult(ticket, amount);
+      },
+      false);
   ScheduleSettlement();
 }
 

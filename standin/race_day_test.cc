@@ -45,12 +45,11 @@ TEST(RaceDayTest, PayoutsFollowTheBetTypeAndThePlace) {
     int bet_type, horse, units, expected;
   };
   const Case cases[] = {
-      {1, 3, 2, 360},  // the winner, win ticket
-      {1, 1, 2, 0},    // second, win ticket
-      {2, 3, 1, 110},  // place tickets on the first two
-      {2, 1, 3, 450},
-      {2, 2, 1, 0},    // third, but only two places are paid
-      {3, 3, 1, 0},    // pair tickets are not sold
+      {1, 3, 2, 360},                // the winner, win ticket
+      {1, 1, 2, 0},                  // second, win ticket
+      {2, 3, 1, 110},                // place tickets on the first two
+      {2, 1, 3, 450}, {2, 2, 1, 0},  // third, but only two places are paid
+      {3, 3, 1, 0},                  // pair tickets are not sold
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Payout(race, c.bet_type, c.horse, c.units), c.expected)

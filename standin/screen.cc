@@ -29,8 +29,8 @@ Box MenuItemBox(const Node& menu, int position) {
   return Box{6, 4 + height * position, menu.box.width - 12, height - 2};
 }
 
-Screen::Screen(ScreenId id, ScreenRole role, std::string_view class_name,
-               std::string_view caption, Box box)
+Screen::Screen(ScreenId id, ScreenRole role, std::string_view class_name, std::string_view caption,
+               Box box)
     : id_(id), role_(role) {
   Node root;
   root.kind = NodeKind::kWindow;
@@ -185,10 +185,18 @@ bool Screen::Key(Node& target, std::uintptr_t key) {
     }
     case NodeKind::kGrid:
       switch (key) {
-        case platform::kVkUp: target.grid.Up(); return true;
-        case platform::kVkDown: target.grid.Down(); return true;
-        case platform::kVkLeft: target.grid.Left(); return true;
-        case platform::kVkRight: target.grid.Right(); return true;
+        case platform::kVkUp:
+          target.grid.Up();
+          return true;
+        case platform::kVkDown:
+          target.grid.Down();
+          return true;
+        case platform::kVkLeft:
+          target.grid.Left();
+          return true;
+        case platform::kVkRight:
+          target.grid.Right();
+          return true;
         case platform::kVkReturn:
           if (target.on_enter) {
             target.on_enter(target.grid);
@@ -196,7 +204,8 @@ bool Screen::Key(Node& target, std::uintptr_t key) {
             target.grid.Mark();
           }
           return true;
-        default: return false;
+        default:
+          return false;
       }
     case NodeKind::kMenu:
       if (key == platform::kVkTab) {

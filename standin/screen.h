@@ -17,9 +17,9 @@
 namespace velmora::standin {
 
 enum class NodeKind {
-  kWindow,   // the top-level window itself (node 0)
+  kWindow,  // the top-level window itself (node 0)
   kFrame,
-  kLabel,    // text only; windowless when its class name is empty
+  kLabel,  // text only; windowless when its class name is empty
   kTextBox,
   kButton,
   kCombo,
@@ -65,10 +65,10 @@ struct Node {
 
   // Reactions, set by whoever builds the window. They run inside Handle and must not
   // destroy the screen.
-  std::function<void()> on_press;        // button pressed, option clicked
-  std::function<void(int)> on_open;      // main menu: Enter on a position
+  std::function<void()> on_press;            // button pressed, option clicked
+  std::function<void(int)> on_open;          // main menu: Enter on a position
   std::function<void(GridState&)> on_enter;  // grid: Enter (default: mark the cursor's cell)
-  std::function<void()> on_change;       // combo selection or text changed
+  std::function<void()> on_change;           // combo selection or text changed
 };
 
 // Where a grid's cells lie in its client area: a heading row and column, then the cells.

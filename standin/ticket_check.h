@@ -11,11 +11,11 @@ namespace velmora::standin {
 // What the vote and amount confirmation windows hold when the vote is sent.
 struct KeyedTicket {
   int meeting_index = -1;  // position in the "場名" list (the meetings in file order)
-  int race_index = -1;     // position in the "ﾚｰｽ番号" list, counted from the first open race
-  int bet_type = 0;        // 1 "単勝", 2 "複勝", 0 neither chosen
-  int horse = 0;           // the marked horse, 0 for none
-  int units = 0;           // 100-yen units confirmed with "Ｏ Ｋ"
-  int amount_yen = 0;      // amount confirmed with "円" in the confirmation window
+  int race_index = -1;  // position in the "ﾚｰｽ番号" list, counted from the first open race
+  int bet_type = 0;     // 1 "単勝", 2 "複勝", 0 neither chosen
+  int horse = 0;        // the marked horse, 0 for none
+  int units = 0;        // 100-yen units confirmed with "Ｏ Ｋ"
+  int amount_yen = 0;   // amount confirmed with "円" in the confirmation window
 };
 
 // Statuses the ticket log records. "0000" is an accepted ticket.

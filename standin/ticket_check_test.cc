@@ -25,8 +25,12 @@ TEST(TicketCheckTest, ReadsBackWhatWasKeyedAndNamesWhatIsWrong) {
   const Scenario day = Day();
   const int ten = 10 * 3600;
   // Race 3 is the first entry of the race list.
-  const KeyedTicket good{.meeting_index = 0, .race_index = 0, .bet_type = 1, .horse = 3,
-                         .units = 16, .amount_yen = 1600};
+  const KeyedTicket good{.meeting_index = 0,
+                         .race_index = 0,
+                         .bet_type = 1,
+                         .horse = 3,
+                         .units = 16,
+                         .amount_yen = 1600};
   struct Case {
     const char* what;
     KeyedTicket ticket;
@@ -46,13 +50,14 @@ TEST(TicketCheckTest, ReadsBackWhatWasKeyedAndNamesWhatIsWrong) {
       {"past the last race", with([](KeyedTicket& t) { t.race_index = 10; }), 9999, ten,
        kStatusNoSuchRace},
       {"post time passed", good, 9999, ten + 3 * 1800, kStatusNotOnSale},
-      {"no bet type", with([](KeyedTicket& t) { t.bet_type = 0; }), 9999, ten,
-       kStatusNoBetType},
+      {"no bet type", with([](KeyedTicket& t) { t.bet_type = 0; }), 9999, ten, kStatusNoBetType},
       {"no horse", with([](KeyedTicket& t) { t.horse = 0; }), 9999, ten, kStatusHorseNotRunning},
-      {"scratched", with([](KeyedTicket& t) { t.horse = 2; }), 9999, ten,
-       kStatusHorseNotRunning},
-      {"no units", with([](KeyedTicket& t) { t.units = 0; t.amount_yen = 0; }), 9999, ten,
-       kStatusNoUnits},
+      {"scratched", with([](KeyedTicket& t) { t.horse = 2; }), 9999, ten, kStatusHorseNotRunning},
+      {"no units", with([](KeyedTicket& t) {
+         t.units = 0;
+         t.amount_yen = 0;
+       }),
+       9999, ten, kStatusNoUnits},
       {"amount", with([](KeyedTicket& t) { t.amount_yen = 16000; }), 99999, ten,
        kStatusAmountMismatch},
       {"balance", good, 1599, ten, kStatusBalanceShort},

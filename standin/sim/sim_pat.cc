@@ -34,8 +34,8 @@ void SimPatHost::Show(const Screen& screen) {
     platform::sim::WindowOptions options;
     options.class_name = node.class_name;
     options.caption = node.caption;
-    options.parent = node.parent < 0 ? platform::kNoWindow
-                                     : handles[static_cast<std::size_t>(node.parent)];
+    options.parent =
+        node.parent < 0 ? platform::kNoWindow : handles[static_cast<std::size_t>(node.parent)];
     options.rect = RectOf(node.box);
     options.owner = "PAT";
     const int index = static_cast<int>(i);
@@ -120,8 +120,8 @@ void SimPat::Launch(std::string_view working_directory) {
     // A second start finds the first one running and only brings it forward.
     std::vector<const Screen*> shown = standin_->screens();
     if (!shown.empty()) {
-      world_.platform().desktop.BringToForeground(host_->WindowOf(shown.back()->id(),
-                                                                  Screen::kRoot));
+      world_.platform().desktop.BringToForeground(
+          host_->WindowOf(shown.back()->id(), Screen::kRoot));
     }
     return;
   }
@@ -137,9 +137,7 @@ void SimPat::Launch(std::string_view working_directory) {
   standin_->Start();
 }
 
-std::string SimPat::directory() const {
-  return host_ ? host_->directory() : DirectoryOf(program_);
-}
+std::string SimPat::directory() const { return host_ ? host_->directory() : DirectoryOf(program_); }
 
 std::filesystem::path SimPat::HostPath(std::string_view name) const {
   return world_.HostPath(Join(directory(), name));
@@ -149,9 +147,8 @@ std::shared_ptr<SimPat> InstallSimPat(platform::sim::SimWorld& world, Scenario s
                                       std::string_view program) {
   auto pat = std::make_shared<SimPat>(world, std::move(scenario), std::string(program));
   // The machine keeps the program installed for as long as it exists.
-  world.InstallProgram(program, [pat](std::string_view working_directory) {
-    pat->Launch(working_directory);
-  });
+  world.InstallProgram(
+      program, [pat](std::string_view working_directory) { pat->Launch(working_directory); });
   return pat;
 }
 

@@ -63,9 +63,9 @@ class PatTest : public ::testing::Test {
  public:
   void Launch(const std::string& extra = "") {
     pat_ = InstallSimPat(world(), DayWith(extra));
-    ASSERT_GT(world().platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", kNoWindow,
-                                            msg::kShowDefault),
-              32);
+    ASSERT_GT(
+        world().platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", kNoWindow, msg::kShowDefault),
+        32);
   }
 
   platform::sim::SimWorld& world() { return scratch_->world; }
@@ -166,14 +166,14 @@ class PatTest : public ::testing::Test {
   void ToMainMenu(std::string_view course = "京都") {
     LogIn("12345678", "8147");
     WindowHandle question = Wait("ThunderRT6FormDC", "JRA PAT for Win 98/95");
-    WindowHandle fetch = Child(Child(question, "ThunderRT6PictureBoxDC"),
-                               "ThunderRT6CommandButton", "取得する");
+    WindowHandle fetch =
+        Child(Child(question, "ThunderRT6PictureBoxDC"), "ThunderRT6CommandButton", "取得する");
     ASSERT_NE(fetch, kNoWindow);
     Press(fetch, false);
     ConfirmCommunication(/*enter=*/true);
     WindowHandle guide = Wait("ThunderRT6FormDC", "開催場案内　", kCommunicationWait);
-    WindowHandle button = Child(Child(guide, "ThunderRT6Frame", ""), "ThunderRT6CommandButton",
-                                course);
+    WindowHandle button =
+        Child(Child(guide, "ThunderRT6Frame", ""), "ThunderRT6CommandButton", course);
     ASSERT_NE(button, kNoWindow);
     Post(button, msg::kWmKeyDown, msg::kVkReturn, 0);
     ASSERT_NE(Wait("ThunderRT6FormDC", "JRA PAT for Win98/95"), kNoWindow);
@@ -181,8 +181,8 @@ class PatTest : public ::testing::Test {
 
   // The main menu's picture box, and Tab/Enter as MainMenuSelect sends them.
   void MenuSelect(int from, int to) {
-    WindowHandle menu = Child(Find("ThunderRT6FormDC", "JRA PAT for Win98/95"),
-                              "ThunderRT6PictureBoxDC", "");
+    WindowHandle menu =
+        Child(Find("ThunderRT6FormDC", "JRA PAT for Win98/95"), "ThunderRT6PictureBoxDC", "");
     ASSERT_NE(menu, kNoWindow);
     for (int at = from; at != to; at = (at + 1) % 7) {
       Post(menu, msg::kWmKeyDown, msg::kVkTab, 0);
@@ -217,8 +217,8 @@ class PatTest : public ::testing::Test {
     info.window = Find("ThunderRT6FormDC", "パドック");
     info.outer = Child(info.window, "ThunderRT6Frame");
     info.course = Child(Child(info.outer, "ThunderRT6Frame", "場名"), "ThunderRT6ComboBox");
-    info.fetch = Child(Child(info.outer, "ThunderRT6Frame", "情報"), "ThunderRT6OptionButton",
-                       "情報取得");
+    info.fetch =
+        Child(Child(info.outer, "ThunderRT6Frame", "情報"), "ThunderRT6OptionButton", "情報取得");
     info.grid = Child(Nth(info.outer, "ThunderRT6Frame", 7), "MSFlexGridWndClass");
     info.communicate = Child(info.outer, "ThunderRT6CommandButton", "通信");
     return info;
@@ -301,8 +301,8 @@ class PatTest : public ::testing::Test {
   // "投  票" alone, as the re-vote does.
   void Vote() {
     WindowHandle vote = Find("ThunderRT6FormDC", "投票");
-    WindowHandle button = Child(Child(vote, "ThunderRT6Frame"), "ThunderRT6CommandButton",
-                                "投  票");
+    WindowHandle button =
+        Child(Child(vote, "ThunderRT6Frame"), "ThunderRT6CommandButton", "投  票");
     ASSERT_NE(button, kNoWindow);
     Press(button);
   }

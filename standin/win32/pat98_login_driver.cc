@@ -178,8 +178,9 @@ int CloseLogin() {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: pat98_login_driver check-login|login N P|expect-question|"
-                         "expect-error|dismiss-error|close-login\n");
+    std::fprintf(stderr,
+                 "usage: pat98_login_driver check-login|login N P|expect-question|"
+                 "expect-error|dismiss-error|close-login\n");
     return 2;
   }
   std::wstring command = argv[1];

@@ -4,6 +4,7 @@
 // directory. Its time of day follows the demo clock (VELMORA_CLOCK) when that is set.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +19,6 @@
 #include "standin/scenario_location.h"
 #include "standin/scenario_parser.h"
 #include "standin/win32/win32_pat_host.h"
-
-#include <shellapi.h>
 
 namespace {
 
@@ -37,13 +36,10 @@ int Fail(const std::string& text) {
   return 1;
 }
 
+// The command line as the C runtime split it (a Unicode program has __wargv).
 std::vector<std::string> Arguments() {
   std::vector<std::string> arguments;
-  int count = 0;
-  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!words) return arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(ToUtf8(words[i]));
-  LocalFree(words);
+  for (int i = 1; __wargv && i < __argc; ++i) arguments.push_back(ToUtf8(__wargv[i]));
   return arguments;
 }
 

@@ -20,9 +20,8 @@ constexpr UINT kRunPendingMessage = WM_APP + 1;
 constexpr wchar_t kHostClass[] = L"VelmoraPat98Host";
 
 // The classes PAT's forms and controls have; all painted by ControlProc.
-constexpr std::string_view kOwnClasses[] = {kFormClass,   kFrameClass,  kTextBoxClass,
-                                            kButtonClass, kComboClass,  kOptionClass,
-                                            kPictureClass, kGridClass};
+constexpr std::string_view kOwnClasses[] = {kFormClass,  kFrameClass,  kTextBoxClass, kButtonClass,
+                                            kComboClass, kOptionClass, kPictureClass, kGridClass};
 
 bool IsOwnClass(std::string_view name) {
   return std::find(std::begin(kOwnClasses), std::end(kOwnClasses), name) != std::end(kOwnClasses);
@@ -122,8 +121,8 @@ bool Win32PatHost::Initialize(std::string& error) {
     error = LastErrorText("RegisterClassExW");
     return false;
   }
-  host_window_ = CreateWindowExW(0, kHostClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 instance_, nullptr);
+  host_window_ =
+      CreateWindowExW(0, kHostClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
   if (!host_window_) {
     error = LastErrorText("CreateWindowExW");
     return false;
@@ -162,11 +161,10 @@ HWND Win32PatHost::CreateRoot(const Screen& screen) {
     }
   } else {
     std::wstring class_name = ToWide(root.class_name);
-    window = CreateWindowExW(0, class_name.c_str(), L"",
-                             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                                 WS_CLIPCHILDREN,
-                             root.box.x, root.box.y, root.box.width, root.box.height, nullptr,
-                             nullptr, instance_, nullptr);
+    window = CreateWindowExW(
+        0, class_name.c_str(), L"",
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, root.box.x,
+        root.box.y, root.box.width, root.box.height, nullptr, nullptr, instance_, nullptr);
   }
   if (!window) last_error_ = LastErrorText("CreateWindowExW");
   return window;
@@ -313,23 +311,20 @@ LRESULT Win32PatHost::OnControlMessage(HWND window, UINT message, WPARAM wparam,
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK Win32PatHost::ButtonProc(HWND window, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
+LRESULT CALLBACK Win32PatHost::ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (g_host) return g_host->OnButtonMessage(window, message, wparam, lparam);
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT Win32PatHost::OnButtonMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   const Slot* slot = SlotOf(window);
-  if (slot && standin_ &&
-      (message == BM_CLICK || (message == WM_KEYDOWN && wparam == VK_RETURN))) {
+  if (slot && standin_ && (message == BM_CLICK || (message == WM_KEYDOWN && wparam == VK_RETURN))) {
     return standin_->OnMessage(slot->screen, slot->node, message, wparam, lparam);
   }
   return CallWindowProcW(button_proc_, window, message, wparam, lparam);
 }
 
-INT_PTR CALLBACK Win32PatHost::DialogProc(HWND window, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
+INT_PTR CALLBACK Win32PatHost::DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) return TRUE;
   return g_host && g_host->OnDialogMessage(window, message, wparam, lparam) ? TRUE : FALSE;
 }
@@ -353,8 +348,7 @@ bool Win32PatHost::OnDialogMessage(HWND window, UINT message, WPARAM wparam, LPA
   return false;
 }
 
-LRESULT CALLBACK Win32PatHost::HostProc(HWND window, UINT message, WPARAM wparam,
-                                        LPARAM lparam) {
+LRESULT CALLBACK Win32PatHost::HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (g_host && message == WM_TIMER) {
     KillTimer(window, wparam);
     g_host->RunPending(wparam);
@@ -414,7 +408,8 @@ void Win32PatHost::Paint(HWND window, const Screen& screen, int index) {
         RECT item = RectOf(MenuItemBox(node, position));
         bool focused = position == node.menu.focus();
         Fill(dc, item, focused ? RGB(255, 200, 0) : RGB(0, 96, 144));
-        Text(dc, std::to_string(position + 1) + ". " + node.items[static_cast<std::size_t>(position)],
+        Text(dc,
+             std::to_string(position + 1) + ". " + node.items[static_cast<std::size_t>(position)],
              RECT{item.left + 12, item.top, item.right, item.bottom},
              DT_LEFT | DT_VCENTER | DT_SINGLELINE, focused ? RGB(0, 0, 0) : RGB(255, 255, 255));
       }
@@ -548,15 +543,14 @@ std::wstring Win32PatHost::WidePathOf(std::string_view name) const {
 
 bool Win32PatHost::WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   std::wstring path = WidePathOf(name);
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
     last_error_ = LastErrorText("CreateFileW") + ": " + std::string(name);
     return false;
   }
   DWORD written = 0;
-  if (!::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                   nullptr) ||
+  if (!::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
       written != bytes.size()) {
     last_error_ = LastErrorText("WriteFile") + ": " + std::string(name);
     return false;
