@@ -47,7 +47,7 @@ void AppendIniDataPanelControls(std::vector<ui::ControlDesign>& c) {
         .visible = false;
   }
 
-  Add(c, kAgreement, ui::ControlKind::kPanel, kPanel, 4, 116, 437, 104).bevel_outer =
+  Add(c, kAgreement, ui::ControlKind::kPanel, kPanel, 4, 112, 437, 116).bevel_outer =
       ui::BevelStyle::kLowered;
   ui::ControlDesign& heading =
       AddLabel(c, "InfoAgreementTitle", kAgreement, 8, 4, 96, 15, "使用許諾契約書", bold);
@@ -67,19 +67,19 @@ void AppendIniDataPanelControls(std::vector<ui::ControlDesign>& c) {
       "ません。",
   };
   for (int i = 0; i < 2; ++i) {
-    const int top = 40 + i * 28;
+    const int top = 38 + i * 28;
     AddLabel(c, "InfoCondNo" + std::to_string(i + 1), kAgreement, 8, top, 20, 14, numbers[i], small)
         .text_color = ui::colors::kRed;
     ui::ControlDesign& condition = AddLabel(c, "InfoCondText" + std::to_string(i + 1), kAgreement,
-                                            28, top, 401, 26, conditions[i], small);
+                                            28, top, 401, 28, conditions[i], small);
     condition.text_color = ui::colors::kRed;
     condition.word_wrap = true;
   }
-  AddLabel(c, "InfoAgreementAccept", kAgreement, 8, 88, 421, 14,
+  AddLabel(c, "InfoAgreementAccept", kAgreement, 8, 96, 421, 14,
            "上記内容を承諾した場合のみ「確認」ボタンを押下してください。", small);
 
   ui::ControlDesign& ok =
-      Add(c, "ButInfoOK", ui::ControlKind::kButton, kPanel, 4, 224, 437, 30, "確       認");
+      Add(c, "ButInfoOK", ui::ControlKind::kButton, kPanel, 4, 230, 437, 26, "確       認");
   ok.font = Font(kPGothic, 21, true);
   ok.cursor = ui::CursorShape::kHand;
 }

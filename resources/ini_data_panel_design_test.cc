@@ -23,6 +23,27 @@ TEST(IniDataPanelDesignTest, EveryControlLiesInsideItsParent) {
   }
 }
 
+TEST(IniDataPanelDesignTest, NoTwoTextsOfThePanelOverlap) {
+  ui::Form form(MainFormDesign());
+  std::vector<const ui::Control*> texts;
+  for (const auto& control : form.controls()) {
+    if ((control->parent() == "IniDataPanel" || control->parent() == "InfoAgreementPanel") &&
+        control->kind() != ui::ControlKind::kPanel) {
+      texts.push_back(control.get());
+    }
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const ui::Control& a = *texts[i];
+      const ui::Control& b = *texts[j];
+      if (a.parent() != b.parent()) continue;
+      const bool apart = a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() ||
+                         a.top() + a.height() <= b.top() || b.top() + b.height() <= a.top();
+      EXPECT_TRUE(apart) << a.name() << " overlaps " << b.name();
+    }
+  }
+}
+
 TEST(IniDataPanelDesignTest, StartsWithItsPlaceholdersAndHiddenMeetingLines) {
   ui::Form form(MainFormDesign());
   EXPECT_EQ(form["LabelPatDataDate"].caption(), "2000/00/00 00:00:00");
