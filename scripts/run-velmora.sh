@@ -60,7 +60,12 @@ if [ "$headless" = 0 ]; then
   exit 0
 fi
 
-wt() { wine "$bin/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; }
+wt() {
+  wine "$bin/wintool.exe" "$@" </dev/null >"$demo/wintool.out" 2>/dev/null
+  local status=$?
+  tr -d '\r' <"$demo/wintool.out"
+  return "$status"
+}
 echo "Velmora is running under Xvfb ($DISPLAY), clock ${VELMORA_CLOCK:-real}; screenshots in $demo/screenshots"
 wine Velmora.exe >"$demo/velmora.log" 2>&1 &
 velmora=$!

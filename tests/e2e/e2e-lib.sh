@@ -29,8 +29,15 @@ e2e_start() {
   trap e2e_cleanup EXIT
 }
 
-# wintool.exe with UTF-8 output; prints what it prints.
-wt() { wine "$E2E_BIN/wintool.exe" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+# wintool.exe with UTF-8 output; prints what it prints. Through a file, not a pipe:
+# a process Wine starts on the side may inherit a pipe and keep it open.
+wt() {
+  local out="$E2E_WORK/wintool.out" status
+  wine "$E2E_BIN/wintool.exe" "$@" </dev/null >"$out" 2>/dev/null
+  status=$?
+  tr -d '\r' <"$out"
+  return "$status"
+}
 
 # Stages Velmora.exe into $E2E_WORK/Velmora and prints the folder.
 e2e_stage_velmora() {

@@ -53,6 +53,10 @@ wine_env_start() {
     _wine_env_fonts
   fi
   wineserver -p >/dev/null 2>&1
+  # Start Wine's own background processes (services, the desktop) now, with nothing
+  # of ours as their standard streams: they outlive the program that starts them and
+  # would otherwise keep a caller's pipe open.
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 wine_env_stop() {
