@@ -2,6 +2,7 @@
 // its timer and the sequencer against the PAT stand-in in the simulated machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,22 @@ TEST_F(LoginFlowTest, TheButtonConfirmsThePanelAtOnce) {
   EXPECT_EQ(sequencer().MtrixState, 5);
   ASSERT_TRUE(RunToStep(10));
   EXPECT_LT(world().now_ms() - clicked_at, 60 * 1000);
+}
+
+TEST_F(LoginFlowTest, AMeetingFileThatCannotBeReadEndsTheRunWithItsReason) {
+  Install();
+  world().SetUnreadable("C:\\Pat98\\Uy-B.jra", true);
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("C:\\Pat98\\Uy-B.jra"), std::string::npos) << MessageTexts()[0];
+  EXPECT_NE(MessageTexts()[0].find("開けません"), std::string::npos) << MessageTexts()[0];
+  // Nothing of the unfinished reading was shown or kept.
+  EXPECT_FALSE(form()["IniDataPanel"].visible());
+  EXPECT_FALSE(form()["LabelKaisai1"].visible());
+  EXPECT_EQ(state().bank_balance, 0);
+  EXPECT_EQ(steps_.back(), 99);
+  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 4), 0);
 }
 
 }  // namespace
