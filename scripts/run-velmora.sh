@@ -41,17 +41,21 @@ cp "$bin/Pat98.exe" "$pat/"
 cp "$scenario" "$pat/standin.scn"
 # A new racing day: forget what the stand-in saved on an earlier one.
 rm -f "$pat"/*.jra "$pat"/*.JRA "$pat"/patwin.def "$pat"/standin-ledger.txt
+headless=0
+[ -z "${DISPLAY:-}" ] && headless=1
+source "$root/tests/wine/wine-env.sh"
+wine_env_start
+trap wine_env_stop EXIT
+# As an installed PAT would, leave patwin.def behind: Velmora takes the subscriber
+# number from it at start-up.
+(cd "$pat" && wine Pat98.exe --install standin.scn </dev/null >/dev/null 2>&1) ||
+  { echo "run-velmora: Pat98.exe --install failed" >&2; exit 1; }
 if [ ! -f "$app/Velmora.set" ]; then
   # Settings of a first start: PAT is the stand-in below; the rest are the defaults.
   printf '[Option]\r\nPat98_Dir=%s\r\n' "Z:${pat//\//\\}" >"$app/Velmora.set"
 fi
 
 if [ "$clock" != real ]; then export VELMORA_CLOCK=$clock; fi
-headless=0
-[ -z "${DISPLAY:-}" ] && headless=1
-source "$root/tests/wine/wine-env.sh"
-wine_env_start
-trap wine_env_stop EXIT
 
 cd "$app"
 if [ "$headless" = 0 ]; then

@@ -11,12 +11,35 @@
 // clang-format on
 
 namespace velmora::platform::win32 {
+namespace {
+
+bool IsBareName(std::wstring_view file) {
+  return file.find_first_of(L"\\/:") == std::wstring_view::npos;
+}
+
+bool IsDirectory(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
 
 int Win32Shell::Open(std::string_view file, std::string_view parameters, std::string_view directory,
                      WindowHandle owner, int show_mode) {
   std::wstring wide_file = ToWide(file);
   std::wstring wide_parameters = ToWide(parameters);
   std::wstring wide_directory = ToWide(directory);
+  // A bare name is opened from the working directory only. The shell would also look
+  // in our own directory, the system directories and PATH, and could start another
+  // program of the same name than the one the user set up.
+  if (!wide_directory.empty() && IsBareName(wide_file)) {
+    if (!IsDirectory(wide_directory)) return SE_ERR_PNF;
+    std::wstring full = wide_directory;
+    if (full.back() != L'\\' && full.back() != L'/') full += L'\\';
+    full += wide_file;
+    if (GetFileAttributesW(full.c_str()) == INVALID_FILE_ATTRIBUTES) return SE_ERR_FNF;
+    wide_file = std::move(full);
+  }
   HINSTANCE result = ShellExecuteW(ToHwnd(owner), L"open", wide_file.c_str(),
                                    parameters.empty() ? nullptr : wide_parameters.c_str(),
                                    directory.empty() ? nullptr : wide_directory.c_str(), show_mode);

@@ -42,11 +42,15 @@ TEST(Win32ShellTest, OpensARelativeProgramInTheGivenDirectory) {
   EXPECT_NE(text.find("/demo"), std::string::npos) << text;
 }
 
-TEST(Win32ShellTest, ReportsAMissingProgram) {
+TEST(Win32ShellTest, ReportsAMissingProgramAndDirectory) {
   testing::TemporaryDirectory directory;
   Win32Shell shell;
-  int result = shell.Open("Pat98.Exe", "", directory.Utf8(), kNoWindow, kShowDefault);
-  EXPECT_TRUE(result == kShellFileNotFound || result == kShellPathNotFound) << result;
+  // A program of that name beside ours (as in the build directory) must not be taken
+  // for the one missing from the working directory.
+  EXPECT_EQ(shell.Open("Pat98.Exe", "", directory.Utf8(), kNoWindow, kShowDefault),
+            kShellFileNotFound);
+  EXPECT_EQ(shell.Open("Pat98.Exe", "", directory.Utf8() + "\\missing", kNoWindow, kShowDefault),
+            kShellPathNotFound);
 }
 
 }  // namespace

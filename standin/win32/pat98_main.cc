@@ -2,6 +2,10 @@
 // file — named by its first command-line argument, else by VELMORA_STANDIN_SCENARIO, else
 // "standin.scn" in its working directory — and writes PAT's files into its working
 // directory. Its time of day follows the demo clock (VELMORA_CLOCK) when that is set.
+//
+// "Pat98.exe --install [scenario]" only writes patwin.def for the scenario's subscriber
+// into the working directory and ends, as installing PAT leaves that file behind before
+// any program reads it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/windows_api.h"
+#include "standin/pat_files.h"
 #include "standin/pat_standin.h"
 #include "standin/scenario_location.h"
 #include "standin/scenario_parser.h"
@@ -76,11 +81,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (lock.already_running()) return 0;
 
   velmora::platform::win32::Win32Environment environment;
+  std::vector<std::string> arguments = Arguments();
+  const bool install = !arguments.empty() && arguments.front() == "--install";
+  if (install) arguments.erase(arguments.begin());
   std::string path = velmora::standin::ChooseScenarioPath(
-      Arguments(), environment.Get(velmora::standin::kScenarioVariable));
+      arguments, environment.Get(velmora::standin::kScenarioVariable));
   velmora::standin::ScenarioParseResult parsed =
       velmora::standin::LoadScenarioFile(std::filesystem::path(ToWide(path)));
   if (!parsed.ok()) return Fail("シナリオを読めません (" + path + "): " + parsed.error);
+  if (install) {
+    velmora::standin::Bytes patwin =
+        velmora::standin::PatwinDefBytes(parsed.scenario->account.subscriber);
+    std::filesystem::path file = std::filesystem::path(CurrentDirectory()) /
+                                 std::string(velmora::standin::kPatwinDefFileName);
+    FILE* out = _wfopen(file.c_str(), L"wb");
+    bool written = out && std::fwrite(patwin.data(), 1, patwin.size(), out) == patwin.size();
+    if (out && std::fclose(out) != 0) written = false;
+    return written ? 0 : Fail("patwin.def を書けません: " + ToUtf8(file.wstring()));
+  }
 
   velmora::platform::win32::Win32Clock clock(environment);
   velmora::platform::win32::Win32Clipboard clipboard;
