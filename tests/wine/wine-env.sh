@@ -1,4 +1,5 @@
 # Sourced by the scripts that run Windows programs under Wine.
+# Safe to source from scripts that run with "set -e": nothing here ends the caller.
 # Gives them a private Wine prefix with a Japanese locale and Japanese fonts under
 # the names the designs use, a display (Xvfb with a window manager when there is no
 # display), and one wineserver for the whole session.
@@ -21,10 +22,10 @@ _wine_env_fonts() {
   local key='HKCU\Software\Wine\Fonts\Replacements'
   local face
   for face in "ＭＳ Ｐゴシック" "MS PGothic" "HG創英角ﾎﾟｯﾌﾟ体" "MS UI Gothic"; do
-    wine reg add "$key" /v "$face" /d "IPAPGothic" /f >/dev/null 2>&1
+    wine reg add "$key" /v "$face" /d "IPAPGothic" /f >/dev/null 2>&1 || true
   done
   for face in "ＭＳ ゴシック" "MS Gothic" "ＭＳ 明朝" "MS Mincho"; do
-    wine reg add "$key" /v "$face" /d "IPAGothic" /f >/dev/null 2>&1
+    wine reg add "$key" /v "$face" /d "IPAGothic" /f >/dev/null 2>&1 || true
   done
 }
 
@@ -49,10 +50,10 @@ wine_env_start() {
   fi
   mkdir -p "$(dirname "$WINEPREFIX")"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot -i >/dev/null 2>&1
+    wineboot -i >/dev/null 2>&1 || true
     _wine_env_fonts
   fi
-  wineserver -p >/dev/null 2>&1
+  wineserver -p >/dev/null 2>&1 || true
   # Start Wine's own background processes (services, the desktop) now, with nothing
   # of ours as their standard streams: they outlive the program that starts them and
   # would otherwise keep a caller's pipe open.
