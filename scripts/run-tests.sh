@@ -8,4 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
 "$root/scripts/build.sh"
 mkdir -p "$root/out/artifacts"
-exec ctest --test-dir "${VELMORA_BUILD_DIR:-$root/build}" --output-on-failure -j2 "$@"
+log=$root/out/artifacts/ctest.log
+status=0
+ctest --test-dir "${VELMORA_BUILD_DIR:-$root/build}" --output-on-failure -j2 "$@" 2>&1 |
+  tee "$log" || status=$?
+# CTest's summary line, last.
+grep -E 'tests passed|No tests were found' "$log" | tail -1
+exit "$status"
