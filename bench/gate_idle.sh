@@ -14,16 +14,10 @@ source "$root/tests/e2e/e2e-lib.sh"
 e2e_start
 
 folder=$(e2e_stage_velmora)
-mkdir -p "$folder/Pat98"
-cp "$E2E_BIN/Pat98.exe" "$folder/Pat98/"
-cp "$root/standin/scenarios/demo.scn" "$folder/Pat98/standin.scn"
-printf '[Option]\r\nPat98_Dir=%s\r\n' "$(e2e_winpath "$folder/Pat98")" >"$folder/Velmora.set"
+e2e_stage_pat "$root/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
 export VELMORA_CLOCK=08:00@0.001
 e2e_launch "$folder" Velmora.exe
-
-main=$(wt wait --class TMainForm --caption "Velmora Ver1.0d" --timeout 60) || e2e_fail "no main window"
-button=$(wt find "$main" --caption "AUTO実行" --timeout 10) || e2e_fail "no AUTO実行"
-wt click "$button"
+e2e_press_start
 wt wait-text "$button" --text "停止" --timeout 10 || e2e_fail "the run did not start"
 sleep 5  # let PAT's stand-in come up
 

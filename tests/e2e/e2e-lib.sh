@@ -46,6 +46,34 @@ e2e_stage_velmora() {
   echo "$E2E_WORK/Velmora"
 }
 
+# PAT's stand-in: Pat98.exe playing `scenario` in $E2E_PAT, and Velmora.set beside
+# Velmora.exe (in `folder`) with [Option] lines: the given ones, then Pat98_Dir
+# pointing at the stand-in unless one of them sets it.
+E2E_PAT=$E2E_WORK/Pat98
+e2e_stage_pat() {
+  local scenario=$1 folder=$2 line
+  shift 2
+  mkdir -p "$E2E_PAT"
+  cp "$E2E_BIN/Pat98.exe" "$E2E_PAT/"
+  cp "$scenario" "$E2E_PAT/standin.scn"
+  {
+    printf '[Option]\r\n'
+    for line in "$@"; do printf '%s\r\n' "$line"; done
+    case " $* " in
+      *" Pat98_Dir="*) ;;
+      *) printf 'Pat98_Dir=%s\r\n' "$(e2e_winpath "$E2E_PAT")" ;;
+    esac
+  } >"$folder/Velmora.set"
+}
+
+# Waits for Velmora's main window and presses "AUTO実行"; sets $main and $button.
+e2e_press_start() {
+  main=$(wt wait --class TMainForm --caption "Velmora Ver1.0d" --timeout 60) ||
+    e2e_fail "no main window"
+  button=$(wt find "$main" --caption "AUTO実行" --timeout 10) || e2e_fail "no AUTO実行 button"
+  wt click "$button"
+}
+
 # Windows path of a host path (Wine maps / to Z:).
 e2e_winpath() { echo "Z:${1//\//\\}"; }
 

@@ -7,20 +7,13 @@ source "$(dirname "$0")/e2e-lib.sh"
 e2e_start
 
 folder=$(e2e_stage_velmora)
-pat="$E2E_WORK/Pat98"
-mkdir -p "$pat"
-cp "$E2E_BIN/Pat98.exe" "$pat/"
-cp "$VELMORA_ROOT/standin/scenarios/demo.scn" "$pat/standin.scn"
 # The trailing "\" of PAT's directory is dropped by the program.
-printf '[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=%s\\\r\n' "$(e2e_winpath "$pat")" \
-  >"$folder/Velmora.set"
+e2e_stage_pat "$VELMORA_ROOT/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678 \
+  "Pat98_Dir=$(e2e_winpath "$E2E_PAT")\\"
 # One minute before the morning gate, sixty times real speed.
 export VELMORA_CLOCK=09:34@60
 e2e_launch "$folder" Velmora.exe
-
-main=$(wt wait --class TMainForm --caption "Velmora Ver1.0d" --timeout 60) || e2e_fail "no main window"
-button=$(wt find "$main" --caption "AUTO実行" --timeout 10) || e2e_fail "no AUTO実行 button"
-wt click "$button"
+e2e_press_start
 wt wait-text "$button" --text "停止" --timeout 10 || e2e_fail "the run did not start"
 
 # The meeting panel: the demo day's two meetings and its balance.

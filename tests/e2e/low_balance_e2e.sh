@@ -7,18 +7,10 @@ source "$(dirname "$0")/e2e-lib.sh"
 e2e_start
 
 folder=$(e2e_stage_velmora)
-pat="$E2E_WORK/Pat98"
-mkdir -p "$pat"
-cp "$E2E_BIN/Pat98.exe" "$pat/"
-cp "$VELMORA_ROOT/standin/scenarios/low-balance.scn" "$pat/standin.scn"
-printf '[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=%s\r\n' "$(e2e_winpath "$pat")" \
-  >"$folder/Velmora.set"
+e2e_stage_pat "$VELMORA_ROOT/standin/scenarios/low-balance.scn" "$folder" Pat98_ID=12345678
 export VELMORA_CLOCK=09:34@60
 e2e_launch "$folder" Velmora.exe
-
-main=$(wt wait --class TMainForm --caption "Velmora Ver1.0d" --timeout 60) || e2e_fail "no main window"
-button=$(wt find "$main" --caption "AUTO実行" --timeout 10) || e2e_fail "no AUTO実行 button"
-wt click "$button"
+e2e_press_start
 
 wt find "$main" --caption "5000円(0円)" --timeout 120 >/dev/null ||
   e2e_fail "the meeting panel did not show 5000 yen"
