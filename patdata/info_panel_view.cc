@@ -31,7 +31,8 @@ Reading ReadMeetingFiles(platform::FileSystem& files, const std::string& pat_dir
       throw std::runtime_error("開催情報ファイル " + path + " を開けませんでした。（" + read.error +
                                "）");
     }
-    MeetingRead meeting = ReadMeetingFile(read.bytes);
+    // Only the first file read gives the amounts.
+    MeetingRead meeting = ReadMeetingFile(read.bytes, reading.records.empty());
     if (meeting.problem == MeetingProblem::kShort) {
       reading.stopped_short = true;
       break;

@@ -87,6 +87,22 @@ TEST_F(InfoPanelViewTest, FilesPresentFillTheLinesAndSlotsInLetterOrder) {
   EXPECT_TRUE(w.world.message_boxes().empty());
 }
 
+TEST_F(InfoPanelViewTest, TheAmountsOfTheFilesAfterTheFirstAreNotRead) {
+  Write('A', Meeting('5', "20260101"));
+  MeetingFileFixture b = Meeting('8', "20260101");
+  b.balance = "      ";
+  b.second_amount = std::string(6, '\0');
+  Write('B', b);
+
+  View();
+
+  EXPECT_EQ(state.bank_balance, 100000);
+  EXPECT_EQ(main["LabelPatDataMany"].caption(), "100000円(0円)");
+  EXPECT_EQ(Line(2), "京都競馬 2026年 第01回01日");
+  EXPECT_EQ(state.kaisai_table[1].course_name, "京都");
+  EXPECT_TRUE(main[kIniDataPanel].visible());
+}
+
 TEST_F(InfoPanelViewTest, FiveFilesShowFiveLinesAndFillThreeSlots) {
   const char courses[] = {'1', '2', '3', '4', '6'};
   for (int i = 0; i < 5; ++i) Write(static_cast<char>('A' + i), Meeting(courses[i], "20260101"));

@@ -36,7 +36,7 @@ constexpr NumberField kCourseCode{"競馬場コード", 59, 1};
 
 }  // namespace
 
-MeetingRead ReadMeetingFile(std::span<const std::uint8_t> bytes) {
+MeetingRead ReadMeetingFile(std::span<const std::uint8_t> bytes, bool with_amounts) {
   MeetingRead read;
   if (bytes.size() < kMeetingFileBlock) {
     read.problem = MeetingProblem::kShort;
@@ -48,6 +48,7 @@ MeetingRead ReadMeetingFile(std::span<const std::uint8_t> bytes) {
 
   MeetingRecord record;
   for (const NumberField* field : {&kSecondAmount, &kBankBalance, &kCourseCode}) {
+    if (!with_amounts && field != &kCourseCode) continue;
     const auto text = TextField(block, field->offset, field->width);
     const auto value = ParseDecimalField(text);
     if (!value) {

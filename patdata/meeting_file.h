@@ -19,8 +19,8 @@ inline constexpr std::size_t kMeetingFileBlock = 652;
 struct MeetingRecord {
   // When the data was taken, each part as stored (digits, leading zeros kept).
   std::string taken_year, taken_month, taken_day, taken_hour, taken_minute;
-  std::int32_t second_amount = 0;  // yen
-  std::int32_t bank_balance = 0;   // yen
+  std::int32_t second_amount = 0;  // yen; 0 when read without the amounts
+  std::int32_t bank_balance = 0;   // yen; 0 when read without the amounts
   int course_code = 0;
   std::string year;                  // characters 1-4 of the meeting field, as stored
   std::string kai;                   // characters 5-6: meeting number
@@ -42,7 +42,9 @@ struct MeetingRead {
 };
 
 // Reads a meeting file from its first bytes (at least kMeetingFileBlock for a record).
-MeetingRead ReadMeetingFile(std::span<const std::uint8_t> bytes);
+// The amounts (balance, second amount) are read only `with_amounts`: only the day's
+// first file is asked for them, and the others need not hold numbers there.
+MeetingRead ReadMeetingFile(std::span<const std::uint8_t> bytes, bool with_amounts = true);
 
 // "1999年05月08日09時30分": the date and time the data was taken, digits as stored.
 std::string TakenAtText(const MeetingRecord& record);
