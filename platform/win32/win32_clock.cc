@@ -36,6 +36,10 @@ LocalTime Win32Clock::Now() {
 }
 
 std::string Win32Clock::LongTimeText(const LocalTime& time) {
+  return LongTimeTextIn(LOCALE_NAME_USER_DEFAULT, time);
+}
+
+std::string LongTimeTextIn(const wchar_t* locale, const LocalTime& time) {
   SYSTEMTIME system{};
   system.wYear = static_cast<WORD>(time.year);
   system.wMonth = static_cast<WORD>(time.month);
@@ -44,10 +48,18 @@ std::string Win32Clock::LongTimeText(const LocalTime& time) {
   system.wMinute = static_cast<WORD>(time.minute);
   system.wSecond = static_cast<WORD>(time.second);
   system.wMilliseconds = static_cast<WORD>(time.millisecond);
+  // On a 24-hour clock and without a morning or afternoon marker, whatever the format
+  // says: the sequencer reads the hour and the minute back from this text.
   wchar_t text[128];
-  int length = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &system, nullptr, text, 128);
+  int length = GetTimeFormatEx(locale, TIME_FORCE24HOURFORMAT | TIME_NOTIMEMARKER, &system, nullptr,
+                               text, 128);
   if (length <= 1) return {};
-  return ToUtf8(std::wstring_view(text, static_cast<std::size_t>(length - 1)));
+  std::wstring_view shown(text, static_cast<std::size_t>(length - 1));
+  // The blank that stood between the marker and the time.
+  const std::size_t first = shown.find_first_not_of(L' ');
+  if (first == std::wstring_view::npos) return {};
+  shown = shown.substr(first, shown.find_last_not_of(L' ') - first + 1);
+  return ToUtf8(shown);
 }
 
 std::int64_t Win32Clock::MonotonicMs() { return static_cast<std::int64_t>(GetTickCount64()); }

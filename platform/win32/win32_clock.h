@@ -16,7 +16,8 @@ class Win32Clock : public Clock {
   explicit Win32Clock(Environment& environment);
 
   LocalTime Now() override;
-  // The user's long time format (GetTimeFormatEx with the user's default locale).
+  // The user's long time format (GetTimeFormatEx with the user's default locale), on a
+  // 24-hour clock and without a morning or afternoon marker.
   std::string LongTimeText(const LocalTime& time) override;
   std::int64_t MonotonicMs() override;
 
@@ -25,6 +26,10 @@ class Win32Clock : public Clock {
  private:
   std::optional<DemoClockSetting> demo_clock_;
 };
+
+// The time of day in `locale`'s long time format (nullptr: the user's), on a 24-hour
+// clock and without a morning or afternoon marker.
+std::string LongTimeTextIn(const wchar_t* locale, const LocalTime& time);
 
 // Milliseconds since 1970-01-01 UTC by the system clock.
 std::int64_t UnixMsNow();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/windows_api.h"
 
@@ -35,6 +36,18 @@ TEST(Win32ClockTest, LongTimeFormatOfAJapaneseUser) {
   EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 9, 5, 7, 0}), "9:05:07");
   EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 13, 40, 0, 0}), "13:40:00");
   EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 0, 0, 59, 999}), "0:00:59");
+}
+
+// The sequencer reads the hour back from the clock text, so a locale whose long time
+// format has a 12-hour clock and a morning or afternoon marker still gives the 24-hour
+// time alone, in that locale's own form otherwise.
+TEST(Win32ClockTest, ATwelveHourLocaleStillGivesTheTwentyFourHourTimeAlone) {
+  for (const wchar_t* locale : {L"en-US", L"ja-JP"}) {
+    SCOPED_TRACE(ToUtf8(locale));
+    EXPECT_EQ(LongTimeTextIn(locale, LocalTime{2026, 12, 13, 9, 5, 7, 0}), "9:05:07");
+    EXPECT_EQ(LongTimeTextIn(locale, LocalTime{2026, 12, 13, 13, 40, 0, 0}), "13:40:00");
+    EXPECT_EQ(LongTimeTextIn(locale, LocalTime{2026, 12, 13, 0, 10, 0, 0}), "0:10:00");
+  }
 }
 
 TEST(Win32ClockTest, PinsAnUnanchoredDemoClockForTheProgramsWeStart) {
