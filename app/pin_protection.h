@@ -1,8 +1,8 @@
 #pragma once
 // The PAT PIN at rest in the settings file: protected by the system's secret store
 // (DPAPI for the current user on Windows) and written as "protected:" followed by the
-// protected blob in base64, so that a plain PIN written by an older version is still
-// told apart and read.
+// store's text, so that a plain PIN written by an older version is still told apart
+// and read.
 
 #include <optional>
 #include <string>
