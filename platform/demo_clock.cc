@@ -78,9 +78,13 @@ std::string FormatDemoClock(const DemoClockSetting& setting) {
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", setting.start_seconds / 3600,
                 setting.start_seconds / 60 % 60, setting.start_seconds % 60);
-  char rate[32];
-  std::snprintf(rate, sizeof rate, "%g", setting.rate);
-  std::string text = std::string(clock) + "@" + rate;
+  // Plain decimals, never an exponent: the text must read back.
+  char rate[64];
+  std::snprintf(rate, sizeof rate, "%.6f", setting.rate);
+  std::string rate_text = rate;
+  rate_text.erase(rate_text.find_last_not_of('0') + 1);
+  if (rate_text.back() == '.') rate_text.pop_back();
+  std::string text = std::string(clock) + "@" + rate_text;
   if (setting.anchor_unix_ms) text += "@" + std::to_string(*setting.anchor_unix_ms);
   return text;
 }

@@ -32,6 +32,11 @@ TEST(DemoClockTest, FormatRoundTripsThroughParse) {
   DemoClockSetting setting{9 * 3600 + 35 * 60 + 7, 60.0, 1765500000123};
   EXPECT_EQ(FormatDemoClock(setting), "09:35:07@60@1765500000123");
   EXPECT_EQ(ParseDemoClock(FormatDemoClock(setting)), setting);
+  // Slow and fast rates read back too (no exponent form).
+  for (double rate : {0.00001, 0.5, 1.0, 2.5, 600.0, 100000.0}) {
+    DemoClockSetting other{8 * 3600, rate, 1};
+    EXPECT_EQ(ParseDemoClock(FormatDemoClock(other)), other) << FormatDemoClock(other);
+  }
 }
 
 TEST(DemoClockTest, RunsAtItsRateFromTheAnchorAndWrapsAtMidnight) {

@@ -52,6 +52,9 @@ wine_env_start() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1 || true
     _wine_env_fonts
+    # Let the new prefix settle (its registry written out, its first server gone)
+    # before anything is measured in it.
+    wineserver -w >/dev/null 2>&1 || true
   fi
   wineserver -p >/dev/null 2>&1 || true
   # Start Wine's own background processes (services, the desktop) now, with nothing
