@@ -15,6 +15,8 @@ class Win32Desktop : public Desktop {
   WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::string_view class_name,
                          std::optional<std::string_view> caption) override;
   std::optional<Rect> GetRect(WindowHandle window) override;
+  // Another thread's window is moved by that thread when it next handles messages; the
+  // call does not wait for it.
   bool Move(WindowHandle window, int left, int top, int width, int height, bool repaint) override;
   // Windows lets a process take the foreground only while it (or the process that
   // started it) has the user's last input, or was handed the right. Our process

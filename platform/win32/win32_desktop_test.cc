@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/win32/win32_test_support.h"
 #include "platform/window_messages.h"
 
@@ -100,6 +103,32 @@ TEST(Win32DesktopTest, SendToAHungWindowTimesOut) {
   EXPECT_EQ(desktop.Send(target.window(), kBmClick, 2, 3), 5);
 }
 
+TEST(Win32DesktopTest, MovingAndRaisingAHungWindowDoNotWaitForIt) {
+  RecordingWindow target("VelmoraTestForm", "応答なし");
+  Win32Desktop desktop;
+  const std::optional<Rect> before = desktop.GetRect(target.window());
+  ASSERT_TRUE(before);
+  target.Hang();
+  // On a thread of its own, so that a call that waits for the hung window holds up
+  // only that thread until the window answers again.
+  std::atomic<int> done{0};
+  std::thread actor([&] {
+    desktop.Move(target.window(), -600, -600, before->Width(), before->Height(), true);
+    done = 1;
+    desktop.BringToForeground(target.window());
+    done = 2;
+  });
+  const bool in_time = testing::PumpUntil([&] { return done == 2; }, 3000);
+  const int finished = done;
+  target.Unhang();
+  actor.join();
+  EXPECT_TRUE(in_time) << (finished == 0 ? "Move" : "BringToForeground")
+                       << " waited for the hung window";
+  // Once the window answers again, it is where it was asked to be.
+  const Rect moved{-600, -600, -600 + before->Width(), -600 + before->Height()};
+  EXPECT_TRUE(testing::PumpUntil([&] { return desktop.GetRect(target.window()) == moved; }, 3000));
+}
+
 TEST(Win32DesktopTest, MovesWindowsAndForgetsDestroyedOnes) {
   WindowHandle gone;
   Win32Desktop desktop;
@@ -109,8 +138,9 @@ TEST(Win32DesktopTest, MovesWindowsAndForgetsDestroyedOnes) {
     std::optional<Rect> before = desktop.GetRect(gone);
     ASSERT_TRUE(before);
     ASSERT_TRUE(desktop.Move(gone, -600, -600, before->Width(), before->Height(), true));
-    EXPECT_EQ(desktop.GetRect(gone),
-              (Rect{-600, -600, -600 + before->Width(), -600 + before->Height()}));
+    // The window's own thread moves it, a moment later.
+    const Rect moved{-600, -600, -600 + before->Width(), -600 + before->Height()};
+    EXPECT_TRUE(testing::PumpUntil([&] { return desktop.GetRect(gone) == moved; }, 3000));
     EXPECT_TRUE(desktop.IsWindow(gone));
   }
   EXPECT_FALSE(desktop.IsWindow(gone));
