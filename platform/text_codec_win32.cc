@@ -39,11 +39,12 @@ std::string Utf8ToCp932(std::string_view utf8) {
     wide.push_back(c >= 0xD800 && c <= 0xDBFF ? L'?' : c);
   }
   if (wide.empty()) return {};
-  int length = WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                   0, "?", nullptr);
+  // Without WC_NO_BEST_FIT_CHARS the system writes look-alikes ("2" for "²", "A" for "À").
+  int length = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                   static_cast<int>(wide.size()), nullptr, 0, "?", nullptr);
   std::string bytes(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), length,
-                      "?", nullptr);
+  WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                      bytes.data(), length, "?", nullptr);
   return bytes;
 }
 
