@@ -783,18 +783,29 @@ void PatStandIn::RestoreFromLedger() {
   }
   if (read.entries.empty()) return;
   balance_yen_ = read.entries.back().balance_after_yen;
-  int now = NowSeconds();
+  // Payouts already made; each settles one ticket.
+  std::vector<LedgerEntry> paid;
+  for (const LedgerEntry& entry : read.entries) {
+    if (entry.kind == LedgerKind::kPayout) paid.push_back(entry);
+  }
   for (const LedgerEntry& entry : read.entries) {
     if (entry.kind != LedgerKind::kTicket) continue;
     ++ticket_serial_;
     if (entry.status != kStatusAccepted) continue;
-    // A ticket whose race is not yet confirmed is still to be paid out by this run.
+    auto payout = std::find_if(paid.begin(), paid.end(), [&entry](const LedgerEntry& line) {
+      return line.course_code == entry.course_code && line.race == entry.race &&
+             line.bet_type == entry.bet_type && line.horse == entry.horse;
+    });
+    if (payout != paid.end()) {
+      paid.erase(payout);
+      continue;
+    }
+    // Not paid out yet, also when its race was confirmed while the stand-in was closed:
+    // this run settles it (a losing ticket settles without a line).
     for (std::size_t m = 0; m < scenario_.meetings.size(); ++m) {
       const Meeting& meeting = scenario_.meetings[m];
       const Race* race = FindRace(meeting, entry.race);
-      if (meeting.course_code != entry.course_code || !race || ResultConfirmed(*race, now)) {
-        continue;
-      }
+      if (meeting.course_code != entry.course_code || !race) continue;
       SoldTicket sold;
       sold.ticket.course_code = entry.course_code;
       sold.ticket.race = entry.race;

@@ -543,6 +543,29 @@ TEST_F(PatTest, AKeyedTicketIsCheckedAcceptedLoggedAndDebited) {
   EXPECT_EQ(Read("Uy-A.jra").substr(26, 6), "021280");
 }
 
+TEST_F(PatTest, ARestartedStandInPaysWhatWasConfirmedWhileItWasClosedAndOnlyOnce) {
+  Launch();
+  ToVoteWindow();
+  Buy({.horse = 3, .units = 16, .amount_yen = 1600});  // race 3 at 京都: horse 3 wins
+  ASSERT_EQ(pat_->standin()->balance_yen(), 18400);
+  pat_->standin()->Quit();
+  world().RunFor(100);
+  // Race 3 is confirmed at 10:50, while the stand-in is closed.
+  world().SetTimeOfDay(11, 0, 0);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "first restart" : "second restart");
+    ASSERT_GT(world().platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", kNoWindow, 10), 32);
+    world().RunFor(3000);
+    EXPECT_EQ(pat_->standin()->balance_yen(), 18400 + 180 * 16);
+    std::vector<LedgerEntry> ledger = Ledger();
+    ASSERT_EQ(ledger.size(), 2u);
+    EXPECT_EQ(ledger[1].kind, LedgerKind::kPayout);
+    EXPECT_EQ(ledger[1].amount_yen, 180 * 16);
+    pat_->standin()->Quit();
+    world().RunFor(100);
+  }
+}
+
 TEST_F(PatTest, TicketsThatDoNotHoldAreRefusedWithAnErrorBoxAndLeaveTheBalance) {
   struct Case {
     const char* what;
