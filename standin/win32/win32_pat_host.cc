@@ -73,9 +73,12 @@ void Fill(HDC dc, RECT rect, COLORREF color) {
 
 void Outline(HDC dc, RECT rect, COLORREF color, int width) {
   HPEN pen = CreatePen(PS_SOLID, width, color);
-  Selected use_pen(dc, pen);
-  Selected use_brush(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+  {
+    Selected use_pen(dc, pen);
+    Selected use_brush(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+  }
+  // Only once it is no longer selected: Windows refuses to delete a selected pen.
   DeleteObject(pen);
 }
 
