@@ -83,4 +83,5 @@ while kill -0 "$velmora" 2>/dev/null && [ $((SECONDS - start)) -lt "$seconds" ];
   wine_env_screenshot "$(printf '%s/screenshots/%04d.png' "$demo" "$shot")"
   sleep 15
 done
-echo "Done: $shot screenshots in $demo/screenshots; the stand-in's ledger is $pat/standin-ledger.txt"
+echo "Done: $shot screenshots in $demo/screenshots."
+if [ -f "$pat/standin-ledger.txt" ]; then echo "The stand-in's ledger: $pat/standin-ledger.txt"; fi
