@@ -121,8 +121,7 @@ void MainForm::AutoButClick() { sequencer_.AutoButClick(); }
 
 void MainForm::Mtrix_TimerTimer() { sequencer_.Mtrix_TimerTimer(); }
 
-void MainForm::ShowMessage(std::string_view text) {
-  platform_.message_boxes.Show(text, kApplicationTitle);
-}
+// One place captions the program's message boxes: the sequencer's.
+void MainForm::ShowMessage(std::string_view text) { sequencer_.ShowMessage(text); }
 
 }  // namespace velmora::app
