@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/settings_file.h"
+#include "resources/main_form_controls.h"
 #include "resources/main_form_design.h"
 
 namespace velmora::app {
@@ -41,29 +42,29 @@ void MainForm::Wire() {
   form_.on_show = Guarded(&MainForm::FormShow);
   form_.on_close = [this] { FormClose(); };
 
-  form_["AutoBut"].on_click = Guarded(&MainForm::AutoButClick);
-  form_["BakenBut"].on_click = Guarded(&MainForm::BakenButClick);
-  form_["KekkaBut"].on_click = Guarded(&MainForm::KekkaButClick);
-  form_["ImageTitle"].on_click = Guarded(&MainForm::ImageTitleClick);
+  form_[controls::kAutoBut].on_click = Guarded(&MainForm::AutoButClick);
+  form_[controls::kBakenBut].on_click = Guarded(&MainForm::BakenButClick);
+  form_[controls::kKekkaBut].on_click = Guarded(&MainForm::KekkaButClick);
+  form_[controls::kImageTitle].on_click = Guarded(&MainForm::ImageTitleClick);
 
-  form_.GetTimer("Mtrix_Timer").on_tick = Guarded(&MainForm::Mtrix_TimerTimer);
-  form_.GetTimer("DateTimer").on_tick = Guarded(&MainForm::DateTimerTimer);
-  form_.GetTimer("KekkaTimer").on_tick = Guarded(&MainForm::KekkaTimerTimer);
+  form_.GetTimer(controls::kMtrixTimer).on_tick = Guarded(&MainForm::Mtrix_TimerTimer);
+  form_.GetTimer(controls::kDateTimer).on_tick = Guarded(&MainForm::DateTimerTimer);
+  form_.GetTimer(controls::kKekkaTimer).on_tick = Guarded(&MainForm::KekkaTimerTimer);
 
   const struct {
-    const char* item;
+    std::string_view item;
     void (MainForm::*handler)();
   } menu[] = {
-      {"N6", &MainForm::N6Click},
-      {"Exit1", &MainForm::Exit1Click},
-      {"N5", &MainForm::N5Click},
-      {"N4", &MainForm::N4Click},
-      {"SetPat98Dir", &MainForm::SetPat98DirClick},
-      {"SetPatIDPass", &MainForm::SetPatIDPassClick},
-      {"SetTanKai", &MainForm::SetTanKaiClick},
-      {"N1", &MainForm::N1Click},
-      {"N3", &MainForm::N3Click},
-      {"VerView", &MainForm::VerViewClick},
+      {controls::kMenuN6, &MainForm::N6Click},
+      {controls::kMenuExit1, &MainForm::Exit1Click},
+      {controls::kMenuN5, &MainForm::N5Click},
+      {controls::kMenuN4, &MainForm::N4Click},
+      {controls::kSetPat98Dir, &MainForm::SetPat98DirClick},
+      {controls::kSetPatIDPass, &MainForm::SetPatIDPassClick},
+      {controls::kSetTanKai, &MainForm::SetTanKaiClick},
+      {controls::kMenuN1, &MainForm::N1Click},
+      {controls::kMenuN3, &MainForm::N3Click},
+      {controls::kVerView, &MainForm::VerViewClick},
   };
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
 }
@@ -94,9 +95,9 @@ void MainForm::FormShow() {
 void MainForm::LoadSettingsFile() {
   SettingsFile file(platform_.profile, platform_.secrets, SettingsFilePath());
   const int interval = LoadSettings(file, state_);
-  form_.GetTimer("Mtrix_Timer").SetInterval(interval);
+  form_.GetTimer(controls::kMtrixTimer).SetInterval(interval);
   for (int speed = 1; speed <= 5; ++speed) {
-    form_["ConSpeed" + std::to_string(speed)].SetChecked(false);
+    form_[controls::ConSpeed(speed)].SetChecked(false);
   }
   form_[SpeedButtonForInterval(interval)].SetChecked(true);
 }
@@ -107,7 +108,7 @@ std::string MainForm::SettingsFilePath() {
 
 void MainForm::DateTimerTimer() {
   platform::Clock& clock = platform_.clock;
-  form_["TimePanel"].SetCaption(clock.LongTimeText(clock.Now()));
+  form_[controls::kTimePanel].SetCaption(clock.LongTimeText(clock.Now()));
 }
 
 void MainForm::Exit1Click() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/pin_protection.h"
+#include "resources/main_form_controls.h"
 
 namespace velmora::app {
 namespace {
@@ -76,7 +77,7 @@ std::int32_t SpeedForInterval(int interval_ms) {
 }
 
 std::string SpeedButtonForInterval(int interval_ms) {
-  return "ConSpeed" + std::to_string(SpeedForInterval(interval_ms));
+  return controls::ConSpeed(SpeedForInterval(interval_ms));
 }
 
 std::int32_t MinOddsForIndex(std::int32_t index) {

@@ -7,6 +7,7 @@
 
 #include "patdata/meeting_file.h"
 #include "patdata/pat_paths.h"
+#include "resources/main_form_controls.h"
 
 namespace velmora::patdata {
 namespace {
@@ -61,15 +62,15 @@ void InfoPanelView(platform::Platform& platform, std::string_view application_ti
   state.bank_balance = records.empty() ? 0 : records.front().bank_balance;
 
   if (!records.empty()) {
-    main["LabelPatDataDate"].SetCaption(TakenAtText(records.front()));
-    main["LabelPatDataMany"].SetCaption(BalanceText(records.front()));
+    main[controls::kLabelPatDataDate].SetCaption(TakenAtText(records.front()));
+    main[controls::kLabelPatDataMany].SetCaption(BalanceText(records.front()));
     for (std::size_t i = 0; i < records.size(); ++i) {
-      ui::Control& line = main["LabelKaisai" + std::to_string(i + 1)];
+      ui::Control& line = main[controls::LabelKaisai(static_cast<int>(i) + 1)];
       line.SetCaption(MeetingLineText(records[i]));
       line.Show();
     }
-    main[kIniDataPanel].Show();
-    main[kButInfoOK].Focus();
+    main[controls::kIniDataPanel].Show();
+    main[controls::kButInfoOK].Focus();
   }
   if (reading.stopped_short) platform.message_boxes.Show(kMeetingUnreadable, application_title);
 }

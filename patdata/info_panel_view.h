@@ -10,10 +10,6 @@
 
 namespace velmora::patdata {
 
-// Control names on the main window.
-inline constexpr std::string_view kIniDataPanel = "IniDataPanel";
-inline constexpr std::string_view kButInfoOK = "ButInfoOK";
-
 // Message when a meeting file is shorter than its block.
 inline constexpr std::string_view kMeetingUnreadable = "正常に読取りませんでした。";
 

@@ -8,6 +8,7 @@
 
 #include "patdata/meeting_file_fixture.h"
 #include "platform/sim/sim_test_support.h"
+#include "resources/main_form_controls.h"
 #include "resources/main_form_design.h"
 
 namespace velmora::patdata {
@@ -82,7 +83,7 @@ TEST_F(InfoPanelViewTest, FilesPresentFillTheLinesAndSlotsInLetterOrder) {
   EXPECT_EQ(state.kaisai_table[1].course_name, "京都");
   EXPECT_EQ(state.kaisai_table[1].first_open_race, 4);
   EXPECT_EQ(state.kaisai_table[2].course_name, "");
-  EXPECT_TRUE(main[kIniDataPanel].visible());
+  EXPECT_TRUE(main[controls::kIniDataPanel].visible());
   EXPECT_EQ(focus.focused, std::vector<std::string>{"ButInfoOK"});
   EXPECT_TRUE(w.world.message_boxes().empty());
 }
@@ -100,7 +101,7 @@ TEST_F(InfoPanelViewTest, TheAmountsOfTheFilesAfterTheFirstAreNotRead) {
   EXPECT_EQ(main["LabelPatDataMany"].caption(), "100000円(0円)");
   EXPECT_EQ(Line(2), "京都競馬 2026年 第01回01日");
   EXPECT_EQ(state.kaisai_table[1].course_name, "京都");
-  EXPECT_TRUE(main[kIniDataPanel].visible());
+  EXPECT_TRUE(main[controls::kIniDataPanel].visible());
 }
 
 TEST_F(InfoPanelViewTest, FiveFilesShowFiveLinesAndFillThreeSlots) {
@@ -135,7 +136,7 @@ TEST_F(InfoPanelViewTest, AShortFileStopsTheReadingWithItsMessage) {
   EXPECT_EQ(state.kaisai_table[0].course_name, "東京");
   EXPECT_EQ(state.kaisai_table[1].course_name, "");
   EXPECT_EQ(state.bank_balance, 100000);
-  EXPECT_TRUE(main[kIniDataPanel].visible());
+  EXPECT_TRUE(main[controls::kIniDataPanel].visible());
   EXPECT_FALSE(LineShown(2));
   ASSERT_EQ(w.world.message_boxes().size(), 1u);
   EXPECT_EQ(w.world.message_boxes()[0].text, "正常に読取りませんでした。");
@@ -148,14 +149,14 @@ TEST_F(InfoPanelViewTest, AShortFirstFileOrNoFileLeavesThePanelHiddenAndNoBalanc
   View();  // no file at all
   EXPECT_EQ(state.bank_balance, 0);
   EXPECT_EQ(state.kaisai_table[0].course_name, "");
-  EXPECT_FALSE(main[kIniDataPanel].visible());
+  EXPECT_FALSE(main[controls::kIniDataPanel].visible());
   EXPECT_TRUE(w.world.message_boxes().empty());
 
   Write('C', std::string(10, '1'));
   Write('D', Meeting('5', "20260101"));
   View();
   EXPECT_EQ(state.bank_balance, 0);
-  EXPECT_FALSE(main[kIniDataPanel].visible());
+  EXPECT_FALSE(main[controls::kIniDataPanel].visible());
   EXPECT_TRUE(focus.focused.empty());
   EXPECT_EQ(w.world.message_boxes().size(), 1u);
 }

@@ -2,6 +2,7 @@
 // Small helpers for writing window designs as code.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,13 +20,13 @@ inline ui::FontSpec Font(const char* face, int height_px, bool bold = false) {
 
 // Appends a control and returns it for the rest of its settings (the reference is
 // valid until the next control is appended).
-inline ui::ControlDesign& Add(std::vector<ui::ControlDesign>& controls, std::string name,
-                              ui::ControlKind kind, std::string parent, int left, int top,
+inline ui::ControlDesign& Add(std::vector<ui::ControlDesign>& controls, std::string_view name,
+                              ui::ControlKind kind, std::string_view parent, int left, int top,
                               int width, int height, std::string caption = {}) {
   ui::ControlDesign& control = controls.emplace_back();
-  control.name = std::move(name);
+  control.name = name;
   control.kind = kind;
-  control.parent = std::move(parent);
+  control.parent = parent;
   control.left = left;
   control.top = top;
   control.width = width;
@@ -35,10 +36,11 @@ inline ui::ControlDesign& Add(std::vector<ui::ControlDesign>& controls, std::str
 }
 
 // A panel with the usual raised outer bevel.
-inline ui::ControlDesign& AddPanel(std::vector<ui::ControlDesign>& controls, std::string name,
-                                   std::string parent, int left, int top, int width, int height) {
-  ui::ControlDesign& panel = Add(controls, std::move(name), ui::ControlKind::kPanel,
-                                 std::move(parent), left, top, width, height);
+inline ui::ControlDesign& AddPanel(std::vector<ui::ControlDesign>& controls, std::string_view name,
+                                   std::string_view parent, int left, int top, int width,
+                                   int height) {
+  ui::ControlDesign& panel =
+      Add(controls, name, ui::ControlKind::kPanel, parent, left, top, width, height);
   panel.bevel_outer = ui::BevelStyle::kRaised;
   return panel;
 }

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "resources/design_builders.h"
+#include "resources/main_form_controls.h"
 
 namespace velmora::resources {
 namespace {
 
-constexpr const char* kPanel = "IniDataPanel";
+constexpr std::string_view kPanel = controls::kIniDataPanel;
 constexpr const char* kAgreement = "InfoAgreementPanel";
 
 // A transparent label in the given font.
-ui::ControlDesign& AddLabel(std::vector<ui::ControlDesign>& controls, std::string name,
-                            const char* parent, int left, int top, int width, int height,
+ui::ControlDesign& AddLabel(std::vector<ui::ControlDesign>& c, std::string_view name,
+                            std::string_view parent, int left, int top, int width, int height,
                             std::string caption, ui::FontSpec font) {
-  ui::ControlDesign& label = Add(controls, std::move(name), ui::ControlKind::kLabel, parent, left,
-                                 top, width, height, std::move(caption));
+  ui::ControlDesign& label =
+      Add(c, name, ui::ControlKind::kLabel, parent, left, top, width, height, std::move(caption));
   label.font = std::move(font);
   label.transparent = true;
   return label;
@@ -36,14 +37,14 @@ void AppendIniDataPanelControls(std::vector<ui::ControlDesign>& c) {
   title.align = ui::TextAlign::kCenter;
 
   AddLabel(c, "InfoDateCaption", kPanel, 12, 28, 64, 14, "取得日時：", bold);
-  AddLabel(c, "LabelPatDataDate", kPanel, 80, 28, 200, 14, "2000/00/00 00:00:00", text);
+  AddLabel(c, controls::kLabelPatDataDate, kPanel, 80, 28, 200, 14, "2000/00/00 00:00:00", text);
   AddLabel(c, "InfoBalanceCaption", kPanel, 12, 46, 64, 14, "銀行残額：", bold);
-  AddLabel(c, "LabelPatDataMany", kPanel, 80, 46, 200, 14, "0円（0円）", text);
+  AddLabel(c, controls::kLabelPatDataMany, kPanel, 80, 46, 200, 14, "0円（0円）", text);
   AddLabel(c, "InfoMeetingCaption", kPanel, 12, 64, 64, 14, "開催情報：", bold);
   // Six meeting lines in two columns of three, hidden until a meeting file fills them.
   for (int i = 0; i < 6; ++i) {
-    AddLabel(c, "LabelKaisai" + std::to_string(i + 1), kPanel, i < 3 ? 80 : 262, 64 + (i % 3) * 16,
-             178, 14, "", text)
+    AddLabel(c, controls::LabelKaisai(i + 1), kPanel, i < 3 ? 80 : 262, 64 + (i % 3) * 16, 178, 14,
+             "", text)
         .visible = false;
   }
 
@@ -78,8 +79,8 @@ void AppendIniDataPanelControls(std::vector<ui::ControlDesign>& c) {
   AddLabel(c, "InfoAgreementAccept", kAgreement, 8, 96, 421, 14,
            "上記内容を承諾した場合のみ「確認」ボタンを押下してください。", small);
 
-  ui::ControlDesign& ok =
-      Add(c, "ButInfoOK", ui::ControlKind::kButton, kPanel, 4, 230, 437, 26, "確       認");
+  ui::ControlDesign& ok = Add(c, controls::kButInfoOK, ui::ControlKind::kButton, kPanel, 4, 230,
+                              437, 26, "確       認");
   ok.font = Font(kPGothic, 21, true);
   ok.cursor = ui::CursorShape::kHand;
 }

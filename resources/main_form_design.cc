@@ -4,6 +4,7 @@
 #include "resources/design_builders.h"
 #include "resources/id_pass_panel_design.h"
 #include "resources/ini_data_panel_design.h"
+#include "resources/main_form_controls.h"
 #include "resources/main_menu_design.h"
 #include "resources/syutuba_panel_design.h"
 
@@ -24,38 +25,38 @@ ui::FormDesign MainFormDesign() {
 
   // Top-level panels, bottom first: a later one lies over an earlier one.
   auto& c = form.controls;
-  AddPanel(c, "SyutubaPanel", "", 4, 4, 517, 393).background = ui::colors::kBlack;
+  AddPanel(c, controls::kSyutubaPanel, "", 4, 4, 517, 393).background = ui::colors::kBlack;
   AppendSyutubaPanelControls(c);
 
-  AddPanel(c, "Panel1", "", 528, 4, 153, 393).background = ui::colors::kNavy;
+  AddPanel(c, controls::kPanel1, "", 528, 4, 153, 393).background = ui::colors::kNavy;
   AppendControlColumnControls(c);
 
-  ui::ControlDesign& clock = AddPanel(c, "TimePanel", "", 536, 8, 137, 25);
+  ui::ControlDesign& clock = AddPanel(c, controls::kTimePanel, "", 536, 8, 137, 25);
   clock.background = ui::colors::kNavy;
   clock.text_color = ui::colors::kWhite;
   clock.align = ui::TextAlign::kCenter;
   clock.font = Font(kPGothic, 19, true);
 
-  AddPanel(c, "IniDataPanel", "", 56, 36, 445, 257).visible = false;
+  AddPanel(c, controls::kIniDataPanel, "", 56, 36, 445, 257).visible = false;
   AppendIniDataPanelControls(c);
 
-  ui::ControlDesign& result_board = AddPanel(c, "KekkaPanel", "", 232, 40, 293, 305);
+  ui::ControlDesign& result_board = AddPanel(c, controls::kKekkaPanel, "", 232, 40, 293, 305);
   result_board.background = ui::colors::kBlack;
   result_board.visible = false;
 
-  AddPanel(c, "BakenPanel", "", 4, 104, 261, 173).visible = false;
-  AddPanel(c, "OptPanel", "", 48, 56, 433, 273).visible = false;
+  AddPanel(c, controls::kBakenPanel, "", 4, 104, 261, 173).visible = false;
+  AddPanel(c, controls::kOptPanel, "", 48, 56, 433, 273).visible = false;
 
-  AddPanel(c, "IDPassPanel", "", 36, 108, 433, 265).visible = false;
+  AddPanel(c, controls::kIDPassPanel, "", 36, 108, 433, 265).visible = false;
   AppendIdPassPanelControls(c);
 
-  AddPanel(c, "TanKaiPanel", "", 108, 4, 497, 381).visible = false;
+  AddPanel(c, controls::kTanKaiPanel, "", 108, 4, 497, 381).visible = false;
 
   form.menu = MainMenuDesign();
   form.timers = {
-      ui::TimerDesign{"Mtrix_Timer", 500, false},
-      ui::TimerDesign{"DateTimer", 300, true},
-      ui::TimerDesign{"KekkaTimer", 100, false},
+      ui::TimerDesign{std::string(controls::kMtrixTimer), 500, false},
+      ui::TimerDesign{std::string(controls::kDateTimer), 300, true},
+      ui::TimerDesign{std::string(controls::kKekkaTimer), 100, false},
   };
   return form;
 }

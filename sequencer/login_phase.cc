@@ -2,6 +2,7 @@
 
 #include "patdata/course_codes.h"
 #include "patdata/info_panel_view.h"
+#include "resources/main_form_controls.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -29,10 +30,10 @@ void LoginPhase::Register() {
   sequencer_.SetHandler(6, [this] { return Mtrix_MainMenu(); });
 }
 
-bool LoginPhase::NoDownload() { return context_.main["CheckNoneGetData1"].checked(); }
+bool LoginPhase::NoDownload() { return context_.main[controls::kCheckNoneGetData1].checked(); }
 
 Region LoginPhase::ChosenRegion() {
-  return context_.main["CheckKaisaiBox1"].checked() ? Region::kWestern : Region::kEastern;
+  return context_.main[controls::kCheckKaisaiBox1].checked() ? Region::kWestern : Region::kEastern;
 }
 
 int LoginPhase::Mtrix_InputIDPW() {
@@ -145,7 +146,7 @@ int LoginPhase::Mtrix_InfoPWait() {
 }
 
 void LoginPhase::DecideOnBalance() {
-  context_.main[patdata::kIniDataPanel].Hide();
+  context_.main[controls::kIniDataPanel].Hide();
   if (context_.state.bank_balance >= kMinimumBalance) {
     sequencer_.MtrixState = 5;
     sequencer_.MtrixTicks = 60;
@@ -160,10 +161,10 @@ void LoginPhase::ButInfoOKClick() {
   // Outside step 4 (after a stop, or before step 3 has handed over) the button only
   // closes the panel: it must not start or steer a run.
   if (sequencer_.MtrixState != 4) {
-    context_.main[patdata::kIniDataPanel].Hide();
+    context_.main[controls::kIniDataPanel].Hide();
     return;
   }
-  ui::Timer& timer = context_.main.GetTimer("Mtrix_Timer");
+  ui::Timer& timer = context_.main.GetTimer(controls::kMtrixTimer);
   // No tick may run step 4 while the balance message is up.
   timer.Disarm();
   DecideOnBalance();

@@ -15,8 +15,8 @@ namespace velmora::sequencer {
 namespace {
 
 using platform::kNoWindow;
-using platform::sim::MessageRecord;
 using platform::Rect;
+using platform::sim::MessageRecord;
 using platform::sim::WindowOptions;
 using state::run_index::kRetryCount;
 

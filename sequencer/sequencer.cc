@@ -1,6 +1,7 @@
 #include "sequencer/sequencer.h"
 
 #include "platform/window_messages.h"
+#include "resources/main_form_controls.h"
 #include "sequencer/clock_text.h"
 #include "sequencer/step_table.h"
 
@@ -26,9 +27,9 @@ constexpr struct {
   std::string_view panel;
   std::string_view menu_item;
 } kSettingsPanels[] = {
-    {"IDPassPanel", "SetPatIDPass"},
-    {"OptPanel", "SetPat98Dir"},
-    {"TanKaiPanel", "SetTanKai"},
+    {controls::kIDPassPanel, controls::kSetPatIDPass},
+    {controls::kOptPanel, controls::kSetPat98Dir},
+    {controls::kTanKaiPanel, controls::kSetTanKai},
 };
 
 // Marks a tick as running, and clears the mark and any stop request when the tick
@@ -63,14 +64,14 @@ void Sequencer::SetViewHiders(std::function<void()> baken_hide, std::function<vo
   kekka_hide_ = std::move(kekka_hide);
 }
 
-ui::Timer& Sequencer::MtrixTimer() { return context_.main.GetTimer("Mtrix_Timer"); }
+ui::Timer& Sequencer::MtrixTimer() { return context_.main.GetTimer(controls::kMtrixTimer); }
 
 void Sequencer::ShowMessage(std::string_view text) {
   context_.platform.message_boxes.Show(text, context_.application_title);
 }
 
 bool Sequencer::Running() const {
-  return in_tick_ || context_.main.GetTimer("Mtrix_Timer").enabled();
+  return in_tick_ || context_.main.GetTimer(controls::kMtrixTimer).enabled();
 }
 
 void Sequencer::AutoButClick() {
@@ -100,7 +101,7 @@ void Sequencer::StartRun() {
   LastPatWindow = platform::kNoWindow;
   MtrixState = 0;
   MtrixTicks = kStartTicks;
-  main["AutoBut"].SetCaption(kStopCaption);
+  main[controls::kAutoBut].SetCaption(kStopCaption);
 
   // A refused start still arms the timer: its next tick stops the run and puts the
   // button and the menu back.
@@ -126,11 +127,11 @@ void Sequencer::RestoreAfterRun(bool hide_meeting_panel) {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(true);
   }
-  if (hide_meeting_panel) main["IniDataPanel"].Hide();
+  if (hide_meeting_panel) main[controls::kIniDataPanel].Hide();
   MtrixTimer().Disarm();
   if (baken_hide_) baken_hide_();
   if (kekka_hide_) kekka_hide_();
-  main["AutoBut"].SetCaption(kStartCaption);
+  main[controls::kAutoBut].SetCaption(kStartCaption);
   MtrixState = kStopped;
   MtrixTicks = 0;
 }
@@ -150,11 +151,12 @@ void Sequencer::Mtrix_TimerTimer() {
   TickScope tick(in_tick_, stop_requested_);
 
   if (MtrixState == 0) {
-    ui::Control& status = context_.main["LabelGTime"];
+    ui::Control& status = context_.main[controls::kLabelGTime];
     status.SetCaption(kWaitingForGate);
     // A clock text that cannot be read counts as "not yet": the clock rewrites it
     // within a few hundred milliseconds.
-    const std::optional<HourMinute> now = ReadClockText(context_.main["TimePanel"].caption());
+    const std::optional<HourMinute> now =
+        ReadClockText(context_.main[controls::kTimePanel].caption());
     if (!now || !MorningGateOpen(*now)) {
       timer.Arm();
       return;

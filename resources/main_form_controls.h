@@ -1,0 +1,78 @@
+#pragma once
+// The names of the main window's controls, timers and menu items: one spelling, used by
+// the designs that create them and by every layer that reaches them, so that a typo is
+// a compile error rather than a lookup that fails while a run is going.
+
+#include <string>
+#include <string_view>
+
+namespace velmora::controls {
+
+// --- top-level panels
+inline constexpr std::string_view kSyutubaPanel = "SyutubaPanel";  // race-card board
+inline constexpr std::string_view kPanel1 = "Panel1";              // the control column
+inline constexpr std::string_view kTimePanel = "TimePanel";        // the clock
+inline constexpr std::string_view kIniDataPanel = "IniDataPanel";  // meeting information
+inline constexpr std::string_view kKekkaPanel = "KekkaPanel";      // result board
+inline constexpr std::string_view kBakenPanel = "BakenPanel";      // purchased ticket
+inline constexpr std::string_view kOptPanel = "OptPanel";          // PAT directory
+inline constexpr std::string_view kIDPassPanel = "IDPassPanel";    // PAT login settings
+inline constexpr std::string_view kTanKaiPanel = "TanKaiPanel";    // bet registration
+
+// --- the control column
+inline constexpr std::string_view kAutoBut = "AutoBut";
+inline constexpr std::string_view kBakenBut = "BakenBut";
+inline constexpr std::string_view kKekkaBut = "KekkaBut";
+inline constexpr std::string_view kPanelTitle = "PanelTitle";
+inline constexpr std::string_view kImageTitle = "ImageTitle";
+
+// --- timers
+inline constexpr std::string_view kMtrixTimer = "Mtrix_Timer";
+inline constexpr std::string_view kDateTimer = "DateTimer";
+inline constexpr std::string_view kKekkaTimer = "KekkaTimer";
+
+// --- menu items
+inline constexpr std::string_view kMenuN6 = "N6";
+inline constexpr std::string_view kMenuExit1 = "Exit1";
+inline constexpr std::string_view kMenuN5 = "N5";
+inline constexpr std::string_view kMenuN4 = "N4";
+inline constexpr std::string_view kSetPat98Dir = "SetPat98Dir";
+inline constexpr std::string_view kSetPatIDPass = "SetPatIDPass";
+inline constexpr std::string_view kSetTanKai = "SetTanKai";
+inline constexpr std::string_view kMenuN1 = "N1";
+inline constexpr std::string_view kMenuN3 = "N3";
+inline constexpr std::string_view kVerView = "VerView";
+
+// --- the race-card board
+inline constexpr std::string_view kLabelDate = "LabelDate";
+inline constexpr std::string_view kLabelCorse = "LabelCorse";
+inline constexpr std::string_view kLabelRace = "LabelRace";
+inline constexpr std::string_view kLabelMName = "LabelMName";
+inline constexpr std::string_view kLabelRName = "LabelRName";
+inline constexpr std::string_view kLabelGOpen = "LabelGOpen";
+inline constexpr std::string_view kLabelLeng = "LabelLeng";
+inline constexpr std::string_view kLabelGTime = "LabelGTime";  // the status line
+inline constexpr std::string_view kImageMark = "ImageMark";    // the purchase mark's picture
+inline constexpr std::string_view kLabelMark = "LabelMark";    // and its caption
+inline constexpr int kBoardRows = 18;
+// The four labels of board row `row` (1-18): horse number, name, rider, odds.
+inline std::string LabelUmaB(int row) { return "LabelUmaB" + std::to_string(row); }
+inline std::string LabelName(int row) { return "LabelName" + std::to_string(row); }
+inline std::string LabelRMan(int row) { return "LabelRMan" + std::to_string(row); }
+inline std::string LabelPays(int row) { return "LabelPays" + std::to_string(row); }
+
+// --- the meeting information panel
+inline constexpr std::string_view kLabelPatDataDate = "LabelPatDataDate";
+inline constexpr std::string_view kLabelPatDataMany = "LabelPatDataMany";
+inline constexpr std::string_view kButInfoOK = "ButInfoOK";
+inline constexpr int kMeetingLines = 6;
+// Meeting line `line` (1-6) of the panel.
+inline std::string LabelKaisai(int line) { return "LabelKaisai" + std::to_string(line); }
+
+// --- the PAT login settings panel
+inline constexpr std::string_view kCheckNoneGetData1 = "CheckNoneGetData1";
+inline constexpr std::string_view kCheckKaisaiBox1 = "CheckKaisaiBox1";
+// Control-speed radio button `speed` (1-5).
+inline std::string ConSpeed(int speed) { return "ConSpeed" + std::to_string(speed); }
+
+}  // namespace velmora::controls
