@@ -1,0 +1,164 @@
+#include "patdata/race_card_view.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "patdata/horse_choice.h"
+#include "patdata/odds_file.h"
+#include "patdata/race_card_file.h"
+#include "patdata/race_file_names.h"
+#include "platform/text_codec.h"
+#include "resources/main_form_controls.h"
+
+namespace velmora::patdata {
+namespace {
+
+constexpr int kRaces = 12;
+constexpr int kRowPitch = 16;         // the board's rows are 16 pixels apart
+constexpr int kMarkCaptionDrop = 18;  // the mark's caption sits under its picture
+constexpr std::string_view kUnreadPostTime = "0000";
+
+// The first `block` bytes of a file; nullopt when there is no such file. A file that is
+// there but cannot be opened is an error for the caller's caller to show.
+std::optional<std::vector<std::uint8_t>> ReadFileStart(platform::FileSystem& files,
+                                                       const std::string& path, std::size_t block,
+                                                       std::string_view what) {
+  if (!files.Exists(path)) return std::nullopt;
+  platform::ReadResult read = files.ReadPrefix(path, block);
+  if (read.status == platform::ReadStatus::kMissing) return std::nullopt;
+  if (read.status == platform::ReadStatus::kCannotOpen) {
+    throw std::runtime_error(std::string(what) + " " + path + " を開けませんでした。（" +
+                             read.error + "）");
+  }
+  return std::move(read.bytes);
+}
+
+// A race card on disk: `record` only when the file holds the whole block.
+struct CardOnDisk {
+  bool exists = false;
+  std::optional<RaceCardRecord> record;
+};
+
+CardOnDisk ReadRaceCard(platform::FileSystem& files, const state::ProgramState& state, int race) {
+  const std::string path = RaceCardFilePath(state.settings.pat_dir, state.meeting.keibajou_code,
+                                            state.meeting.kaisai_nichi, race);
+  const auto bytes = ReadFileStart(files, path, kRaceCardBlock, "出馬表ファイル");
+  if (!bytes) return {};
+  return {true, ReadRaceCardFile(*bytes).record};
+}
+
+OddsInput ReadOdds(platform::FileSystem& files, const state::ProgramState& state, int race) {
+  const std::string path = OddsFilePath(state.settings.pat_dir, state.meeting.keibajou_code,
+                                        state.meeting.kaisai_nichi, race);
+  const auto bytes = ReadFileStart(files, path, kOddsFileBlock, "オッズファイル");
+  if (!bytes) return std::nullopt;
+  return ReadOddsFile(*bytes);
+}
+
+void ShowRaceCard(ui::Form& main, const RaceCardRecord& card) {
+  main[controls::kLabelGTime].SetCaption(kStatusNoData);
+  for (int row = 1; row <= controls::kBoardRows; ++row) {
+    for (const std::string& label : {controls::LabelUmaB(row), controls::LabelName(row),
+                                     controls::LabelRMan(row), controls::LabelPays(row)}) {
+      main[label].SetCaption("");
+    }
+  }
+
+  const RaceCardHeader header = HeaderTexts(card);
+  main[controls::kLabelDate].SetCaption(header.date);
+  main[controls::kLabelCorse].SetCaption(header.course);
+  main[controls::kLabelLeng].SetCaption(header.distance);
+  main[controls::kLabelMName].SetCaption(header.title1);
+  main[controls::kLabelRName].SetCaption(header.title2);
+  main[controls::kLabelRace].SetCaption(header.race);
+  main[controls::kLabelGOpen].SetCaption(header.post_time);
+
+  for (int row = 1; row <= controls::kBoardRows; ++row) {
+    const HorseRecord& horse = card.horses[static_cast<std::size_t>(row - 1)];
+    main[controls::LabelUmaB(row)].SetCaption(platform::Cp932ToUtf8(horse.number));
+    main[controls::LabelName(row)].SetCaption(platform::Cp932ToUtf8(horse.name));
+    main[controls::LabelRMan(row)].SetCaption(platform::Cp932ToUtf8(horse.rider));
+    // A horse out of the race is drawn greyed.
+    const bool running = !IsOutOfRace(horse);
+    for (const std::string& label : {controls::LabelUmaB(row), controls::LabelName(row),
+                                     controls::LabelRMan(row), controls::LabelPays(row)}) {
+      main[label].SetEnabled(running);
+    }
+  }
+}
+
+void ShowOdds(ui::Form& main, const OddsInput& odds) {
+  if (!odds) {
+    main[controls::kLabelGTime].SetCaption(kStatusOddsMissing);
+    return;
+  }
+  if (!odds->record) return;  // short: the status stays "no data", the column empty
+  main[controls::kLabelGTime].SetCaption(kStatusOddsRead);
+  for (int row = 1; row <= controls::kBoardRows; ++row) {
+    main[controls::LabelPays(row)].SetCaption(
+        platform::Cp932ToUtf8(odds->record->texts[static_cast<std::size_t>(row - 1)]));
+  }
+}
+
+void HideMark(ui::Form& main) {
+  main[controls::kImageMark].Hide();
+  main[controls::kLabelMark].Hide();
+}
+
+void ShowMark(ui::Form& main, std::int32_t horse) {
+  const int top = main[controls::LabelPays(1)].top() + kRowPitch * (horse - 1);
+  main[controls::kImageMark].SetTop(top);
+  main[controls::kLabelMark].SetTop(top + kMarkCaptionDrop);
+  main[controls::kImageMark].Show();
+  main[controls::kLabelMark].Show();
+}
+
+BetRule RuleOf(const state::RunTable& run, int race) {
+  BetRule rule;
+  rule.buy_method = run[state::run_index::kBuyMethod];
+  rule.race_horse = run.RaceHorse(race);
+  rule.popularity_rank = run[state::run_index::kPopularityRank];
+  rule.min_odds = run[state::run_index::kMinOdds];
+  return rule;
+}
+
+}  // namespace
+
+std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main,
+                     const state::ProgramState& state) {
+  HideMark(main);
+  const std::int32_t race = state.run[state::run_index::kBetRace];
+  if (race < 1 || race > kRaces) {
+    // No race to read: asking again would only ask for the same race again.
+    main[controls::kLabelGTime].SetCaption("レース番号が不正です(" + std::to_string(race) + ")");
+    return 0;
+  }
+
+  const CardOnDisk card = ReadRaceCard(files, state, race);
+  if (!card.record) return kChoiceUnreadable;
+  const OddsInput odds = ReadOdds(files, state, race);
+
+  ShowRaceCard(main, *card.record);
+  ShowOdds(main, odds);
+  const HorseChoice choice = ChooseHorse(*card.record, odds, RuleOf(state.run, race));
+  if (!choice.reason.empty()) main[controls::kLabelGTime].SetCaption(choice.reason);
+  if (choice.horse >= 1 && choice.horse <= kHorseRecords) ShowMark(main, choice.horse);
+  return choice.horse;
+}
+
+std::int32_t GetStartTime(platform::FileSystem& files, state::ProgramState& state) {
+  for (int race = 1; race <= kRaces; ++race) {
+    const CardOnDisk card = ReadRaceCard(files, state, race);
+    if (!card.exists) return race - 1;
+    if (!card.record) {
+      state.post_time[static_cast<std::size_t>(race)] = kUnreadPostTime;
+      return race - 1;
+    }
+    state.post_time[static_cast<std::size_t>(race)] = card.record->post_time;
+  }
+  return kRaces;
+}
+
+}  // namespace velmora::patdata
