@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "patdata/horse_choice.h"
 #include "patdata/meeting_file.h"
+#include "patdata/odds_file.h"
 #include "patdata/patwin_def.h"
+#include "patdata/race_card_file.h"
+#include "patdata/race_file_names.h"
 #include "standin/pat_files.h"
 #include "standin/scenario_generator.h"
 
@@ -31,6 +38,110 @@ TEST(PatFilesReadersTest, MeetingFilesOfGeneratedDays) {
       EXPECT_EQ(read.record->race_count, static_cast<int>(meeting.races.size()));
       EXPECT_EQ(read.record->first_open_race, 1);
       EXPECT_EQ(patdata::TakenAtText(*read.record), "2026年04月12日09時31分");
+    }
+  }
+}
+
+// Generated days with their times resolved, as the stand-in writes its files.
+std::vector<Scenario> GeneratedDays() {
+  std::vector<Scenario> days;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    GeneratorOptions options;
+    options.seed = seed;
+    days.push_back(GenerateScenario(options));
+    Resolve(days.back(), 9 * 3600 + 30 * 60);
+  }
+  return days;
+}
+
+TEST(PatFilesReadersTest, BothSidesReadTheSameBlocks) {
+  // The stand-in's short-file fault must leave a file the program treats as unread.
+  EXPECT_EQ(RecordSize(PatFileKind::kRaceCard), patdata::kRaceCardBlock);
+  EXPECT_EQ(RecordSize(PatFileKind::kOdds), patdata::kOddsFileBlock);
+}
+
+TEST(PatFilesReadersTest, RaceCardsOfGeneratedDays) {
+  int scratched_seen = 0;
+  for (const Scenario& scenario : GeneratedDays()) {
+    for (const Meeting& meeting : scenario.meetings) {
+      for (const Race& race : meeting.races) {
+        SCOPED_TRACE(testing::Message() << scenario.title << " course " << meeting.course_code
+                                        << " race " << race.number);
+        EXPECT_EQ(patdata::RaceCardFileName(meeting.course_code, meeting.nichi, race.number),
+                  RaceCardFileName(meeting, race.number));
+        EXPECT_EQ(patdata::OddsFileName(meeting.course_code, meeting.nichi, race.number),
+                  OddsFileName(meeting, race.number));
+
+        const patdata::RaceCardRead read =
+            patdata::ReadRaceCardFile(RaceCardBytes(scenario, meeting, race));
+        ASSERT_TRUE(read.record) << read.reason;
+        const patdata::RaceCardRecord& card = *read.record;
+        EXPECT_EQ(patdata::StarterCount(card), StarterCount(race));
+        EXPECT_EQ(card.post_time, HhMmText(race.post_time.seconds));
+
+        const patdata::RaceCardHeader header = patdata::HeaderTexts(card);
+        char expected_course[64];
+        std::snprintf(expected_course, sizeof expected_course, "第%02d回%s競馬%02d日目",
+                      meeting.kai, std::string(CourseNameOf(meeting.course_code)).c_str(),
+                      meeting.nichi);
+        EXPECT_EQ(header.course, expected_course);
+        char distance[16];
+        std::snprintf(distance, sizeof distance, "%4d", race.distance_m);
+        EXPECT_EQ(header.distance, race.surface + distance + "m");
+        EXPECT_EQ(header.title1, race.title1);
+        EXPECT_EQ(header.title2, race.title2);
+
+        for (int k = 1; k <= patdata::kHorseRecords; ++k) {
+          const patdata::HorseRecord& record = card.horses[static_cast<std::size_t>(k - 1)];
+          auto horse = std::find_if(race.horses.begin(), race.horses.end(),
+                                    [k](const Horse& h) { return h.number == k; });
+          if (horse == race.horses.end()) {
+            EXPECT_EQ(record.status, " ") << k;
+            continue;
+          }
+          EXPECT_EQ(patdata::IsOutOfRace(record), horse->scratched) << k;
+          scratched_seen += horse->scratched ? 1 : 0;
+          EXPECT_EQ(std::stoi(record.number), k);
+          std::string name = FitCp932(horse->name, 18);
+          name.resize(18, ' ');
+          EXPECT_EQ(record.name, name) << k;
+        }
+      }
+    }
+  }
+  EXPECT_GT(scratched_seen, 0);  // the days above do scratch horses
+}
+
+TEST(PatFilesReadersTest, OddsOfGeneratedDaysAndTheirFavourites) {
+  for (const Scenario& scenario : GeneratedDays()) {
+    for (const Meeting& meeting : scenario.meetings) {
+      for (const Race& race : meeting.races) {
+        for (const OddsSnapshot& snapshot : race.odds) {
+          SCOPED_TRACE(testing::Message() << "course " << meeting.course_code << " race "
+                                          << race.number << " at " << snapshot.at.seconds);
+          const patdata::OddsRead read =
+              patdata::ReadOddsFile(OddsBytes(race, snapshot.win_odds_tenths));
+          ASSERT_TRUE(read.record) << read.reason;
+          std::vector<std::int32_t> running;
+          for (const Horse& horse : race.horses) {
+            const std::size_t i = static_cast<std::size_t>(horse.number - 1);
+            const patdata::OddsValue value = patdata::ReadOddsText(read.record->texts[i]);
+            if (horse.scratched) {
+              EXPECT_EQ(value.kind, patdata::OddsKind::kScratched) << horse.number;
+              continue;
+            }
+            ASSERT_EQ(value.kind, patdata::OddsKind::kNumber) << horse.number;
+            EXPECT_EQ(value.tenths, snapshot.win_odds_tenths[i]) << horse.number;
+            running.push_back(horse.number);
+          }
+          // The program's popularity order is the scenario's odds order.
+          std::stable_sort(running.begin(), running.end(), [&](std::int32_t a, std::int32_t b) {
+            return snapshot.win_odds_tenths[static_cast<std::size_t>(a - 1)] <
+                   snapshot.win_odds_tenths[static_cast<std::size_t>(b - 1)];
+          });
+          EXPECT_EQ(patdata::PopularityOrder(*read.record, StarterCount(race)), running);
+        }
+      }
     }
   }
 }
