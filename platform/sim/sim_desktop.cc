@@ -67,6 +67,8 @@ bool SimDesktop::Move(WindowHandle window, int left, int top, int width, int hei
   SimWindow* found = world_.Find(window);
   if (!found) return false;
   found->rect = Rect{left, top, left + width, top + height};
+  world_.window_actions.push_back(WindowAction{WindowAction::Kind::kMove, window, found->rect,
+                                               world_.now_ms, world_.messages.size()});
   return true;
 }
 
@@ -76,6 +78,8 @@ bool SimDesktop::BringToForeground(WindowHandle window) {
   while (found->parent != kNoWindow) found = world_.Find(found->parent);
   world_.Raise(found->handle);
   world_.foreground = found->handle;
+  world_.window_actions.push_back(WindowAction{
+      WindowAction::Kind::kForeground, window, {}, world_.now_ms, world_.messages.size()});
   return true;
 }
 

@@ -331,7 +331,11 @@ void SimWorld::SetVisible(WindowHandle window, bool visible) {
 }
 
 const std::vector<MessageRecord>& SimWorld::messages() const { return impl_->messages; }
-void SimWorld::ClearMessages() { impl_->messages.clear(); }
+const std::vector<WindowAction>& SimWorld::window_actions() const { return impl_->window_actions; }
+void SimWorld::ClearMessages() {
+  impl_->messages.clear();
+  impl_->window_actions.clear();
+}
 
 const std::vector<ShownMessageBox>& SimWorld::message_boxes() const { return impl_->message_boxes; }
 void SimWorld::ClearMessageBoxes() { impl_->message_boxes.clear(); }

@@ -64,6 +64,17 @@ struct MessageRecord {
   friend bool operator==(const MessageRecord&, const MessageRecord&) = default;
 };
 
+// A window moved, or brought to the foreground, through the Desktop interface.
+struct WindowAction {
+  enum class Kind { kMove, kForeground };
+  Kind kind = Kind::kMove;
+  WindowHandle window = kNoWindow;
+  Rect rect;                       // kMove: where it was put
+  std::int64_t at_ms = 0;          // virtual time of the call
+  std::size_t after_messages = 0;  // how many messages() had been delivered before it
+  friend bool operator==(const WindowAction&, const WindowAction&) = default;
+};
+
 struct ShownMessageBox {
   std::string text;
   std::string caption;
@@ -118,6 +129,9 @@ class SimWorld {
   void SetVisible(WindowHandle window, bool visible);
 
   const std::vector<MessageRecord>& messages() const;
+  // Moves and foregrounds asked through the Desktop interface, in order.
+  const std::vector<WindowAction>& window_actions() const;
+  // Forgets the messages and the window actions recorded so far.
   void ClearMessages();
 
   // --- message boxes (answered at once; the test reads what was shown)

@@ -241,6 +241,7 @@ struct SimWorld::Impl {
   WindowHandle foreground = kNoWindow;
   WindowHandle next_handle = 0x10010;
   std::vector<MessageRecord> messages;
+  std::vector<WindowAction> window_actions;
   SimWindow* Find(WindowHandle window);
   WindowHandle CreateWindow(const WindowOptions& options);
   void DestroyWindow(WindowHandle window);
