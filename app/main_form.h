@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "sequencer/login_phase.h"
 #include "sequencer/sequencer.h"
 #include "state/program_state.h"
 #include "ui/form.h"
@@ -100,8 +99,6 @@ class MainForm {
   state::ProgramState state_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
-  // The phases' handlers; declared after the sequencer they work with.
-  std::unique_ptr<sequencer::LoginPhase> login_phase_;
 };
 
 }  // namespace velmora::app

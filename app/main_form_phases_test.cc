@@ -63,10 +63,10 @@ class LoginFlowTest : public testing::Test {
   bool RunUntil(const std::function<bool()>& done, std::int64_t bound = kRunBound) {
     return world().RunUntil(
         [&] {
-          if (steps_.empty() || steps_.back() != sequencer().MtrixState) {
-            steps_.push_back(sequencer().MtrixState);
-            entry_ticks_.push_back(sequencer().MtrixTicks);
-            if (sequencer().MtrixState == 4) {
+          if (steps_.empty() || steps_.back() != sequencer().MtrixState()) {
+            steps_.push_back(sequencer().MtrixState());
+            entry_ticks_.push_back(sequencer().MtrixTicks());
+            if (sequencer().MtrixState() == 4) {
               panel_seen_ = form()["IniDataPanel"].visible();
               foreground_at_panel_ = world().Foreground();
             }
@@ -76,7 +76,7 @@ class LoginFlowTest : public testing::Test {
         bound);
   }
   bool RunToStep(int step) {
-    return RunUntil([&] { return sequencer().MtrixState == step; });
+    return RunUntil([&] { return sequencer().MtrixState() == step; });
   }
   bool RunToStop() {
     return RunUntil([&] { return form()["AutoBut"].caption() == "AUTO実行"; });
@@ -105,7 +105,7 @@ class LoginFlowTest : public testing::Test {
 TEST_F(LoginFlowTest, ARunLogsInShowsTheMeetingsChoosesTheCourseAndOpensTheInformation) {
   Install();
   form().Click("AutoBut");
-  ASSERT_TRUE(RunToStep(10)) << "stopped at " << sequencer().MtrixState;
+  ASSERT_TRUE(RunToStep(10)) << "stopped at " << sequencer().MtrixState();
 
   EXPECT_EQ(steps_, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 10}));
   EXPECT_EQ(TicksOnEntering(3), 120);
@@ -158,7 +158,7 @@ TEST_F(LoginFlowTest, WithoutADownloadTheGuideMustComeWithinFifteenTicks) {
   form()["CheckKaisaiBox1"].SetChecked(false);
 
   form().Click("AutoBut");
-  ASSERT_TRUE(RunToStep(10)) << "stopped at " << sequencer().MtrixState;
+  ASSERT_TRUE(RunToStep(10)) << "stopped at " << sequencer().MtrixState();
   EXPECT_EQ(steps_, (std::vector<int>{0, 1, 3, 4, 5, 6, 10}));
   EXPECT_EQ(TicksOnEntering(3), 15);
   // The eastern region: 東京 in slot 1.
@@ -178,7 +178,7 @@ TEST_F(LoginFlowTest, ThreeErrorBoxesAreRetriedAndTheFourthEndsTheRun) {
             "\n");
     form().Click("AutoBut");
     if (c.reaches_panel) {
-      ASSERT_TRUE(RunToStep(4)) << "stopped at " << sequencer().MtrixState;
+      ASSERT_TRUE(RunToStep(4)) << "stopped at " << sequencer().MtrixState();
       EXPECT_EQ(state().run[state::run_index::kRetryCount], 3);
       EXPECT_TRUE(MessageTexts().empty());
       EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 1), 4);
@@ -227,7 +227,7 @@ TEST_F(LoginFlowTest, TheButtonConfirmsThePanelAtOnce) {
   const std::int64_t clicked_at = world().now_ms();
   form().Click("ButInfoOK");
   EXPECT_FALSE(form()["IniDataPanel"].visible());
-  EXPECT_EQ(sequencer().MtrixState, 5);
+  EXPECT_EQ(sequencer().MtrixState(), 5);
   ASSERT_TRUE(RunToStep(10));
   EXPECT_LT(world().now_ms() - clicked_at, 60 * 1000);
 }

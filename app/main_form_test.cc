@@ -107,23 +107,18 @@ TEST_F(MainFormTest, ExitEndsTheProgramAtOnceEvenWhileAStepWaits) {
   options.class_name = "ThunderRT6FormDC";
   options.caption = "JRA PAT  for  Win 98/95";
   const platform::WindowHandle pat = sim_.world.CreateWindow(options);
-  platform::Desktop& desktop = sim_.world.platform().desktop;
 
   MainForm main(sim_.world.platform(), sim_.world.form_host());
   main.form().SetVisible(true);
-  main.sequencer().SetHandler(0, [&] {
-    desktop.Send(pat, platform::kWmSetFocus, 0, 1);
-    main.sequencer().TimeWait(2000);
-    desktop.Send(pat, platform::kBmClick, 0, 0);
-    return 1;
-  });
   main.form().Click("AutoBut");
-  sim_.world.After(1000, [&] { main.form().MenuClick("Exit1"); });
+  // The first tick comes at 500 ms; the log-in step then waits 500 ms before it moves
+  // PAT's window. The user ends the program during that wait.
+  sim_.world.After(700, [&] { main.form().MenuClick("Exit1"); });
 
   EXPECT_EQ(sim_.world.platform().loop.Run(), 0);
-  EXPECT_LT(sim_.world.now_ms(), 1100);
-  ASSERT_EQ(sim_.world.messages().size(), 1u);
-  EXPECT_EQ(sim_.world.messages()[0].message, platform::kWmSetFocus);
+  EXPECT_LT(sim_.world.now_ms(), 800);
+  EXPECT_TRUE(sim_.world.messages().empty());
+  for (const auto& action : sim_.world.window_actions()) EXPECT_NE(action.window, pat);
   EXPECT_FALSE(main.form().GetTimer("Mtrix_Timer").enabled());
 }
 

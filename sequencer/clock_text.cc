@@ -32,4 +32,9 @@ bool MorningGateOpen(const HourMinute& time) {
   return time.hour > 9 || (time.hour == 9 && time.minute >= 35);
 }
 
+std::string UnreadableClockMessage(std::string_view clock_text) {
+  return "時計の表示「" + std::string(clock_text) +
+         "」から時刻を読み取れないため、自動実行を終了しました。";
+}
+
 }  // namespace velmora::sequencer

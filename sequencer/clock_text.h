@@ -3,6 +3,7 @@
 // The waits of the log-in gate, the odds and the results compare the clock this way.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora::sequencer {
@@ -22,5 +23,9 @@ std::optional<HourMinute> ReadClockText(std::string_view text);
 
 // The log-in waits until 9:35; from then on the gate stays open until midnight.
 bool MorningGateOpen(const HourMinute& time);
+
+// The message that ends a run whose clock text cannot be read: every wait of the day
+// compares the clock, and an unreadable one would keep them waiting for ever.
+std::string UnreadableClockMessage(std::string_view clock_text);
 
 }  // namespace velmora::sequencer

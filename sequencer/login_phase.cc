@@ -13,21 +13,53 @@ using platform::kNoWindow;
 
 constexpr std::string_view kOk = "ＯＫ";  // full-width letters
 constexpr std::string_view kMainWindowClass = "TMainForm";
-constexpr int kMaxErrorBoxes = 4;
+constexpr int kMaxErrorBoxes = 4;  // the fourth error box ends the run
 
 }  // namespace
 
 LoginPhase::LoginPhase(Sequencer& sequencer)
     : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer) {}
 
-void LoginPhase::Register() {
-  sequencer_.SetHandler(0, [this] { return Mtrix_InputIDPW(); });
-  sequencer_.SetHandler(1, [this] { return Mtrix_Data1Get(); });
-  sequencer_.SetHandler(2, [this] { return Mtrix_Data2Get(); });
-  sequencer_.SetHandler(3, [this] { return Mtrix_InfoPView(); });
-  sequencer_.SetHandler(4, [this] { return Mtrix_InfoPWait(); });
-  sequencer_.SetHandler(5, [this] { return Mtrix_Data3Get(); });
-  sequencer_.SetHandler(6, [this] { return Mtrix_MainMenu(); });
+std::vector<Step> LoginPhase::Steps() {
+  return {
+      {step::kInputIDPW,
+       "Mtrix_InputIDPW",
+       [this] { return Mtrix_InputIDPW(); },
+       Exit{step::kData1Get, 15},
+       {}},
+      // Without a download PAT goes straight to its meeting guide.
+      {step::kData1Get,
+       "Mtrix_Data1Get",
+       [this] { return Mtrix_Data1Get(); },
+       std::nullopt,
+       {{step::kData2Get, 15}, {step::kInfoPView, 15}}},
+      {step::kData2Get,
+       "Mtrix_Data2Get",
+       [this] { return Mtrix_Data2Get(); },
+       Exit{step::kInfoPView, 120},
+       {}},
+      // Back to PAT's question after its error box.
+      {step::kInfoPView,
+       "Mtrix_InfoPView",
+       [this] { return Mtrix_InfoPView(); },
+       Exit{step::kInfoPWait, 120},
+       {{step::kData1Get, 15}}},
+      {step::kInfoPWait,
+       "Mtrix_InfoPWait",
+       [this] { return Mtrix_InfoPWait(); },
+       Exit{step::kData3Get, 60},
+       {}},
+      {step::kData3Get,
+       "Mtrix_Data3Get",
+       [this] { return Mtrix_Data3Get(); },
+       Exit{step::kMainMenu, 15},
+       {}},
+      {step::kMainMenu,
+       "Mtrix_MainMenu",
+       [this] { return Mtrix_MainMenu(); },
+       std::nullopt,
+       {{step::kPadocGet, 15}}},
+  };
 }
 
 bool LoginPhase::NoDownload() { return context_.main[controls::kCheckNoneGetData1].checked(); }
@@ -36,15 +68,23 @@ Region LoginPhase::ChosenRegion() {
   return context_.main[controls::kCheckKaisaiBox1].checked() ? Region::kWestern : Region::kEastern;
 }
 
-int LoginPhase::Mtrix_InputIDPW() {
+StepResult LoginPhase::Mtrix_InputIDPW() {
   context_.state.run[state::run_index::kRetryCount] = 0;
   // A PIN that an earlier try could not clear away is cleared before anything else.
-  if (!pat_.ClipboardClean()) return 0;
+  if (!pat_.ClipboardClean()) return StepResult::NotYet();
 
   const WindowHandle login = pat_.Find(pat_class::kForm, pat_caption::kLogin);
-  if (login == kNoWindow) return 0;
+  if (login == kNoWindow) return StepResult::NotYet();
+  const bool typed_here = typed_.window == login;
+  const bool resume =
+      typed_here && typed_.typing == Typing::kTyped && typed_.run == sequencer_.run_number();
+  // Our text is in its boxes and would be added to: PAT would get a wrong number.
+  if (typed_here && !resume && typed_.typing != Typing::kSubmitted) {
+    sequencer_.ShowMessage(kLoginInterrupted);
+    return StepResult::EndRun();
+  }
   pat_.Wait(500);
-  if (!pat_.MoveOffScreen(login)) return 0;
+  if (!pat_.MoveOffScreen(login)) return StepResult::NotYet();
   pat_.Wait(100);
   pat_.Foreground(login);
 
@@ -53,59 +93,84 @@ int LoginPhase::Mtrix_InputIDPW() {
   const WindowHandle number_box = pat_.Child(f3, pat_class::kTextBox);
   const WindowHandle pin_box = pat_.NextChild(f3, number_box, pat_class::kTextBox);
   const WindowHandle ok = pat_.Child(f1, pat_class::kCommandButton, kOk);
-  if (number_box == kNoWindow || pin_box == kNoWindow || ok == kNoWindow) return 0;
+  if (number_box == kNoWindow || pin_box == kNoWindow || ok == kNoWindow) {
+    return StepResult::NotYet();
+  }
 
+  if (!resume) {
+    const StepResult typed = TypeIn(login, number_box, pin_box);
+    if (typed != StepResult::Done()) return typed;
+  }
+  // No log-in while the PIN is still out on the clipboard: the next tick empties it
+  // first and then only presses the button.
+  if (!pat_.ClipboardClean()) return StepResult::NotYet();
+  if (!pat_.PostClick(ok)) return StepResult::NotYet();
+
+  typed_.typing = Typing::kSubmitted;
+  pat_.Took(login);
+  return StepResult::Done();
+}
+
+StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, WindowHandle pin_box) {
+  using Paste = PatWindow::PasteResult;
+  typed_ = TypedWindow{login, Typing::kPartly, sequencer_.run_number()};
   // Both go as private content: they are the account's credentials.
   const state::Settings& settings = context_.state.settings;
-  bool pasted = false;
+  Paste number = Paste::kClipboardBusy, pin = Paste::kClipboardBusy;
   try {
-    pasted = pat_.Paste(number_box, settings.pat_id, ClipboardContent::kPrivate) &&
-             pat_.Paste(pin_box, settings.pat_password, ClipboardContent::kPrivate);
+    number = pat_.Paste(number_box, settings.pat_id, ClipboardContent::kPrivate);
+    if (number == Paste::kPasted) {
+      pin = pat_.Paste(pin_box, settings.pat_password, ClipboardContent::kPrivate);
+    }
   } catch (...) {
     pat_.EmptyClipboard();
     throw;
   }
-  const bool emptied = pat_.EmptyClipboard();
-  if (!pasted || !emptied) return 0;
-  if (!pat_.PostClick(ok)) return 0;
-
-  pat_.Took(login);
-  return 1;
+  if (number == Paste::kPasted && pin == Paste::kPasted) {
+    typed_.typing = Typing::kTyped;
+    return StepResult::Done();
+  }
+  pat_.EmptyClipboard();
+  // Nothing reached PAT: the next tick tries again from empty boxes.
+  if (number == Paste::kClipboardBusy) {
+    typed_ = TypedWindow{};
+    return StepResult::NotYet();
+  }
+  sequencer_.ShowMessage(kLoginInterrupted);
+  return StepResult::EndRun();
 }
 
-int LoginPhase::Mtrix_Data1Get() {
+StepResult LoginPhase::Mtrix_Data1Get() {
   const bool no_download = NoDownload();
   const WindowHandle question = pat_.Take(pat_class::kForm, pat_caption::kDataQuestion, 1000);
   const WindowHandle picture = pat_.Child(question, pat_class::kPictureBox);
   const WindowHandle button =
       pat_.Child(picture, pat_class::kCommandButton, no_download ? "取得しない" : "取得する");
-  if (button == kNoWindow) return 0;
-  if (!pat_.SendFocus(button)) return 0;
+  if (button == kNoWindow) return StepResult::NotYet();
+  if (!pat_.SendFocus(button)) return StepResult::NotYet();
   pat_.Wait(500);
-  if (!pat_.PostClick(button)) return 0;
+  if (!pat_.PostClick(button)) return StepResult::NotYet();
 
   pat_.Took(question);
-  // Without a download PAT goes straight to its meeting guide.
-  sequencer_.MtrixState = no_download ? 3 : 2;
-  return 1;
+  return StepResult::GoTo(no_download ? step::kInfoPView : step::kData2Get);
 }
 
-int LoginPhase::Mtrix_Data2Get() {
+StepResult LoginPhase::Mtrix_Data2Get() {
   const WindowHandle communication = pat_.Take(pat_class::kForm, pat_caption::kCommunication, 1000);
   const WindowHandle ok = pat_.Child(communication, pat_class::kCommandButton, kOk);
-  if (ok == kNoWindow) return 0;
-  if (!pat_.SendFocus(ok)) return 0;
+  if (ok == kNoWindow) return StepResult::NotYet();
+  if (!pat_.SendFocus(ok)) return StepResult::NotYet();
   pat_.Wait(500);
-  if (!pat_.PostKey(ok, platform::kVkReturn, 0)) return 0;
+  if (!pat_.PostKey(ok, platform::kVkReturn, 0)) return StepResult::NotYet();
 
   pat_.Took(communication);
-  return 1;
+  return StepResult::Done();
 }
 
-int LoginPhase::Mtrix_InfoPView() {
+StepResult LoginPhase::Mtrix_InfoPView() {
   const WindowHandle guide = pat_.Find(pat_class::kForm, pat_caption::kMeetingGuide);
   if (guide != kNoWindow) {
-    if (!pat_.MoveOffScreen(guide)) return 0;
+    if (!pat_.MoveOffScreen(guide)) return StepResult::NotYet();
     pat_.Wait(1000);
     // Our own window comes to the front for the panel. It carries the version in its
     // caption, so it is looked up by the caption it actually has.
@@ -117,63 +182,55 @@ int LoginPhase::Mtrix_InfoPView() {
     patdata::InfoPanelView(context_.platform, context_.application_title, context_.main,
                            context_.state);
     // LastPatWindow stays as it was: step 5 works on this same guide window.
-    return 1;
+    return StepResult::Done();
   }
 
   const WindowHandle box = pat_.Find(pat_class::kAny, pat_caption::kErrorBox);
-  if (box == kNoWindow) return 0;
+  if (box == kNoWindow) return StepResult::NotYet();
   pat_.Answer(box);
   std::int32_t& retries = context_.state.run[state::run_index::kRetryCount];
   ++retries;
-  if (retries < kMaxErrorBoxes) {
-    pat_.Wait(1000);
-    sequencer_.MtrixState = 1;
-    sequencer_.MtrixTicks = 15;
-    pat_.Took(box);
-  } else {
+  if (retries >= kMaxErrorBoxes) {
     sequencer_.ShowMessage(kMeetingDataNotFetched);
-    sequencer_.MtrixState = kStopped;
-    sequencer_.MtrixTicks = 0;
+    return StepResult::EndRun();
   }
-  return 0;
+  pat_.Wait(1000);
+  pat_.Took(box);
+  // Step 1 waits for PAT's question window again.
+  return StepResult::GoTo(step::kData1Get);
 }
 
-int LoginPhase::Mtrix_InfoPWait() {
-  // The panel stays up until the last tick of the step.
-  if (sequencer_.MtrixTicks > 1) return 0;
-  DecideOnBalance();
-  return 1;
+StepResult LoginPhase::Mtrix_InfoPWait() {
+  // The panel stays up until the last tick of the step (the ticks are already counted
+  // down for this tick).
+  if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
+  return DecideOnBalance();
 }
 
-void LoginPhase::DecideOnBalance() {
+StepResult LoginPhase::DecideOnBalance() {
   context_.main[controls::kIniDataPanel].Hide();
-  if (context_.state.bank_balance >= kMinimumBalance) {
-    sequencer_.MtrixState = 5;
-    sequencer_.MtrixTicks = 60;
-  } else {
-    sequencer_.ShowMessage(kBalanceTooLow);
-    sequencer_.MtrixState = kStopped;
-    sequencer_.MtrixTicks = 0;
-  }
+  if (context_.state.bank_balance >= kMinimumBalance) return StepResult::Done();
+  sequencer_.ShowMessage(kBalanceTooLow);
+  return StepResult::EndRun();
 }
 
 void LoginPhase::ButInfoOKClick() {
   // Outside step 4 (after a stop, or before step 3 has handed over) the button only
   // closes the panel: it must not start or steer a run.
-  if (sequencer_.MtrixState != 4) {
+  if (sequencer_.MtrixState() != step::kInfoPWait) {
     context_.main[controls::kIniDataPanel].Hide();
     return;
   }
   ui::Timer& timer = context_.main.GetTimer(controls::kMtrixTimer);
   // No tick may run step 4 while the balance message is up.
   timer.Disarm();
-  DecideOnBalance();
+  sequencer_.Decide(DecideOnBalance());
   timer.Arm();
 }
 
-int LoginPhase::Mtrix_Data3Get() {
+StepResult LoginPhase::Mtrix_Data3Get() {
   const WindowHandle guide = pat_.Take(pat_class::kForm, pat_caption::kMeetingGuide, 1000);
-  if (guide == kNoWindow) return 0;
+  if (guide == kNoWindow) return StepResult::NotYet();
   const WindowHandle frame = pat_.Child(guide, pat_class::kFrame, "");
 
   // No meeting of the region: the previous choice stands.
@@ -182,16 +239,16 @@ int LoginPhase::Mtrix_Data3Get() {
   }
   const WindowHandle course = pat_.Child(frame, pat_class::kCommandButton,
                                          patdata::CourseName(context_.state.meeting.keibajou_code));
-  if (course == kNoWindow) return 0;
-  if (!pat_.PostKey(course, platform::kVkReturn, 0)) return 0;
+  if (course == kNoWindow) return StepResult::NotYet();
+  if (!pat_.PostKey(course, platform::kVkReturn, 0)) return StepResult::NotYet();
 
   // PAT shows its main menu next, with the focus on position 4.
   sequencer_.PatMenuCursor = 4;
   pat_.Took(guide);
-  return 1;
+  return StepResult::Done();
 }
 
-int LoginPhase::Mtrix_MainMenu() {
+StepResult LoginPhase::Mtrix_MainMenu() {
   if (const WindowHandle menu = pat_.Find(pat_class::kForm, pat_caption::kMainMenu)) {
     pat_.MoveOffScreen(menu);
   }
@@ -199,22 +256,20 @@ int LoginPhase::Mtrix_MainMenu() {
     pat_.MoveOffScreen(vote);
   }
   if (const WindowHandle info = pat_.Find(pat_class::kForm, pat_caption::kInformation)) {
-    if (!pat_.MoveOffScreen(info)) return 0;
+    if (!pat_.MoveOffScreen(info)) return StepResult::NotYet();
     pat_.Wait(1000);
     pat_.Foreground(info);
-    sequencer_.MtrixState = 10;
-    return 1;
+    return StepResult::GoTo(step::kPadocGet);
   }
 
   const WindowHandle menu = pat_.Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
   const WindowHandle picture = pat_.Child(menu, pat_class::kPictureBox, "");
-  if (picture == kNoWindow) return 0;
+  if (picture == kNoWindow) return StepResult::NotYet();
   pat_.Wait(1000);
   // Menu position 1 opens the information window.
   sequencer_.MainMenuSelect(picture, 1);
-  sequencer_.MtrixState = 10;
   pat_.Took(menu);
-  return 1;
+  return StepResult::GoTo(step::kPadocGet);
 }
 
 }  // namespace velmora::sequencer

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/sim/sim_test_support.h"
 #include "platform/window_messages.h"
 #include "resources/main_form_design.h"
+#include "sequencer/pat_timeline_test_support.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -19,6 +21,8 @@ using platform::Rect;
 using platform::sim::MessageRecord;
 using platform::sim::WindowOptions;
 using state::run_index::kRetryCount;
+using testing_support::Expected;
+using testing_support::Timeline;
 
 // What a PAT text box received by paste.
 struct PastedText {
@@ -30,7 +34,6 @@ class LoginPhaseTest : public testing::Test {
  public:
   LoginPhaseTest() : main(resources::MainFormDesign()) {
     state.settings = {"12345678", "4321", "C:\\Pat98"};
-    phase.Register();
     main["ButInfoOK"].on_click = [this] { phase.ButInfoOKClick(); };
   }
 
@@ -60,16 +63,24 @@ class LoginPhaseTest : public testing::Test {
   }
 
   struct Login {
-    WindowHandle window, ok;
+    WindowHandle window, number_box, pin_box, ok;
   };
-  Login MakeLogin() {
+  // The log-in window; `number_proc` replaces the number box's own handling.
+  Login MakeLogin(platform::sim::WindowProc number_proc = {}) {
     const WindowHandle window = Form("JRA PAT  for  Win 98/95");
     const WindowHandle f1 = Make(window, "ThunderRT6Frame", "");
     const WindowHandle f2 = Make(f1, "ThunderRT6Frame", "");
     const WindowHandle f3 = Make(f2, "ThunderRT6Frame", "");
-    TextBox(f3, number);
-    TextBox(f3, pin);
-    return {window, Make(f1, "ThunderRT6CommandButton", "ＯＫ")};
+    const WindowHandle number_box =
+        number_proc ? Make(f3, "ThunderRT6TextBox", "", number_proc) : TextBox(f3, number);
+    const WindowHandle pin_box = TextBox(f3, pin);
+    return {window, number_box, pin_box, Make(f1, "ThunderRT6CommandButton", "ＯＫ")};
+  }
+  std::map<WindowHandle, std::string> Names(const Login& login) {
+    return {{login.window, "login"},
+            {login.number_box, "number"},
+            {login.pin_box, "pin"},
+            {login.ok, "ok"}};
   }
 
   // What reached the window, once the messages posted to it have been delivered.
@@ -100,6 +111,12 @@ class LoginPhaseTest : public testing::Test {
     return rect && rect->left == -600 && rect->top == -600 && rect->Width() == 400 &&
            rect->Height() == 300;
   }
+  // What reached the named windows since `start_ms`, with the waits in between.
+  std::vector<std::string> Since(std::int64_t start_ms,
+                                 const std::map<WindowHandle, std::string>& names) {
+    w.world.platform().loop.ProcessPendingMessages();
+    return Timeline(w.world, names, start_ms);
+  }
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : w.world.message_boxes()) texts.push_back(box.text);
@@ -111,7 +128,7 @@ class LoginPhaseTest : public testing::Test {
   state::ProgramState state;
   Context context{w.world.platform(), main, state, "Velmora"};
   Sequencer sequencer{context};
-  LoginPhase phase{sequencer};
+  LoginPhase& phase{sequencer.AddPhase<LoginPhase>()};
   PastedText number, pin;
 };
 
@@ -119,26 +136,33 @@ TEST_F(LoginPhaseTest, LogInPastesNumberAndPinPrivatelyEmptiesTheClipboardAndCli
   state.run[kRetryCount] = 3;
   const Login login = MakeLogin();
 
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 1);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::Done());
 
+  EXPECT_EQ(Since(0, Names(login)), Expected()
+                                        .Wait(500)
+                                        .Then("move login to -600,-600")
+                                        .Wait(100)
+                                        .Then("foreground login")
+                                        .Then("send number paste")
+                                        .Then("send pin paste")
+                                        .Then("post ok click")
+                                        .lines());
   EXPECT_EQ(number.text, "12345678");
   EXPECT_EQ(pin.text, "4321");
   EXPECT_TRUE(pin.was_private);
   EXPECT_TRUE(number.was_private);
   EXPECT_EQ(w.world.clipboard_text(), std::nullopt);
-  EXPECT_EQ(Received(login.ok), std::vector{Posted(login.ok, platform::kBmClick, 0, 0)});
   EXPECT_TRUE(OffScreen(login.window));
   EXPECT_EQ(sequencer.LastPatWindow, login.window);
   EXPECT_EQ(state.run[kRetryCount], 0);
-  EXPECT_GE(w.world.now_ms(), 600);  // 500 ms before the move, 100 ms after it
 }
 
 TEST_F(LoginPhaseTest, LogInWaitsForItsWindowAndEveryControl) {
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);  // no window yet
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());  // no window yet
 
   const Login login = MakeLogin();
   sequencer.LastPatWindow = login.window;  // PAT has not replaced it yet
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
 
   // A log-in window whose PIN box is not there yet.
   w.world.DestroyWindow(login.window);
@@ -146,25 +170,27 @@ TEST_F(LoginPhaseTest, LogInWaitsForItsWindowAndEveryControl) {
   const WindowHandle f1 = Make(window, "ThunderRT6Frame", "");
   TextBox(Make(Make(f1, "ThunderRT6Frame", ""), "ThunderRT6Frame", ""), number);
   Make(f1, "ThunderRT6CommandButton", "ＯＫ");
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
   EXPECT_EQ(number.text, "");
 }
 
 TEST_F(LoginPhaseTest, AClipboardHeldByAnotherProgramMakesLogInWaitWithoutLeavingThePin) {
   const Login login = MakeLogin();
   w.world.SetClipboardHeldByOther(true);
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
   EXPECT_EQ(number.text, "");
   EXPECT_TRUE(MessagesTo(login.ok).empty());
   EXPECT_NE(w.world.clipboard_text(), "4321");
   EXPECT_NE(sequencer.LastPatWindow, login.window);
 
+  // Nothing reached PAT: the next try types from the start, once.
   w.world.SetClipboardHeldByOther(false);
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 1);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::Done());
+  EXPECT_EQ(number.text, "12345678");
   EXPECT_EQ(pin.text, "4321");
 }
 
-TEST_F(LoginPhaseTest, APinThatCouldNotBeClearedAwayIsClearedBeforeAnythingElse) {
+TEST_F(LoginPhaseTest, APinThatCouldNotBeClearedAwayIsClearedBeforeTheButtonIsPressed) {
   // Another program takes the clipboard just after the PIN was pasted.
   const WindowHandle window = Form("JRA PAT  for  Win 98/95");
   const WindowHandle f1 = Make(window, "ThunderRT6Frame", "");
@@ -172,31 +198,78 @@ TEST_F(LoginPhaseTest, APinThatCouldNotBeClearedAwayIsClearedBeforeAnythingElse)
   TextBox(f3, number);
   Make(f3, "ThunderRT6TextBox", "",
        [this](WindowHandle, unsigned message, std::uintptr_t, std::intptr_t) {
-         if (message == platform::kWmPaste) w.world.SetClipboardHeldByOther(true);
+         if (message == platform::kWmPaste) {
+           pin.text += w.world.clipboard_text().value_or("");
+           w.world.SetClipboardHeldByOther(true);
+         }
          return std::intptr_t{0};
        });
   const WindowHandle ok = Make(f1, "ThunderRT6CommandButton", "ＯＫ");
 
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
   EXPECT_TRUE(MessagesTo(ok).empty());  // no log-in while the PIN is out there
 
   // Still held: the next try does nothing more to PAT.
-  const std::string typed = number.text;
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);
-  EXPECT_EQ(number.text, typed);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
+  EXPECT_EQ(number.text, "12345678");
 
-  // Released: the PIN goes first.
+  // Released: the PIN goes first, then only the button is pressed; nothing is pasted
+  // again into boxes that hold the number and the PIN.
   w.world.SetClipboardHeldByOther(false);
-  w.world.DestroyWindow(window);
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), 0);
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::Done());
   EXPECT_EQ(w.world.clipboard_text(), std::nullopt);
+  EXPECT_EQ(number.text, "12345678");
+  EXPECT_EQ(pin.text, "4321");
+  EXPECT_EQ(Received(ok), std::vector{Posted(ok, platform::kBmClick, 0, 0)});
+}
+
+TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
+  struct Case {
+    const char* name;
+    // The number box: hangs (its paste may land later), or takes the clipboard away
+    // once the number is in (the PIN cannot follow).
+    bool number_box_hangs;
+  };
+  for (const Case& c : {Case{"number not answered", true}, Case{"PIN not pasted", false}}) {
+    SCOPED_TRACE(c.name);
+    w.world.ClearMessageBoxes();
+    w.world.SetClipboardHeldByOther(false);
+    number = {};
+    pin = {};
+    const Login login =
+        MakeLogin([this](WindowHandle, unsigned message, std::uintptr_t, std::intptr_t) {
+          if (message == platform::kWmPaste) {
+            number.text += w.world.clipboard_text().value_or("");
+            w.world.SetClipboardHeldByOther(true);
+          }
+          return std::intptr_t{0};
+        });
+    if (c.number_box_hangs) w.world.SetHung(login.number_box, true);
+
+    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLoginInterrupted)});
+    EXPECT_EQ(pin.text, "");
+    EXPECT_TRUE(MessagesTo(login.ok).empty());
+
+    // The same window, in this run or the next: the message again, and nothing typed.
+    w.world.SetClipboardHeldByOther(false);
+    const std::string typed = number.text;
+    w.world.ClearMessageBoxes();
+    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
+    EXPECT_EQ(w.world.clipboard_text(), std::nullopt);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLoginInterrupted)});
+    EXPECT_EQ(number.text, typed);
+    EXPECT_EQ(pin.text, "");
+    EXPECT_TRUE(MessagesTo(login.ok).empty());
+    w.world.DestroyWindow(login.window);
+  }
 }
 
 TEST_F(LoginPhaseTest, TheMeetingDataQuestionIsAnsweredByTheCheckBox) {
   struct Case {
     bool no_download;
     std::string pressed;
-    int next_step;
+    std::int32_t next_step;
   };
   for (const Case& c : {Case{false, "取得する", 2}, Case{true, "取得しない", 3}}) {
     SCOPED_TRACE(c.pressed);
@@ -205,28 +278,40 @@ TEST_F(LoginPhaseTest, TheMeetingDataQuestionIsAnsweredByTheCheckBox) {
     const WindowHandle picture = Make(question, "ThunderRT6PictureBoxDC", "");
     const WindowHandle fetch = Make(picture, "ThunderRT6CommandButton", "取得する");
     const WindowHandle skip = Make(picture, "ThunderRT6CommandButton", "取得しない");
-    const WindowHandle pressed = c.no_download ? skip : fetch;
+    const std::int64_t start = w.world.now_ms();
 
-    EXPECT_EQ(phase.Mtrix_Data1Get(), 1);
-    EXPECT_EQ(Received(pressed), (std::vector{Sent(pressed, platform::kWmSetFocus, 0, 1),
-                                              Posted(pressed, platform::kBmClick, 0, 0)}));
-    EXPECT_TRUE(MessagesTo(c.no_download ? fetch : skip).empty());
-    EXPECT_EQ(sequencer.MtrixState, c.next_step);
+    EXPECT_EQ(phase.Mtrix_Data1Get(), StepResult::GoTo(c.next_step));
+    EXPECT_EQ(Since(start, {{question, "question"}, {fetch, "fetch"}, {skip, "skip"}}),
+              Expected()
+                  .Then("move question to -600,-600")
+                  .Wait(1000)
+                  .Then("foreground question")
+                  .Then("send " + std::string(c.no_download ? "skip" : "fetch") + " focus")
+                  .Wait(500)
+                  .Then("post " + std::string(c.no_download ? "skip" : "fetch") + " click")
+                  .lines());
     EXPECT_EQ(sequencer.LastPatWindow, question);
-    EXPECT_TRUE(OffScreen(question));
     // The same window again is not acted on.
-    EXPECT_EQ(phase.Mtrix_Data1Get(), 0);
+    EXPECT_EQ(phase.Mtrix_Data1Get(), StepResult::NotYet());
     w.world.DestroyWindow(question);
   }
 }
 
 TEST_F(LoginPhaseTest, TheCommunicationIsConfirmedWithEnter) {
-  EXPECT_EQ(phase.Mtrix_Data2Get(), 0);
+  EXPECT_EQ(phase.Mtrix_Data2Get(), StepResult::NotYet());
   const WindowHandle communication = Form("通信");
   const WindowHandle ok = Make(communication, "ThunderRT6CommandButton", "ＯＫ");
-  EXPECT_EQ(phase.Mtrix_Data2Get(), 1);
-  EXPECT_EQ(Received(ok), (std::vector{Sent(ok, platform::kWmSetFocus, 0, 1),
-                                       Posted(ok, platform::kWmKeyDown, platform::kVkReturn, 0)}));
+  const std::int64_t start = w.world.now_ms();
+  EXPECT_EQ(phase.Mtrix_Data2Get(), StepResult::Done());
+  EXPECT_EQ(Since(start, {{communication, "communication"}, {ok, "ok"}}),
+            Expected()
+                .Then("move communication to -600,-600")
+                .Wait(1000)
+                .Then("foreground communication")
+                .Then("send ok focus")
+                .Wait(500)
+                .Then("post ok key Enter lp0")
+                .lines());
   EXPECT_EQ(sequencer.LastPatWindow, communication);
 }
 
@@ -249,9 +334,10 @@ TEST_F(MeetingGuideTest, TheGuideBringsUpThePanelWithOurWindowInFront) {
   const WindowHandle guide = Form("開催場案内　");
   sequencer.LastPatWindow = 777;
 
-  EXPECT_EQ(phase.Mtrix_InfoPView(), 1);
-  EXPECT_TRUE(OffScreen(guide));
-  EXPECT_EQ(w.world.Foreground(), own);
+  EXPECT_EQ(phase.Mtrix_InfoPView(), StepResult::Done());
+  EXPECT_EQ(
+      Since(0, {{guide, "guide"}, {own, "own"}}),
+      Expected().Then("move guide to -600,-600").Wait(1000 + 2000).Then("foreground own").lines());
   EXPECT_TRUE(main["IniDataPanel"].visible());
   EXPECT_EQ(state.kaisai_table[0].course_name, "東京");
   EXPECT_EQ(sequencer.LastPatWindow, 777u);
@@ -261,26 +347,30 @@ TEST_F(MeetingGuideTest, ThreeErrorBoxesSendTheRunBackAndTheFourthEndsIt) {
   state.run[kRetryCount] = 0;
   for (int box_number = 1; box_number <= 4; ++box_number) {
     SCOPED_TRACE(box_number);
-    sequencer.MtrixState = 3;
-    sequencer.MtrixTicks = 10;
     const WindowHandle box = Make(kNoWindow, "#32770", "ｴﾗｰﾒｯｾｰｼﾞ");
     const WindowHandle ok = Make(box, "Button", "OK");
-    EXPECT_EQ(phase.Mtrix_InfoPView(), 0);
-    EXPECT_EQ(Received(ok), (std::vector{Posted(ok, platform::kWmSetFocus, 0, 1),
-                                         Posted(ok, platform::kBmClick, 0, 0)}));
+    const std::int64_t start = w.world.now_ms();
+    const StepResult result = phase.Mtrix_InfoPView();
+    EXPECT_EQ(Since(start, {{box, "box"}, {ok, "ok"}}), Expected()
+                                                            .Then("move box to -600,-600")
+                                                            .Wait(1000)
+                                                            .Then("foreground box")
+                                                            .Then("post ok focus")
+                                                            .Wait(100)
+                                                            .Then("post ok click")
+                                                            .lines());
     EXPECT_EQ(state.run[kRetryCount], box_number);
     if (box_number < 4) {
-      EXPECT_EQ(sequencer.MtrixState, 1);
-      EXPECT_EQ(sequencer.MtrixTicks, 15);
+      EXPECT_EQ(result, StepResult::GoTo(1));
+      EXPECT_EQ(w.world.now_ms() - start, 1000 + 100 + 1000);  // then a second before step 1
       EXPECT_EQ(sequencer.LastPatWindow, box);
       EXPECT_TRUE(MessageTexts().empty());
     } else {
-      EXPECT_EQ(sequencer.MtrixState, 99);
-      EXPECT_EQ(sequencer.MtrixTicks, 0);
+      EXPECT_EQ(result, StepResult::EndRun());
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"開催情報データが獲得できませんでした。"});
     }
     // The same box is not counted twice.
-    EXPECT_EQ(phase.Mtrix_InfoPView(), 0);
+    EXPECT_EQ(phase.Mtrix_InfoPView(), StepResult::NotYet());
     EXPECT_EQ(state.run[kRetryCount], box_number);
     w.world.DestroyWindow(box);
   }
@@ -289,28 +379,25 @@ TEST_F(MeetingGuideTest, ThreeErrorBoxesSendTheRunBackAndTheFourthEndsIt) {
 TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
   struct Case {
     std::int32_t balance;
-    int next_step, ticks;
+    StepResult result;
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {6000, 5, 60, {}},
-      {5999, 99, 0, {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
-      {0, 99, 0, {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
+      {6000, StepResult::Done(), {}},
+      {5999, StepResult::EndRun(), {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
+      {0, StepResult::EndRun(), {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.balance);
     w.world.ClearMessageBoxes();
     state.bank_balance = c.balance;
     main["IniDataPanel"].Show();
-    sequencer.MtrixState = 4;
-    sequencer.MtrixTicks = 2;
-    EXPECT_EQ(phase.Mtrix_InfoPWait(), 0);
+    sequencer.SetStep(4, 2);
+    EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::NotYet());
     EXPECT_TRUE(main["IniDataPanel"].visible());
-    sequencer.MtrixTicks = 1;
-    EXPECT_EQ(phase.Mtrix_InfoPWait(), 1);
+    sequencer.SetStep(4, 1);
+    EXPECT_EQ(phase.Mtrix_InfoPWait(), c.result);
     EXPECT_FALSE(main["IniDataPanel"].visible());
-    EXPECT_EQ(sequencer.MtrixState, c.next_step);
-    EXPECT_EQ(sequencer.MtrixTicks, c.ticks);
     EXPECT_EQ(MessageTexts(), c.messages);
   }
 }
@@ -319,22 +406,30 @@ TEST_F(MeetingGuideTest, TheButtonConfirmsOnlyWhileTheRunWaitsForIt) {
   ui::Timer& timer = main.GetTimer("Mtrix_Timer");
   state.bank_balance = 6000;
   main["IniDataPanel"].Show();
-  sequencer.MtrixState = 4;
-  sequencer.MtrixTicks = 100;
+  sequencer.SetStep(4, 100);
   main.Click("ButInfoOK");
   EXPECT_FALSE(main["IniDataPanel"].visible());
-  EXPECT_EQ(sequencer.MtrixState, 5);
-  EXPECT_EQ(sequencer.MtrixTicks, 60);
+  EXPECT_EQ(sequencer.MtrixState(), 5);
+  EXPECT_EQ(sequencer.MtrixTicks(), 60);
   EXPECT_TRUE(timer.enabled());
+
+  // Too little money: the message, and the run stops at the next tick.
+  timer.Disarm();
+  state.bank_balance = 5999;
+  main["IniDataPanel"].Show();
+  sequencer.SetStep(4, 100);
+  main.Click("ButInfoOK");
+  EXPECT_EQ(sequencer.MtrixState(), 99);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
 
   // After a stop the panel may still be up: the button closes it and nothing more.
   timer.Disarm();
   main["IniDataPanel"].Show();
-  sequencer.MtrixState = 99;
-  sequencer.MtrixTicks = 0;
+  sequencer.SetStep(99, 0);
   main.Click("ButInfoOK");
   EXPECT_FALSE(main["IniDataPanel"].visible());
-  EXPECT_EQ(sequencer.MtrixState, 99);
+  EXPECT_EQ(sequencer.MtrixState(), 99);
   EXPECT_FALSE(timer.enabled());
 }
 
@@ -347,10 +442,14 @@ TEST_F(MeetingGuideTest, TheCourseOfTheRegionIsPressedInTheGuide) {
   const WindowHandle tokyo = Make(frame, "ThunderRT6CommandButton", "東京");
   const WindowHandle kyoto = Make(frame, "ThunderRT6CommandButton", "京都");
 
-  EXPECT_EQ(phase.Mtrix_Data3Get(), 1);
-  EXPECT_EQ(Received(kyoto),
-            std::vector{Posted(kyoto, platform::kWmKeyDown, platform::kVkReturn, 0)});
-  EXPECT_TRUE(MessagesTo(tokyo).empty());
+  EXPECT_EQ(phase.Mtrix_Data3Get(), StepResult::Done());
+  EXPECT_EQ(Since(0, {{guide, "guide"}, {tokyo, "東京"}, {kyoto, "京都"}}),
+            Expected()
+                .Then("move guide to -600,-600")
+                .Wait(1000)
+                .Then("foreground guide")
+                .Then("post 京都 key Enter lp0")
+                .lines());
   const state::ChosenMeeting& chosen = state.meeting;
   EXPECT_EQ(chosen.keibajou_code, 8);
   EXPECT_EQ(chosen.kaisai_slot, 1);
@@ -368,7 +467,7 @@ TEST_F(MeetingGuideTest, WithoutACourseOfTheRegionThePreviousChoiceStands) {
   const WindowHandle frame = Make(guide, "ThunderRT6Frame", "");
   Make(frame, "ThunderRT6CommandButton", "東京");
   // A fresh program has code 0, 小倉, which this guide does not offer.
-  EXPECT_EQ(phase.Mtrix_Data3Get(), 0);
+  EXPECT_EQ(phase.Mtrix_Data3Get(), StepResult::NotYet());
   EXPECT_EQ(state.meeting.keibajou_code, 0);
   EXPECT_EQ(state.meeting.kaisai_kai, 0);
 }
@@ -379,15 +478,21 @@ TEST_F(MeetingGuideTest, TheMainMenuOpensTheInformationWindow) {
   const WindowHandle picture = Make(menu, "ThunderRT6PictureBoxDC", "");
   sequencer.PatMenuCursor = 4;
 
-  EXPECT_EQ(phase.Mtrix_MainMenu(), 1);
-  const auto tab = Posted(picture, platform::kWmKeyDown, platform::kVkTab, 0);
-  EXPECT_EQ(Received(picture),
-            (std::vector{tab, tab, tab, tab,
-                         Posted(picture, platform::kWmKeyDown, platform::kVkReturn, 0)}));
+  EXPECT_EQ(phase.Mtrix_MainMenu(), StepResult::GoTo(10));
+  // 4 → 5 → 6 → 0 → 1, then Enter.
+  EXPECT_EQ(Since(0, {{menu, "menu"}, {picture, "picture"}}),
+            Expected()
+                .Then("move menu to -600,-600")
+                .Then("move menu to -600,-600")
+                .Wait(1000)
+                .Then("foreground menu")
+                .Wait(1000)
+                .Repeat(4, "post picture key Tab lp0", 500)
+                .Then("post picture key Enter lp0")
+                .lines());
+  EXPECT_EQ(w.world.now_ms(), 1000 + 1000 + 4 * 500 + 100);
   EXPECT_EQ(sequencer.PatMenuCursor, 1);
-  EXPECT_EQ(sequencer.MtrixState, 10);
   EXPECT_EQ(sequencer.LastPatWindow, menu);
-  EXPECT_TRUE(OffScreen(menu));
 }
 
 TEST_F(MeetingGuideTest, AnInformationWindowAlreadyOpenIsTakenAsItIs) {
@@ -396,12 +501,15 @@ TEST_F(MeetingGuideTest, AnInformationWindowAlreadyOpenIsTakenAsItIs) {
   const WindowHandle info = Form("パドック");
   sequencer.LastPatWindow = 555;
 
-  EXPECT_EQ(phase.Mtrix_MainMenu(), 1);
-  EXPECT_TRUE(OffScreen(menu));
-  EXPECT_TRUE(OffScreen(vote));
-  EXPECT_TRUE(OffScreen(info));
-  EXPECT_EQ(w.world.Foreground(), info);
-  EXPECT_EQ(sequencer.MtrixState, 10);
+  EXPECT_EQ(phase.Mtrix_MainMenu(), StepResult::GoTo(10));
+  EXPECT_EQ(Since(0, {{menu, "menu"}, {vote, "vote"}, {info, "info"}}),
+            Expected()
+                .Then("move menu to -600,-600")
+                .Then("move vote to -600,-600")
+                .Then("move info to -600,-600")
+                .Wait(1000)
+                .Then("foreground info")
+                .lines());
   EXPECT_EQ(sequencer.LastPatWindow, 555u);
 }
 

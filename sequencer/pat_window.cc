@@ -96,10 +96,15 @@ bool PatWindow::PostKey(WindowHandle control, std::uintptr_t key, std::intptr_t 
   return desktop().Post(control, platform::kWmKeyDown, key, lparam);
 }
 
-bool PatWindow::Paste(WindowHandle box, std::string_view text, platform::ClipboardContent content) {
-  if (!clipboard().SetText(text, content)) return false;
-  clipboard_dirty_ = true;
-  return desktop().Send(box, platform::kWmPaste, 0, 0).has_value();
+PatWindow::PasteResult PatWindow::Paste(WindowHandle box, std::string_view text,
+                                        platform::ClipboardContent content) {
+  const bool set = clipboard().SetText(text, content);
+  if (set) clipboard_dirty_ = true;
+  // Waiting for the clipboard handles window messages: the user may have stopped the run.
+  sequencer_.ThrowIfStopped();
+  if (!set) return PasteResult::kClipboardBusy;
+  return desktop().Send(box, platform::kWmPaste, 0, 0) ? PasteResult::kPasted
+                                                       : PasteResult::kNotAnswered;
 }
 
 bool PatWindow::EmptyClipboard() {

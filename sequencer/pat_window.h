@@ -91,9 +91,15 @@ class PatWindow {
   bool PostClick(WindowHandle control);
   bool SendKey(WindowHandle control, std::uintptr_t key, std::intptr_t lparam = 1);
   bool PostKey(WindowHandle control, std::uintptr_t key, std::intptr_t lparam = 1);
-  // Puts `text` on the clipboard and sends WM_PASTE to `box`. False when the clipboard
-  // could not be had or PAT did not answer; the clipboard then still needs emptying.
-  bool Paste(WindowHandle box, std::string_view text, platform::ClipboardContent content);
+  enum class PasteResult {
+    kPasted,
+    kClipboardBusy,  // the clipboard could not be had: nothing was sent
+    kNotAnswered,    // PAT did not answer the paste in time; it may still arrive later
+  };
+  // Puts `text` on the clipboard and sends WM_PASTE to `box`. Unless kPasted, the
+  // clipboard may still need emptying. Throws RunStopped when the run was stopped while
+  // the clipboard was awaited.
+  PasteResult Paste(WindowHandle box, std::string_view text, platform::ClipboardContent content);
   // Empties the clipboard after the last paste. False when it could not be had; the
   // next ClipboardClean tries again.
   bool EmptyClipboard();

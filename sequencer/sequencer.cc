@@ -3,7 +3,6 @@
 #include "platform/window_messages.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/clock_text.h"
-#include "sequencer/step_table.h"
 
 namespace velmora::sequencer {
 namespace {
@@ -57,7 +56,26 @@ class TickScope {
 
 Sequencer::Sequencer(Context& context) : context_(context) {}
 
-void Sequencer::SetHandler(int step, StepHandler handler) { handlers_[step] = std::move(handler); }
+Sequencer::~Sequencer() = default;
+
+void Sequencer::Declare(std::vector<Step> steps) {
+  for (Step& step : steps) {
+    const std::int32_t number = step.number;
+    if (!steps_.emplace(number, std::move(step)).second) {
+      throw std::logic_error("step " + std::to_string(number) + " declared twice");
+    }
+  }
+}
+
+const Step* Sequencer::FindStep(std::int32_t number) const {
+  auto found = steps_.find(number);
+  return found == steps_.end() ? nullptr : &found->second;
+}
+
+void Sequencer::SetStep(std::int32_t step, std::int32_t ticks) {
+  state_ = step;
+  ticks_ = ticks;
+}
 
 void Sequencer::SetViewHiders(std::function<void()> baken_hide, std::function<void()> kekka_hide) {
   baken_hide_ = std::move(baken_hide);
@@ -98,23 +116,24 @@ void Sequencer::StartRun() {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(false);
   }
+  ++run_number_;
   LastPatWindow = platform::kNoWindow;
-  MtrixState = 0;
-  MtrixTicks = kStartTicks;
+  state_ = step::kInputIDPW;
+  ticks_ = kStartTicks;
   main[controls::kAutoBut].SetCaption(kStopCaption);
 
   // A refused start still arms the timer: its next tick stops the run and puts the
   // button and the menu back.
   if (context_.state.settings.pat_password.empty()) {
-    MtrixState = kStopped;
-    MtrixTicks = 0;
+    state_ = kStopped;
+    ticks_ = 0;
     ShowMessage(kNoPinMessage);
   } else {
     const int result = context_.platform.shell.Open(
         "Pat98.Exe", "", context_.state.settings.pat_dir, main_window_, platform::kShowDefault);
     if (result == platform::kShellFileNotFound || result == platform::kShellPathNotFound) {
-      MtrixState = kStopped;
-      MtrixTicks = 0;
+      state_ = kStopped;
+      ticks_ = 0;
       ShowMessage(kNoPatMessage);
     }
   }
@@ -132,8 +151,8 @@ void Sequencer::RestoreAfterRun(bool hide_meeting_panel) {
   if (baken_hide_) baken_hide_();
   if (kekka_hide_) kekka_hide_();
   main[controls::kAutoBut].SetCaption(kStartCaption);
-  MtrixState = kStopped;
-  MtrixTicks = 0;
+  state_ = kStopped;
+  ticks_ = 0;
 }
 
 void Sequencer::ButtonStop() { RestoreAfterRun(true); }
@@ -150,23 +169,27 @@ void Sequencer::Mtrix_TimerTimer() {
   timer.Disarm();
   TickScope tick(in_tick_, stop_requested_);
 
-  if (MtrixState == 0) {
+  if (state_ == step::kInputIDPW) {
     ui::Control& status = context_.main[controls::kLabelGTime];
     status.SetCaption(kWaitingForGate);
-    // A clock text that cannot be read counts as "not yet": the clock rewrites it
-    // within a few hundred milliseconds.
-    const std::optional<HourMinute> now =
-        ReadClockText(context_.main[controls::kTimePanel].caption());
-    if (!now || !MorningGateOpen(*now)) {
+    const std::string clock = context_.main[controls::kTimePanel].caption();
+    const std::optional<HourMinute> now = ReadClockText(clock);
+    // A clock that cannot be read would keep the gate closed for ever.
+    if (!now) {
+      ShowMessage(UnreadableClockMessage(clock));
+      SequencerStop();
+      return;
+    }
+    if (!MorningGateOpen(*now)) {
       timer.Arm();
       return;
     }
     status.SetCaption(kGatePassed);
   }
 
-  --MtrixTicks;
-  if (MtrixTicks == 0) {
-    ShowMessage(std::string(kTimeoutMessagePrefix) + std::to_string(MtrixState) + ")");
+  --ticks_;
+  if (ticks_ == 0) {
+    ShowMessage(std::string(kTimeoutMessagePrefix) + std::to_string(state_) + ")");
     SequencerStop();
     return;
   }
@@ -174,66 +197,86 @@ void Sequencer::Mtrix_TimerTimer() {
   Dispatch();
   // A stop by the button during the step has already put everything back.
   if (stop_requested_) return;
-  if (MtrixTicks != 0) timer.Arm();
+  if (ticks_ != 0) timer.Arm();
 }
 
 void Sequencer::Dispatch() {
-  const std::int32_t step = MtrixState;
-  const StepRule* rule = FindStepRule(step);
-  if (!rule) {
+  const Step* step = FindStep(state_);
+  if (!step) {
     SequencerStop();
     return;
   }
-  int result = 0;
   try {
-    auto handler = handlers_.find(step);
-    if (handler != handlers_.end() && handler->second) result = handler->second();
+    const StepResult result = step->handler ? step->handler() : StepResult::NotYet();
+    if (stop_requested_) return;
+    Take(*step, result);
   } catch (const RunStopped&) {
     return;
   } catch (const std::exception& error) {
-    // The step's own error text, then the run ends as after a time-out.
-    ShowMessage(error.what());
-    SequencerStop();
-    return;
-  }
-  if (stop_requested_) return;
-
-  if (MtrixState == kStopped) {
-    MtrixTicks = kStoppingTicks;
-    return;
-  }
-  if (result != 1) return;
-  state::RunTable& run = context_.state.run;
-  switch (rule->on_success) {
-    case OnSuccess::kGoTo:
-      if (rule->reset_next_race) run[state::run_index::kNextRace] = 0;
-      MtrixState = rule->next;
-      MtrixTicks = rule->ticks;
-      break;
-    case OnSuccess::kTicksOnly:
-      MtrixTicks = rule->ticks;
-      break;
-    case OnSuccess::kNothing:
-      break;
-    case OnSuccess::kOddsDecision:
-      if (run[state::run_index::kChosenHorse] != 0) {
-        MtrixState = kPurchaseStep;
-        MtrixTicks = kPurchaseTicks;
-      } else {
-        run[state::run_index::kNextRace] += 1;
-        MtrixState = kOddsWaitStep;
-        MtrixTicks = kOddsWaitTicks;
-      }
-      break;
+    StopWithError(error);
   }
 }
 
-void Sequencer::TimeWait(int ms) {
+void Sequencer::Take(const Step& step, StepResult result) {
+  switch (result.kind()) {
+    case StepResult::Kind::kNotYet:
+      return;
+    case StepResult::Kind::kEndRun:
+      // The next tick performs the stop.
+      state_ = kStopped;
+      ticks_ = kStoppingTicks;
+      return;
+    case StepResult::Kind::kDone:
+      if (!step.on_done) {
+        throw std::logic_error(std::string(step.handler_name) + ": no next step declared");
+      }
+      state_ = step.on_done->step;
+      ticks_ = step.on_done->ticks;
+      return;
+    case StepResult::Kind::kGoTo:
+      for (const Exit& exit : step.exits) {
+        if (exit.step == result.target()) {
+          state_ = exit.step;
+          ticks_ = exit.ticks;
+          return;
+        }
+      }
+      if (step.on_done && step.on_done->step == result.target()) {
+        state_ = step.on_done->step;
+        ticks_ = step.on_done->ticks;
+        return;
+      }
+      throw std::logic_error(std::string(step.handler_name) + ": step " +
+                             std::to_string(result.target()) + " is not one of its exits");
+  }
+}
+
+void Sequencer::Decide(StepResult result) {
+  const Step* step = FindStep(state_);
+  if (!step) return;
+  try {
+    Take(*step, result);
+  } catch (const std::exception& error) {
+    StopWithError(error);
+  }
+}
+
+void Sequencer::StopWithError(const std::exception& error) {
+  // The error's own text, then the run ends as after a time-out.
+  ShowMessage(error.what());
+  SequencerStop();
+}
+
+void Sequencer::ThrowIfStopped() const {
   if (stop_requested_) throw RunStopped();
+}
+
+void Sequencer::TimeWait(int ms) {
+  ThrowIfStopped();
   const int slices = ms / 10;
   for (int i = 0; i < slices; ++i) {
     context_.platform.loop.ProcessPendingMessages();
-    if (stop_requested_) throw RunStopped();
+    ThrowIfStopped();
     context_.platform.loop.Sleep(10);
   }
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The step machine that works PAT: started and stopped by the start button, driven by
-// the main window's Mtrix_Timer, one step handler per tick. Phases plug their handlers
-// in with SetHandler.
+// the main window's Mtrix_Timer, one step handler per tick. Phases declare their steps
+// (sequencer/step.h) and are added with AddPhase.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
+#include "sequencer/step.h"
+#include "sequencer/step_numbers.h"
 #include "state/program_state.h"
 #include "ui/form.h"
 
@@ -31,19 +35,39 @@ class RunStopped : public std::exception {
   const char* what() const noexcept override { return "run stopped"; }
 };
 
-// A step handler: 1 when it found its PAT window and acted, 0 when PAT is not yet in
-// the expected state.
-using StepHandler = std::function<int()>;
-
-inline constexpr std::int32_t kStopped = 99;
+inline constexpr std::int32_t kStopped = step::kStopped;
 
 class Sequencer {
  public:
   explicit Sequencer(Context& context);
+  ~Sequencer();
+  Sequencer(const Sequencer&) = delete;
+  Sequencer& operator=(const Sequencer&) = delete;
 
-  // Registers the handler of a step of the step table. A step of the table without a
-  // handler is tried as if its handler returned 0, so it times out.
-  void SetHandler(int step, StepHandler handler);
+  // Adds a phase, made with this sequencer, and declares its steps. Returns the phase.
+  template <typename P>
+  P& AddPhase() {
+    auto phase = std::make_unique<P>(*this);
+    P& added = *phase;
+    Declare(added.Steps());
+    phases_.push_back(std::move(phase));
+    return added;
+  }
+  // The phase of type P added earlier; throws std::logic_error when there is none.
+  template <typename P>
+  P& GetPhase() {
+    for (auto& phase : phases_) {
+      if (auto* found = dynamic_cast<P*>(phase.get())) return *found;
+    }
+    throw std::logic_error("phase not added");
+  }
+  // Declares steps; a number declared twice is a programming error (std::logic_error).
+  void Declare(std::vector<Step> steps);
+  // The declared step `number`, nullptr when there is none.
+  const Step* FindStep(std::int32_t number) const;
+  // Every declared step, by number.
+  const std::map<std::int32_t, Step>& steps() const { return steps_; }
+
   // The main window, owner of PAT's start.
   void SetMainWindow(platform::WindowHandle window) { main_window_ = window; }
   // How the stops hide the purchased-ticket view and the result board.
@@ -60,6 +84,9 @@ class Sequencer {
   // Tabs through PAT's main menu picture box from PatMenuCursor to `target` (0-6) and
   // opens it with Enter; returns the position reached.
   int MainMenuSelect(platform::WindowHandle menu, int target);
+  // Throws RunStopped when the run was stopped by the button meanwhile (after work that
+  // handled window messages without TimeWait, such as the clipboard's retries).
+  void ThrowIfStopped() const;
 
   // A modal message box captioned with the application title.
   void ShowMessage(std::string_view text);
@@ -69,10 +96,20 @@ class Sequencer {
   void Abandon();
   // A run is active: the timer is armed or a tick is running.
   bool Running() const;
+  // Counts the runs started since the program started (0 before the first).
+  int run_number() const { return run_number_; }
 
-  // The sequencer's state, named as the phases know it.
-  std::int32_t MtrixState = kStopped;
-  std::int32_t MtrixTicks = 0;
+  // The current step (99: stopped) and the ticks left before it times out.
+  std::int32_t MtrixState() const { return state_; }
+  std::int32_t MtrixTicks() const { return ticks_; }
+  // The current step's decision made outside a tick, by a button of ours: taken as if
+  // the step's handler had returned `result`.
+  void Decide(StepResult result);
+  // Puts the machine at `step` with `ticks` left, without running anything (a test that
+  // starts a run in the middle of the day).
+  void SetStep(std::int32_t step, std::int32_t ticks);
+
+  // The PAT window acted on last, and where PAT's main menu has its focus.
   platform::WindowHandle LastPatWindow = platform::kNoWindow;
   std::int32_t PatMenuCursor = 0;
 
@@ -86,11 +123,20 @@ class Sequencer {
   // The stop at the end of a tick (time-out, a phase giving up, the day's end).
   void SequencerStop();
   void RestoreAfterRun(bool hide_meeting_panel);
-  // Runs the current step's handler and applies the table's transition.
+  // Runs the current step's handler and takes the transition it reports.
   void Dispatch();
+  // Takes `result` as reported by `step`'s handler. A Done or GoTo that the step did not
+  // declare throws std::logic_error.
+  void Take(const Step& step, StepResult result);
+  // Ends the tick's run with `error`'s text, as an error inside a step does.
+  void StopWithError(const std::exception& error);
 
   Context& context_;
-  std::map<int, StepHandler> handlers_;
+  std::vector<std::unique_ptr<Phase>> phases_;
+  std::map<std::int32_t, Step> steps_;
+  std::int32_t state_ = kStopped;
+  std::int32_t ticks_ = 0;
+  int run_number_ = 0;
   platform::WindowHandle main_window_ = platform::kNoWindow;
   std::function<void()> baken_hide_;
   std::function<void()> kekka_hide_;

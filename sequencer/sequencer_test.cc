@@ -49,6 +49,12 @@ class SequencerTest : public ::testing::Test {
 
   using WindowOptions = platform::sim::WindowOptions;
 
+  // Declares step `number` with `handler`; Done leads to `on_done`.
+  void Declare(std::int32_t number, std::function<StepResult()> handler,
+               std::optional<Exit> on_done = Exit{1, 15}, std::vector<Exit> exits = {}) {
+    sequencer_.Declare({Step{number, "Mtrix_Test", std::move(handler), on_done, std::move(exits)}});
+  }
+
   void ShowClock() {
     platform::Clock& clock = sim_.world.platform().clock;
     form_["TimePanel"].SetCaption(clock.LongTimeText(clock.Now()));
@@ -64,8 +70,8 @@ class SequencerTest : public ::testing::Test {
   }
   void ExpectIdle() {
     EXPECT_EQ(form_["AutoBut"].caption(), "AUTO実行");
-    EXPECT_EQ(sequencer_.MtrixState, kStopped);
-    EXPECT_EQ(sequencer_.MtrixTicks, 0);
+    EXPECT_EQ(sequencer_.MtrixState(), kStopped);
+    EXPECT_EQ(sequencer_.MtrixTicks(), 0);
     EXPECT_FALSE(form_.GetTimer("Mtrix_Timer").enabled());
     for (const char* item : {"SetPatIDPass", "SetPat98Dir", "SetTanKai"}) {
       EXPECT_TRUE(form_.Menu(item).enabled()) << item;
@@ -92,16 +98,22 @@ TEST_F(SequencerTest, AStepEnteredWith15TicksRunsItsHandler14TimesThenTimesOut) 
       {13, true, "ウインドウ間通信異常(エラーコードNo.0013)"},
       {5, false, "ウインドウ間通信異常(エラーコードNo.005)"},  // not built yet: still times out
   };
+  int calls = 0;
+  for (const Case& c : cases) {
+    Declare(c.step, c.has_handler ? std::function<StepResult()>([&] {
+              ++calls;
+              return StepResult::NotYet();
+            })
+                                  : nullptr);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     sim_.world.ClearMessageBoxes();
-    int calls = 0;
-    sequencer_.SetHandler(c.step,
-                          c.has_handler ? StepHandler([&] { return ++calls, 0; }) : nullptr);
+    calls = 0;
     Click();
-    ASSERT_EQ(sequencer_.MtrixState, 0);
-    ASSERT_EQ(sequencer_.MtrixTicks, 15);
-    sequencer_.MtrixState = c.step;
+    ASSERT_EQ(sequencer_.MtrixState(), 0);
+    ASSERT_EQ(sequencer_.MtrixTicks(), 15);
+    sequencer_.SetStep(c.step, 15);
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(calls, c.has_handler ? 14 : 0);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
@@ -114,7 +126,7 @@ TEST_F(SequencerTest, AStepNumberWithoutHandlerStopsSilently) {
   for (int step : {7, 99, 40}) {
     SCOPED_TRACE(step);
     Click();
-    sequencer_.MtrixState = step;
+    sequencer_.SetStep(step, 15);
     sim_.world.RunFor(500);
     EXPECT_FALSE(sequencer_.Running());
     EXPECT_TRUE(sim_.world.message_boxes().empty());
@@ -122,44 +134,30 @@ TEST_F(SequencerTest, AStepNumberWithoutHandlerStopsSilently) {
   }
 }
 
-TEST_F(SequencerTest, SuccessTransitionsFollowTheStepTable) {
+TEST_F(SequencerTest, AHandlersResultTakesTheExitTheStepDeclared) {
+  const std::int32_t kStep = 13;
+  StepResult reported = StepResult::NotYet();
+  Declare(kStep, [&] { return reported; }, Exit{14, 15}, {{20, 1800}, {15, 7}});
+  form_["TimePanel"].SetCaption("10:00:00");
   struct Case {
-    int step;
-    std::function<int(Sequencer&, state::RunTable&)> handler;
-    int chosen_horse;
-    int next_step, next_ticks, next_race;
-  };
-  auto succeed = [](Sequencer&, state::RunTable&) { return 1; };
-  auto choose = [](int next) {
-    return [next](Sequencer& s, state::RunTable&) { return s.MtrixState = next, 1; };
+    StepResult result;
+    int next_step, next_ticks;
   };
   const Case cases[] = {
-      {0, succeed, 0, 1, 15, 5},
-      {1, choose(3), 0, 3, 15, 5},  // the handler picks the step, the table the ticks
-      {2, succeed, 0, 3, 120, 5},
-      {12, succeed, 0, 13, 7200, 0},  // NextRace starts over
-      {16, succeed, 4, 20, 1800, 5},  // a horse: buy it
-      {16, succeed, 0, 13, 7200, 6},  // none: wait for the next race
-      {26, succeed, 0, 30, 7200, 5},
-      {33, succeed, 0, 13, 7200, 5},
-      {14, [](Sequencer&, state::RunTable&) { return 0; }, 0, 14, 99, 5},  // not yet: retried
-      {10, [](Sequencer& s, state::RunTable&) { return s.MtrixState = 11, s.MtrixTicks = 15, 1; },
-       0, 11, 15, 5},  // step 10 sets both itself
-      // A handler that ends the run: 99 stands whatever it returned.
-      {21, [](Sequencer& s, state::RunTable&) { return s.MtrixState = kStopped, 1; }, 0, 99, 15, 5},
+      {StepResult::NotYet(), kStep, 99},     // tried again next tick
+      {StepResult::Done(), 14, 15},          // the declared next step
+      {StepResult::GoTo(20), 20, 1800},      // an exit the handler names
+      {StepResult::GoTo(15), 15, 7},         // each exit with its own ticks
+      {StepResult::GoTo(14), 14, 15},        // the next step named outright
+      {StepResult::EndRun(), kStopped, 15},  // stops at the next tick
   };
-  form_["TimePanel"].SetCaption("10:00:00");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.step);
-    state_.run[run_index::kNextRace] = 5;
-    state_.run[run_index::kChosenHorse] = c.chosen_horse;
-    sequencer_.SetHandler(c.step, [&] { return c.handler(sequencer_, state_.run); });
-    sequencer_.MtrixState = c.step;
-    sequencer_.MtrixTicks = 100;
+    SCOPED_TRACE(c.next_step);
+    reported = c.result;
+    sequencer_.SetStep(kStep, 100);
     sequencer_.Mtrix_TimerTimer();
-    EXPECT_EQ(sequencer_.MtrixState, c.next_step);
-    EXPECT_EQ(sequencer_.MtrixTicks, c.next_ticks);
-    EXPECT_EQ(state_.run[run_index::kNextRace], c.next_race);
+    EXPECT_EQ(sequencer_.MtrixState(), c.next_step);
+    EXPECT_EQ(sequencer_.MtrixTicks(), c.next_ticks);
     EXPECT_TRUE(form_.GetTimer("Mtrix_Timer").enabled());
   }
   // The run ended by a handler stops at the next tick, without a message.
@@ -168,10 +166,28 @@ TEST_F(SequencerTest, SuccessTransitionsFollowTheStepTable) {
   EXPECT_TRUE(sim_.world.message_boxes().empty());
 }
 
+TEST_F(SequencerTest, AnExitTheStepDidNotDeclareEndsTheRunNamingTheHandler) {
+  StepResult reported = StepResult::GoTo(21);
+  sequencer_.Declare(
+      {Step{13, "Mtrix_OddsTimeWait", [&] { return reported; }, std::nullopt, {{14, 15}}}});
+  form_["TimePanel"].SetCaption("10:00:00");
+  for (StepResult result : {StepResult::GoTo(21), StepResult::Done()}) {
+    sim_.world.ClearMessageBoxes();
+    reported = result;
+    Click();
+    sequencer_.SetStep(13, 100);
+    sequencer_.Mtrix_TimerTimer();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find("Mtrix_OddsTimeWait"), std::string::npos) << MessageTexts()[0];
+    ExpectIdle();
+  }
+  EXPECT_THROW(sequencer_.Declare({Step{13, "again", {}, std::nullopt, {}}}), std::logic_error);
+}
+
 TEST_F(SequencerTest, TheButtonsStopAlsoHidesTheMeetingPanelTheSequencersStopDoesNot) {
   for (bool by_button : {true, false}) {
     SCOPED_TRACE(by_button ? "button" : "sequencer");
-    sequencer_.SetHandler(0, [&] { return sequencer_.MtrixState = kStopped, 0; });
+    if (!sequencer_.FindStep(0)) Declare(0, [] { return StepResult::EndRun(); });
     Click();
     for (const char* panel : {"IniDataPanel", "BakenPanel", "KekkaPanel"}) form_[panel].Show();
     form_.GetTimer("KekkaTimer").Arm();
@@ -192,13 +208,13 @@ TEST_F(SequencerTest, TheButtonsStopAlsoHidesTheMeetingPanelTheSequencersStopDoe
 TEST_F(SequencerTest, AClickDuringAStepsWaitStopsTheRunAndNothingMoreReachesPat) {
   platform::Desktop& desktop = sim_.world.platform().desktop;
   int calls = 0;
-  sequencer_.SetHandler(0, [&] {
+  Declare(0, [&] {
     ++calls;
     sequencer_.LastPatWindow = pat_window_;
     desktop.Send(pat_window_, platform::kWmSetFocus, 0, 1);
     sequencer_.TimeWait(1000);
     desktop.Send(pat_window_, platform::kBmClick, 0, 0);
-    return 1;
+    return StepResult::Done();
   });
   Click();
   // The first tick comes at 500 ms; the user double-clicks while its handler waits.
@@ -217,12 +233,12 @@ TEST_F(SequencerTest, AClickDuringAStepsWaitStopsTheRunAndNothingMoreReachesPat)
   // The next click starts a fresh run, with the last PAT window forgotten.
   Click();
   EXPECT_EQ(sequencer_.LastPatWindow, platform::kNoWindow);
-  EXPECT_EQ(sequencer_.MtrixState, 0);
+  EXPECT_EQ(sequencer_.MtrixState(), 0);
   EXPECT_EQ(pat_starts_, 2);
 }
 
 TEST_F(SequencerTest, AnErrorInsideAStepIsShownWithItsTextAndEndsTheRun) {
-  sequencer_.SetHandler(0, []() -> int { throw std::runtime_error("De-53b.jra を開けません"); });
+  Declare(0, []() -> StepResult { throw std::runtime_error("De-53b.jra を開けません"); });
   Click();
   form_["IniDataPanel"].Show();
   ASSERT_TRUE(RunUntilStopped());
@@ -289,19 +305,39 @@ class SequencerAt8Test : public SequencerTest {
 
 TEST_F(SequencerAt8Test, AStartAt8WaitsAtTheGateWithoutCountingDown) {
   int calls = 0;
-  sequencer_.SetHandler(0, [&] { return ++calls, 0; });
+  Declare(0, [&] {
+    ++calls;
+    return StepResult::NotYet();
+  });
   Click();
   EXPECT_EQ(pat_starts_, 1);        // PAT starts at once
   sim_.world.RunFor(90 * kMinute);  // until 9:30
   EXPECT_EQ(form_["LabelGTime"].caption(), "９時３５分を待っています。");
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(sequencer_.MtrixTicks, 15);
+  EXPECT_EQ(sequencer_.MtrixTicks(), 15);
   EXPECT_TRUE(sequencer_.Running());
 
   ASSERT_TRUE(sim_.world.RunUntil([&] { return calls > 0; }, 10 * kMinute));
   EXPECT_EQ(form_["TimePanel"].caption().substr(0, 5), "9:35:");
   EXPECT_EQ(form_["LabelGTime"].caption(), "初期設定を行っています。");
-  EXPECT_EQ(sequencer_.MtrixTicks, 14);
+  EXPECT_EQ(sequencer_.MtrixTicks(), 14);
+}
+
+TEST_F(SequencerTest, AClockThatCannotBeReadEndsTheRunWithAMessageInsteadOfWaiting) {
+  int calls = 0;
+  Declare(0, [&] {
+    ++calls;
+    return StepResult::NotYet();
+  });
+  form_.GetTimer("DateTimer").on_tick = [this] { form_["TimePanel"].SetCaption("9.35.00"); };
+  form_["TimePanel"].SetCaption("9.35.00");
+  Click();
+  ASSERT_TRUE(RunUntilStopped(kMinute));
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "時計の表示「9.35.00」から時刻を読み取れないため、自動実行を終了しました。"});
+  ExpectIdle();
 }
 
 TEST_F(SequencerTest, TimeWaitHandlesMessagesInTenMillisecondSlices) {

@@ -1,0 +1,119 @@
+#include "sequencer/information_window.h"
+
+namespace velmora::sequencer {
+namespace {
+
+using platform::kNoWindow;
+
+constexpr std::string_view kOk = "ＯＫ";  // full-width letters
+constexpr int kKeyWaitMs = 100;
+constexpr int kGridFrame = 7;  // the grid sits in O's seventh frame
+constexpr int kHomeUps = 4;
+constexpr int kHomeLefts = 11;
+
+}  // namespace
+
+InformationControls InformationWindow::Controls(WindowHandle window) {
+  InformationControls controls;
+  controls.outer = pat_.Child(window, pat_class::kFrame);
+  const WindowHandle o = controls.outer;
+  controls.course_box =
+      pat_.Child(pat_.Child(o, pat_class::kFrame, pat_caption::kCourseFrame), pat_class::kComboBox);
+  controls.fetch_option = pat_.Child(pat_.Child(o, pat_class::kFrame, pat_caption::kKindFrame),
+                                     pat_class::kOptionButton, pat_caption::kFetchOption);
+  controls.grid = pat_.Child(pat_.NthChild(o, pat_class::kFrame, kGridFrame), pat_class::kGrid);
+  controls.communicate = pat_.Child(o, pat_class::kCommandButton, pat_caption::kCommunicate);
+  return controls;
+}
+
+void InformationWindow::SelectMeeting(WindowHandle course_box, bool post_focus, std::int32_t slot) {
+  if (post_focus) {
+    pat_.PostFocus(course_box);
+  } else {
+    pat_.SendFocus(course_box);
+  }
+  pat_.Wait(kKeyWaitMs);
+  for (int i = 0; i < kHomeUps; ++i) {
+    pat_.SendKey(course_box, platform::kVkUp);
+    pat_.Wait(kKeyWaitMs);
+  }
+  for (std::int32_t i = 0; i < slot; ++i) {
+    pat_.SendKey(course_box, platform::kVkDown);
+    pat_.Wait(kKeyWaitMs);
+  }
+}
+
+void InformationWindow::HomeGrid(WindowHandle grid) {
+  pat_.PostFocus(grid);
+  pat_.Wait(kKeyWaitMs);
+  for (int i = 0; i < kHomeUps; ++i) pat_.PostKey(grid, platform::kVkUp);
+  for (int i = 0; i < kHomeLefts; ++i) pat_.PostKey(grid, platform::kVkLeft);
+  pat_.Wait(kKeyWaitMs);
+}
+
+void InformationWindow::GridKey(WindowHandle grid, std::uintptr_t key) {
+  pat_.PostKey(grid, key);
+  pat_.Wait(kKeyWaitMs);
+}
+
+void InformationWindow::Communicate(WindowHandle button) {
+  pat_.PostFocus(button);
+  pat_.Wait(kKeyWaitMs);
+  // Not repeated when PAT is slow to answer: the click may still arrive, and a second one
+  // would start a second communication. The next step waits for its window instead.
+  pat_.SendClick(button);
+}
+
+bool InformationWindow::ConfirmCommunication() {
+  const WindowHandle communication = pat_.Take(pat_class::kForm, pat_caption::kCommunication, 1000);
+  const WindowHandle ok = pat_.Child(communication, pat_class::kCommandButton, kOk);
+  if (ok == kNoWindow) return false;
+  pat_.PostFocus(ok);
+  pat_.Wait(kKeyWaitMs);
+  pat_.SendClick(ok);
+  pat_.Took(communication);
+  return true;
+}
+
+CommunicationState InformationWindow::AwaitCommunication() {
+  const WindowHandle communication =
+      pat_.FindEvenIfLast(pat_class::kForm, pat_caption::kCommunication);
+  if (communication != kNoWindow) {
+    // Another communication window is not the one confirmed: wait for it to go too.
+    if (!pat_.IsLast(communication)) return CommunicationState::kRunning;
+    pat_.MoveOffScreen(communication);
+    const WindowHandle box = pat_.AnswerBox(pat_caption::kMessageBox);
+    if (box != kNoWindow && pat_.IsLast(box)) {
+      pat_.Wait(1000);
+      // A second box may follow the first at once.
+      const WindowHandle next = pat_.Find(pat_class::kAny, pat_caption::kMessageBox);
+      if (next != kNoWindow) {
+        pat_.MoveOffScreen(next);
+        pat_.Foreground(next);
+        const WindowHandle ok = pat_.Child(next, pat_class::kBoxButton, "OK");
+        if (ok != kNoWindow) {
+          pat_.PostFocus(ok);
+          pat_.Wait(kKeyWaitMs);
+          pat_.PostClick(ok);
+          pat_.Took(next);
+        }
+      }
+    }
+    return CommunicationState::kRunning;
+  }
+  pat_.Took(kNoWindow);
+  pat_.AnswerBox(pat_caption::kErrorBox);
+  return CommunicationState::kEnded;
+}
+
+bool InformationWindow::OrderAgain() {
+  pat_.Took(kNoWindow);
+  const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
+  const InformationControls controls = Controls(information);
+  if (information == kNoWindow || controls.communicate == kNoWindow) return false;
+  Communicate(controls.communicate);
+  pat_.Took(information);
+  return true;
+}
+
+}  // namespace velmora::sequencer

@@ -1,0 +1,157 @@
+#include "sequencer/odds_phase.h"
+
+#include <string>
+
+#include "patdata/race_card_view.h"
+#include "resources/main_form_controls.h"
+#include "sequencer/clock_text.h"
+#include "sequencer/odds_time.h"
+#include "state/run_table.h"
+
+namespace velmora::sequencer {
+namespace {
+
+using platform::kNoWindow;
+namespace run_index = state::run_index;
+
+constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
+constexpr std::int32_t kMaxRaces = 12;
+
+// A race count no meeting has: the run ends with it named rather than silently.
+std::string BadRaceCountMessage(std::int32_t race_count) {
+  return "レース数（" + std::to_string(race_count) +
+         "）が1～12ではないため、自動実行を終了しました。";
+}
+
+}  // namespace
+
+OddsPhase::OddsPhase(Sequencer& sequencer)
+    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer), information_(pat_) {}
+
+std::vector<Step> OddsPhase::Steps() {
+  return {
+      // On to the odds when their time has come; the day may also end here.
+      {step::kOddsTimeWait,
+       "Mtrix_OddsTimeWait",
+       [this] { return Mtrix_OddsTimeWait(); },
+       std::nullopt,
+       {{step::kOddsGet, 15}}},
+      {step::kOddsGet,
+       "Mtrix_OddsGet",
+       [this] { return Mtrix_OddsGet(); },
+       Exit{step::kOddsDataGet, 15},
+       {}},
+      {step::kOddsDataGet,
+       "Mtrix_OddsDataGet",
+       [this] { return Mtrix_OddsDataGet(); },
+       Exit{step::kOddsDataCheck, 240},
+       {}},
+      // A horse: buy it. None: wait for the next race. Unreadable: order again.
+      {step::kOddsDataCheck,
+       "Mtrix_OddsDataCheck",
+       [this] { return Mtrix_OddsDataCheck(); },
+       std::nullopt,
+       {{step::kMainMenuTouhyou, 1800}, {step::kOddsTimeWait, 7200}, {step::kOddsDataGet, 15}}},
+  };
+}
+
+StepResult OddsPhase::Mtrix_OddsTimeWait() {
+  state::ProgramState& state = context_.state;
+  state::RunTable& run = state.run;
+  const std::string clock = context_.main[controls::kTimePanel].caption();
+  const std::optional<HourMinute> now = ReadClockText(clock);
+  if (!now) {
+    sequencer_.ShowMessage(UnreadableClockMessage(clock));
+    return StepResult::EndRun();
+  }
+  const std::string due = OddsDueText(*now, run[run_index::kOddsLeadMinutes]);
+  const std::int32_t race_count = state.meeting.race_count;
+  if (race_count < 1 || race_count > kMaxRaces) {
+    pat_.Took(kNoWindow);
+    sequencer_.ShowMessage(BadRaceCountMessage(race_count));
+    return StepResult::EndRun();
+  }
+
+  const std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
+  if (!race) {
+    sequencer_.ShowMessage(kDayOver);
+    pat_.Took(kNoWindow);
+    return StepResult::EndRun();
+  }
+  run[run_index::kBetRace] = *race;
+  std::int32_t& next_race = run[run_index::kNextRace];
+  if (next_race < *race) {
+    // The board shows the race at hand with whatever odds PAT has saved so far.
+    next_race = *race;
+    run[run_index::kChosenHorse] = patdata::Syutuba(context_.platform.files, context_.main, state);
+  }
+  // Only in the minute of the awaited race's odds time; past the twelfth race there is
+  // none.
+  if (next_race >= 1 && next_race <= kMaxRaces &&
+      due == state.post_time[static_cast<std::size_t>(next_race)]) {
+    context_.main[controls::kLabelGTime].SetCaption(kFetchingOdds);
+    pat_.Took(kNoWindow);
+    return StepResult::GoTo(step::kOddsGet);
+  }
+  return StepResult::NotYet();
+}
+
+StepResult OddsPhase::Mtrix_OddsGet() {
+  state::ProgramState& state = context_.state;
+  state.run[run_index::kRetryCount] = 0;
+  const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
+  if (information == kNoWindow) return StepResult::NotYet();
+  const InformationControls controls = information_.Controls(information);
+  if (controls.course_box != kNoWindow) {
+    information_.SelectMeeting(controls.course_box, /*post_focus=*/true, state.meeting.kaisai_slot);
+  }
+  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  if (controls.grid == kNoWindow) return StepResult::NotYet();
+
+  information_.HomeGrid(controls.grid);
+  // To the column of the race, then the first three rows: its odds and its card.
+  for (std::int32_t column = 1; column < state.run[run_index::kBetRace]; ++column) {
+    information_.GridKey(controls.grid, platform::kVkRight);
+  }
+  information_.GridKey(controls.grid, platform::kVkReturn);
+  information_.GridKey(controls.grid, platform::kVkDown);
+  information_.GridKey(controls.grid, platform::kVkReturn);
+  information_.GridKey(controls.grid, platform::kVkDown);
+  information_.GridKey(controls.grid, platform::kVkReturn);
+  if (controls.communicate == kNoWindow) return StepResult::NotYet();
+  information_.Communicate(controls.communicate);
+  pat_.Took(information);
+  return StepResult::Done();
+}
+
+StepResult OddsPhase::Mtrix_OddsDataGet() {
+  return information_.ConfirmCommunication() ? StepResult::Done() : StepResult::NotYet();
+}
+
+StepResult OddsPhase::Mtrix_OddsDataCheck() {
+  if (information_.AwaitCommunication() == CommunicationState::kRunning) {
+    return StepResult::NotYet();
+  }
+  state::ProgramState& state = context_.state;
+  state::RunTable& run = state.run;
+  const std::int32_t horse = patdata::Syutuba(context_.platform.files, context_.main, state);
+  run[run_index::kChosenHorse] = horse;
+  if (horse != state::kHorseUnreadable) {
+    if (horse != 0) return StepResult::GoTo(step::kMainMenuTouhyou);
+    // Passed over: the race is not checked again within its minute.
+    run[run_index::kNextRace] += 1;
+    return StepResult::GoTo(step::kOddsTimeWait);
+  }
+  std::int32_t& failures = run[run_index::kRetryCount];
+  ++failures;
+  if (failures >= kMaxFailures) {
+    sequencer_.ShowMessage(kOddsNotFetched);
+    return StepResult::EndRun();
+  }
+  // Only "通信" again: the racecourse, the kind and the grid marks stay as keyed, and
+  // the failures go on counting.
+  if (!information_.OrderAgain()) return StepResult::NotYet();
+  return StepResult::GoTo(step::kOddsDataGet);
+}
+
+}  // namespace velmora::sequencer

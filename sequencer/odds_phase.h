@@ -1,0 +1,42 @@
+#pragma once
+// Steps 13-16 of a run, once per race: wait until the clock reaches the odds time of the
+// race at hand, have PAT download its odds, wait for the download, then show the race
+// card with the odds and choose the horse. A chosen horse goes on to the purchase; a
+// race without a choice is passed over. The day ends after the last race's odds time.
+
+#include <string_view>
+#include <vector>
+
+#include "sequencer/information_window.h"
+#include "sequencer/pat_window.h"
+#include "sequencer/sequencer.h"
+#include "sequencer/step.h"
+
+namespace velmora::sequencer {
+
+inline constexpr std::string_view kOddsNotFetched = "オッズデータが獲得できませんでした。";
+inline constexpr std::string_view kDayOver = "本日は終了しました。";
+inline constexpr std::string_view kFetchingOdds = "オッズデータ取得中";
+
+class OddsPhase : public Phase {
+ public:
+  explicit OddsPhase(Sequencer& sequencer);
+  OddsPhase(const OddsPhase&) = delete;
+  OddsPhase& operator=(const OddsPhase&) = delete;
+
+  // Steps 13-16.
+  std::vector<Step> Steps() override;
+
+  StepResult Mtrix_OddsTimeWait();   // 13: the race at hand and its odds time
+  StepResult Mtrix_OddsGet();        // 14: order the race's odds
+  StepResult Mtrix_OddsDataGet();    // 15: confirm the communication
+  StepResult Mtrix_OddsDataCheck();  // 16: wait for its end, show the card, choose
+
+ private:
+  Sequencer& sequencer_;
+  Context& context_;
+  PatWindow pat_;
+  InformationWindow information_;
+};
+
+}  // namespace velmora::sequencer

@@ -1,0 +1,105 @@
+#include "sequencer/race_card_phase.h"
+
+#include "patdata/race_card_view.h"
+#include "state/run_table.h"
+
+namespace velmora::sequencer {
+namespace {
+
+using platform::kNoWindow;
+
+constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
+
+}  // namespace
+
+RaceCardPhase::RaceCardPhase(Sequencer& sequencer)
+    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer), information_(pat_) {}
+
+std::vector<Step> RaceCardPhase::Steps() {
+  return {
+      // To the communication when the cards were ordered, or straight to the odds wait
+      // when they are on disk already.
+      {step::kPadocGet,
+       "Mtrix_PadocGet",
+       [this] { return Mtrix_PadocGet(); },
+       std::nullopt,
+       {{step::kPadocDataGet, 15}, {step::kOddsTimeWait, 7200}}},
+      {step::kPadocDataGet,
+       "Mtrix_PadocDataGet",
+       [this] { return Mtrix_PadocDataGet(); },
+       Exit{step::kPadocDataCheck, 240},
+       {}},
+      // Back to the communication when the download was ordered again.
+      {step::kPadocDataCheck,
+       "Mtrix_PadocDataCheck",
+       [this] { return Mtrix_PadocDataCheck(); },
+       Exit{step::kOddsTimeWait, 7200},
+       {{step::kPadocDataGet, 15}}},
+  };
+}
+
+StepResult RaceCardPhase::Mtrix_PadocGet() {
+  state::ProgramState& state = context_.state;
+  state.run[state::run_index::kRetryCount] = 0;
+  const WindowHandle information = pat_.Find(pat_class::kForm, pat_caption::kInformation);
+  if (information == kNoWindow || !pat_.MoveOffScreen(information)) return StepResult::NotYet();
+
+  // Cards already readable (a run started again later in the day): PostTime is filled,
+  // and NextRace and RaceCount stay as they are.
+  if (patdata::GetStartTime(context_.platform.files, state) != 0) {
+    pat_.Took(information);
+    return StepResult::GoTo(step::kOddsTimeWait);
+  }
+
+  pat_.Wait(1000);
+  pat_.Foreground(information);
+  const InformationControls controls = information_.Controls(information);
+  if (controls.course_box != kNoWindow) {
+    information_.SelectMeeting(controls.course_box, /*post_focus=*/false,
+                               state.meeting.kaisai_slot);
+  }
+  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  if (controls.grid == kNoWindow) return StepResult::NotYet();
+
+  information_.HomeGrid(controls.grid);
+  // The third row orders the race cards; it is marked in the column of every race.
+  information_.GridKey(controls.grid, platform::kVkDown);
+  information_.GridKey(controls.grid, platform::kVkDown);
+  for (std::int32_t race = 1; race <= state.meeting.race_count; ++race) {
+    information_.GridKey(controls.grid, platform::kVkReturn);
+    information_.GridKey(controls.grid, platform::kVkRight);
+  }
+  if (controls.communicate == kNoWindow) return StepResult::NotYet();
+  information_.Communicate(controls.communicate);
+  pat_.Took(information);
+  return StepResult::GoTo(step::kPadocDataGet);
+}
+
+StepResult RaceCardPhase::Mtrix_PadocDataGet() {
+  return information_.ConfirmCommunication() ? StepResult::Done() : StepResult::NotYet();
+}
+
+StepResult RaceCardPhase::Mtrix_PadocDataCheck() {
+  if (information_.AwaitCommunication() == CommunicationState::kRunning) {
+    return StepResult::NotYet();
+  }
+  state::ProgramState& state = context_.state;
+  state.meeting.race_count = patdata::GetStartTime(context_.platform.files, state);
+  if (state.meeting.race_count != 0) {
+    // The odds wait starts over from the first race.
+    state.run[state::run_index::kNextRace] = 0;
+    return StepResult::Done();
+  }
+  std::int32_t& failures = state.run[state::run_index::kRetryCount];
+  ++failures;
+  if (failures >= kMaxFailures) {
+    sequencer_.ShowMessage(kRaceCardsNotFetched);
+    return StepResult::EndRun();
+  }
+  // A failure is counted each time the check finds no card, also while PAT's window is
+  // not there to order them again.
+  if (!information_.OrderAgain()) return StepResult::NotYet();
+  return StepResult::GoTo(step::kPadocDataGet);
+}
+
+}  // namespace velmora::sequencer

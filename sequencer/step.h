@@ -1,0 +1,81 @@
+#pragma once
+// How a phase declares its steps to the step machine, and what a step's handler
+// reports. Every transition of a racing day is declared here, in the phase that owns
+// the step: where Done leads and with how many ticks, and which other steps the handler
+// may name itself. A handler never writes the machine's step or ticks.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace velmora::sequencer {
+
+// What a step's handler reports at the end of its tick.
+class StepResult {
+ public:
+  enum class Kind {
+    kNotYet,  // PAT is not in the expected state yet: the step runs again next tick
+    kDone,    // acted: the step's declared next step follows
+    kGoTo,    // the handler names the next step, one of the step's declared exits
+    kEndRun,  // the phase has shown why it gives up (or the day is over): the run stops
+  };
+
+  static StepResult NotYet() { return StepResult(Kind::kNotYet, 0); }
+  static StepResult Done() { return StepResult(Kind::kDone, 0); }
+  static StepResult GoTo(std::int32_t step) { return StepResult(Kind::kGoTo, step); }
+  static StepResult EndRun() { return StepResult(Kind::kEndRun, 0); }
+
+  Kind kind() const { return kind_; }
+  // The step named by GoTo.
+  std::int32_t target() const { return target_; }
+  friend bool operator==(const StepResult&, const StepResult&) = default;
+
+ private:
+  StepResult(Kind kind, std::int32_t target) : kind_(kind), target_(target) {}
+  Kind kind_;
+  std::int32_t target_;
+};
+
+// For test failures and diagnostics: "NotYet", "Done", "GoTo(13)", "EndRun".
+inline std::ostream& operator<<(std::ostream& out, const StepResult& result) {
+  switch (result.kind()) {
+    case StepResult::Kind::kNotYet:
+      return out << "NotYet";
+    case StepResult::Kind::kDone:
+      return out << "Done";
+    case StepResult::Kind::kGoTo:
+      return out << "GoTo(" << result.target() << ")";
+    case StepResult::Kind::kEndRun:
+      return out << "EndRun";
+  }
+  return out;
+}
+
+// A way out of a step: the next step and the ticks it is entered with.
+struct Exit {
+  std::int32_t step = 0;
+  std::int32_t ticks = 0;
+  friend bool operator==(const Exit&, const Exit&) = default;
+};
+
+// One step as its phase declares it.
+struct Step {
+  std::int32_t number = 0;
+  std::string_view handler_name;        // "Mtrix_OddsGet"
+  std::function<StepResult()> handler;  // empty: not built yet, the step times out
+  std::optional<Exit> on_done;          // where Done leads; none: the handler names it
+  std::vector<Exit> exits;              // the steps the handler may name with GoTo
+};
+
+// A phase of a racing day: a group of steps with their handlers.
+class Phase {
+ public:
+  virtual ~Phase() = default;
+  // The phase's steps, each with its handler and its exits.
+  virtual std::vector<Step> Steps() = 0;
+};
+
+}  // namespace velmora::sequencer
