@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/program_on_sim_test_support.h"
 #include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
 #include "standin/pat_files.h"
@@ -33,71 +34,20 @@ meeting 東京 kai=2 nichi=1
 // Generous bounds in virtual time: the steps' own time-outs end a run long before.
 constexpr std::int64_t kRunBound = 10 * 60 * 1000;
 
-class LoginFlowTest : public testing::Test {
+class LoginFlowTest : public testing_support::ProgramOnSim {
  public:
-  // A fresh machine with the stand-in playing `day`, and the program started on it.
-  void Install(const std::string& day) {
-    main_.reset();
-    pat_.reset();
-    sim_ = std::make_unique<platform::sim::ScratchWorld>(LocalTime{2026, 3, 1, 9, 40, 0, 0});
-    steps_.clear();
-    entry_ticks_.clear();
-    // Trailing "\" on purpose: the program keeps PatDir without it.
-    world().WriteFile("C:\\Velmora\\Velmora.set",
-                      "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\\\r\n");
-    standin::ScenarioParseResult parsed = standin::ParseScenario(day);
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    pat_ = standin::sim::InstallSimPat(world(), *parsed.scenario);
-    main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
-    form().SetVisible(true);
+  LoginFlowTest() {
+    on_enter = [this](std::int32_t step) {
+      if (step == 4) {
+        panel_seen_ = form()["IniDataPanel"].visible();
+        foreground_at_panel_ = world().Foreground();
+      }
+    };
   }
+  void Install(const std::string& day = kDay) { ProgramOnSim::Install(day); }
+  bool RunToStep(int step) { return ProgramOnSim::RunToStep(step, kRunBound); }
+  bool RunToStop() { return ProgramOnSim::RunToStop(kRunBound); }
 
-  void Install() { Install(kDay); }
-  platform::sim::SimWorld& world() { return sim_->world; }
-  ui::Form& form() { return main_->form(); }
-  sequencer::Sequencer& sequencer() { return main_->sequencer(); }
-  state::ProgramState& state() { return main_->state(); }
-
-  // Runs the world until `done`, noting every step the run passes through and the ticks
-  // each step was entered with.
-  bool RunUntil(const std::function<bool()>& done, std::int64_t bound = kRunBound) {
-    return world().RunUntil(
-        [&] {
-          if (steps_.empty() || steps_.back() != sequencer().MtrixState()) {
-            steps_.push_back(sequencer().MtrixState());
-            entry_ticks_.push_back(sequencer().MtrixTicks());
-            if (sequencer().MtrixState() == 4) {
-              panel_seen_ = form()["IniDataPanel"].visible();
-              foreground_at_panel_ = world().Foreground();
-            }
-          }
-          return done();
-        },
-        bound);
-  }
-  bool RunToStep(int step) {
-    return RunUntil([&] { return sequencer().MtrixState() == step; });
-  }
-  bool RunToStop() {
-    return RunUntil([&] { return form()["AutoBut"].caption() == "AUTO実行"; });
-  }
-  int TicksOnEntering(int step) const {
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-      if (steps_[i] == step) return entry_ticks_[i];
-    }
-    return -1;
-  }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : sim_->world.message_boxes()) texts.push_back(box.text);
-    return texts;
-  }
-
-  std::unique_ptr<platform::sim::ScratchWorld> sim_;
-  std::shared_ptr<standin::sim::SimPat> pat_;
-  std::unique_ptr<MainForm> main_;
-  std::vector<int> steps_;
-  std::vector<int> entry_ticks_;
   bool panel_seen_ = false;
   platform::WindowHandle foreground_at_panel_ = kNoWindow;
 };

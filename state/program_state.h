@@ -28,11 +28,11 @@ struct KaisaiSlot {
 
 // The meeting chosen for the day by the log-in phase.
 struct ChosenMeeting {
-  std::int32_t keibajou_code = 0;  // KeibajouCode
-  std::int32_t kaisai_slot = 0;    // KaisaiSlot, position 0-2
-  std::int32_t kaisai_kai = 0;     // KaisaiKai
-  std::int32_t kaisai_nichi = 0;   // KaisaiNichi
-  std::int32_t race_count = 0;     // RaceCount
+  std::int32_t keibajou_code = 0;    // KeibajouCode
+  std::int32_t kaisai_slot = 0;      // KaisaiSlot, position 0-2
+  std::int32_t kaisai_kai = 0;       // KaisaiKai
+  std::int32_t kaisai_nichi = 0;     // KaisaiNichi
+  std::int32_t race_count = 0;       // RaceCount
   std::int32_t first_open_race = 0;  // FirstOpenRace
 };
 

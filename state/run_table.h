@@ -40,14 +40,25 @@ class RunTable {
   std::int32_t& operator[](int index) { return values_.at(Checked(index)); }
   std::int32_t operator[](int index) const { return values_.at(Checked(index)); }
 
-  std::int32_t& RaceHorse(int race) { return (*this)[run_index::kRaceHorseFirst + race - 1]; }
-  std::int32_t RaceHorse(int race) const { return (*this)[run_index::kRaceHorseFirst + race - 1]; }
-  std::int32_t& ChaseStake(int step) { return (*this)[run_index::kChaseStakeFirst + step - 1]; }
+  // RaceHorse[race] and ChaseStake[step], 1-12; anything else is a programming error
+  // (std::out_of_range), never a neighbouring entry.
+  std::int32_t& RaceHorse(int race) { return (*this)[run_index::kRaceHorseFirst + InTwelve(race)]; }
+  std::int32_t RaceHorse(int race) const {
+    return (*this)[run_index::kRaceHorseFirst + InTwelve(race)];
+  }
+  std::int32_t& ChaseStake(int step) {
+    return (*this)[run_index::kChaseStakeFirst + InTwelve(step)];
+  }
   std::int32_t ChaseStake(int step) const {
-    return (*this)[run_index::kChaseStakeFirst + step - 1];
+    return (*this)[run_index::kChaseStakeFirst + InTwelve(step)];
   }
 
  private:
+  // The offset of entry `n` (1-12) of a twelve-entry run of the table.
+  static int InTwelve(int n) {
+    if (n < 1 || n > 12) throw std::out_of_range("RunTable entry " + std::to_string(n) + " of 12");
+    return n - 1;
+  }
   static int Checked(int index) {
     if (index < run_index::kFirst || index > run_index::kLast) {
       throw std::out_of_range("RunTable index " + std::to_string(index));

@@ -1,0 +1,131 @@
+// A whole racing day as the program runs it against the PAT stand-in on the simulated
+// machine: the race cards, then each race's odds in its own minute, until the day ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/program_on_sim_test_support.h"
+#include "platform/text_codec.h"
+#include "sequencer/clock_text.h"
+#include "sequencer/odds_time.h"
+
+namespace velmora::app {
+namespace {
+
+namespace run_index = state::run_index;
+
+// 阪神, twelve races from 10:05, thirty minutes apart (the last at 15:35).
+constexpr char kDay[] = R"(
+date 2026-03-01
+account subscriber=12345678 pin=8147 balance=100000
+timing communication=3s window=300ms
+meeting 阪神 kai=2 nichi=6
+  fill races=12 seed=2026 first-post=10:05 every=30m
+meeting 中山 kai=3 nichi=4
+  fill races=12 seed=4 first-post=10:10 every=30m
+)";
+
+// The designated rule with no horse registered: every race is looked at and passed over.
+const std::string kDesignatedNoHorse =
+    std::string(testing_support::kPatSettings) + platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n");
+
+constexpr std::int64_t kDayBound = 8LL * 60 * 60 * 1000;
+
+// What the run had in hand each time it went to order a race's odds.
+struct OddsOrder {
+  std::string clock;
+  std::int32_t race;
+  std::string post_time;
+};
+
+class RacingDayFlowTest : public testing_support::ProgramOnSim {
+ public:
+  RacingDayFlowTest() {
+    on_enter = [this](std::int32_t step) {
+      if (step == 14) {
+        const std::int32_t race = state().run[run_index::kBetRace];
+        orders_.push_back({form()["TimePanel"].caption(), race,
+                           state().post_time[static_cast<std::size_t>(race)]});
+      }
+      if (step == 13 && !orders_.empty() && steps_.size() > 1 && steps_[steps_.size() - 2] == 16) {
+        boards_.push_back(form()["LabelRace"].caption() + " " + form()["LabelGTime"].caption());
+      }
+    };
+  }
+
+  std::vector<OddsOrder> orders_;
+  std::vector<std::string> boards_;  // the board after each race was passed over
+};
+
+TEST_F(RacingDayFlowTest, EveryRacesOddsAreTakenInItsMinuteAndTheDayEnds) {
+  Install(kDay, kDesignatedNoHorse);
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  ASSERT_EQ(orders_.size(), 12u);
+  for (std::size_t i = 0; i < orders_.size(); ++i) {
+    const OddsOrder& order = orders_[i];
+    SCOPED_TRACE(order.clock);
+    EXPECT_EQ(order.race, static_cast<std::int32_t>(i + 1));
+    // Ordered in the minute in which the clock plus the lead of 6 is the post time.
+    const auto now = sequencer::ReadClockText(order.clock);
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(sequencer::OddsDueText(*now, 6), order.post_time);
+  }
+  EXPECT_EQ(orders_.front().post_time, "1005");
+  EXPECT_EQ(orders_.back().post_time, "1535");
+  // Each race's card and odds were on the board when it was passed over.
+  ASSERT_EQ(boards_.size(), 12u);
+  EXPECT_EQ(boards_.front(), "01レース オッズデータ取得完了");
+  EXPECT_EQ(boards_.back(), "12レース オッズデータ取得完了");
+
+  // The run went 10 → 11 → 12 → 13 once, then 13 → 14 → 15 → 16 → 13 per race.
+  const std::vector<int> cards(steps_.begin() + 7, steps_.begin() + 11);
+  EXPECT_EQ(cards, (std::vector<int>{10, 11, 12, 13}));
+  EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 20), 0);
+  EXPECT_EQ(state().run[run_index::kNextRace], 13);
+  EXPECT_EQ(state().meeting.race_count, 12);
+  // PAT's information window was worked off-screen.
+  platform::Desktop& desktop = world().platform().desktop;
+  const auto info = desktop.GetRect(desktop.FindTopLevel("ThunderRT6FormDC", "パドック"));
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->left, -600);
+  EXPECT_EQ(info->top, -600);
+}
+
+TEST_F(RacingDayFlowTest, ARaceCardLeftShortOnceIsOrderedAgainAndTheDayGoesOn) {
+  Install(std::string(kDay) + "fault short-file file=race-card race=1 count=1\n",
+          kDesignatedNoHorse);
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  // One re-order: 12 sends the run back to 11 once.
+  const std::vector<int> cards(steps_.begin() + 7, steps_.begin() + 13);
+  EXPECT_EQ(cards, (std::vector<int>{10, 11, 12, 11, 12, 13}));
+  EXPECT_EQ(orders_.size(), 12u);
+}
+
+TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleLeadsToThePurchaseStep) {
+  // The favourite at any odds; the purchase is not built yet, so the run times out there.
+  Install(kDay, std::string(testing_support::kPatSettings) +
+                    platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n馬人気=0\r\n条件倍率=0\r\n"));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStep(20, kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(TicksOnEntering(20), 1800);
+  EXPECT_EQ(state().run[run_index::kBetRace], 1);
+  const std::int32_t horse = state().run[run_index::kChosenHorse];
+  EXPECT_GE(horse, 1);
+  EXPECT_LE(horse, 18);
+  EXPECT_TRUE(form()["ImageMark"].visible());
+  EXPECT_EQ(form()["ImageMark"].top(), form()["LabelPays1"].top() + 16 * (horse - 1));
+
+  ASSERT_TRUE(RunToStop(kDayBound));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ウインドウ間通信異常(エラーコードNo.0020)"});
+}
+
+}  // namespace
+}  // namespace velmora::app
