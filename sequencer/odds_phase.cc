@@ -26,7 +26,11 @@ std::string BadRaceCountMessage(std::int32_t race_count) {
 }  // namespace
 
 OddsPhase::OddsPhase(Sequencer& sequencer)
-    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer), information_(pat_) {}
+    : sequencer_(sequencer),
+      context_(sequencer.context()),
+      clock_(context_.main[controls::kTimePanel]),
+      pat_(sequencer),
+      information_(pat_) {}
 
 std::vector<Step> OddsPhase::Steps() {
   return {
@@ -58,7 +62,7 @@ std::vector<Step> OddsPhase::Steps() {
 StepResult OddsPhase::Mtrix_OddsTimeWait() {
   state::ProgramState& state = context_.state;
   state::RunTable& run = state.run;
-  const std::string clock = context_.main[controls::kTimePanel].caption();
+  const std::string& clock = clock_.caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
   if (!now) {
     sequencer_.ShowMessage(UnreadableClockMessage(clock));

@@ -35,6 +35,7 @@ class OddsPhase : public Phase {
  private:
   Sequencer& sequencer_;
   Context& context_;
+  ui::Control& clock_;  // read on every tick of the wait
   PatWindow pat_;
   InformationWindow information_;
 };

@@ -1,9 +1,16 @@
 #include "sequencer/odds_time.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace velmora::sequencer {
+namespace {
+
+std::string TwoDigits(int value) {
+  if (value < 0 || value > 99) return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+}  // namespace
 
 std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes) {
   int hour = now.hour;
@@ -14,9 +21,8 @@ std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes) {
     minute = minute + lead_minutes - 60;
     hour = hour >= 23 ? 0 : hour + 1;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2d%.2d", hour, minute);
-  return text;
+  // At least two digits each, as "%.2d%.2d" writes them (checked on every tick: no printf).
+  return TwoDigits(hour) + TwoDigits(minute);
 }
 
 std::optional<std::int32_t> RaceAtHand(std::string_view due,

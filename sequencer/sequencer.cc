@@ -54,7 +54,11 @@ class TickScope {
 
 }  // namespace
 
-Sequencer::Sequencer(Context& context) : context_(context) {}
+Sequencer::Sequencer(Context& context)
+    : context_(context),
+      mtrix_timer_(context.main.GetTimer(controls::kMtrixTimer)),
+      time_panel_(context.main[controls::kTimePanel]),
+      status_line_(context.main[controls::kLabelGTime]) {}
 
 Sequencer::~Sequencer() = default;
 
@@ -82,15 +86,13 @@ void Sequencer::SetViewHiders(std::function<void()> baken_hide, std::function<vo
   kekka_hide_ = std::move(kekka_hide);
 }
 
-ui::Timer& Sequencer::MtrixTimer() { return context_.main.GetTimer(controls::kMtrixTimer); }
+ui::Timer& Sequencer::MtrixTimer() { return mtrix_timer_; }
 
 void Sequencer::ShowMessage(std::string_view text) {
   context_.platform.message_boxes.Show(text, context_.application_title);
 }
 
-bool Sequencer::Running() const {
-  return in_tick_ || context_.main.GetTimer(controls::kMtrixTimer).enabled();
-}
+bool Sequencer::Running() const { return in_tick_ || mtrix_timer_.enabled(); }
 
 void Sequencer::AutoButClick() {
   if (in_tick_) {
@@ -170,9 +172,9 @@ void Sequencer::Mtrix_TimerTimer() {
   TickScope tick(in_tick_, stop_requested_);
 
   if (state_ == step::kInputIDPW) {
-    ui::Control& status = context_.main[controls::kLabelGTime];
+    ui::Control& status = status_line_;
     status.SetCaption(kWaitingForGate);
-    const std::string clock = context_.main[controls::kTimePanel].caption();
+    const std::string& clock = time_panel_.caption();
     const std::optional<HourMinute> now = ReadClockText(clock);
     // A clock that cannot be read would keep the gate closed for ever.
     if (!now) {

@@ -132,6 +132,10 @@ class Sequencer {
   void StopWithError(const std::exception& error);
 
   Context& context_;
+  // Reached on every tick.
+  ui::Timer& mtrix_timer_;
+  ui::Control& time_panel_;
+  ui::Control& status_line_;
   std::vector<std::unique_ptr<Phase>> phases_;
   std::map<std::int32_t, Step> steps_;
   std::int32_t state_ = kStopped;

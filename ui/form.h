@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/form_design.h"
@@ -192,7 +193,14 @@ class Form {
   std::string caption_;
   bool visible_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, Control*, std::less<>> by_name_;
+  // Looked up on every tick of the clock and the sequencer: hashed, by string_view.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> by_name_;
   std::vector<std::unique_ptr<MenuItem>> menu_items_;
   std::vector<MenuItem*> menu_bar_;
   std::map<std::string, MenuItem*, std::less<>> menu_by_name_;

@@ -1,0 +1,75 @@
+// Benchmark: a whole twelve-race day of the program against the PAT stand-in on the
+// simulated machine and its virtual clock (log-in, race cards, every race's odds in its
+// minute, the day's end), as CPU time per day. Goal: under 5 ms.
+//
+//   build/bin/racing_day_bench [--benchmark_repetitions=5]
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/main_form.h"
+#include "platform/sim/sim_test_support.h"
+#include "platform/text_codec.h"
+#include "standin/scenario_parser.h"
+#include "standin/sim/sim_pat.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kDay[] = R"(
+date 2026-03-01
+account subscriber=12345678 pin=8147 balance=100000
+timing communication=3s window=300ms
+meeting 阪神 kai=2 nichi=6
+  fill races=12 seed=2026 first-post=10:05 every=30m
+meeting 中山 kai=3 nichi=4
+  fill races=12 seed=4 first-post=10:10 every=30m
+)";
+
+// PAT in C:\Pat98; the designated rule with no horse registered, so every race is looked
+// at and passed over (nothing is bought).
+std::string Settings() {
+  return platform::Utf8ToCp932(
+      "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n[買い方]\r\n方法=1\r\n");
+}
+
+void BM_TwelveRaceDay(benchmark::State& bench) {
+  const standin::ScenarioParseResult parsed = standin::ParseScenario(kDay);
+  if (!parsed.ok()) throw std::runtime_error(parsed.error);
+  const std::string settings = Settings();
+  int races = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    auto sim =
+        std::make_unique<platform::sim::ScratchWorld>(platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
+    sim->world.WriteFile("C:\\Velmora\\Velmora.set", settings);
+    auto pat = standin::sim::InstallSimPat(sim->world, *parsed.scenario);
+    auto main = std::make_unique<app::MainForm>(sim->world.platform(), sim->world.form_host());
+    main->form().SetVisible(true);
+    bench.ResumeTiming();
+
+    ui::Control& button = main->form()["AutoBut"];
+    main->form().Click("AutoBut");
+    const bool ended =
+        sim->world.RunUntil([&] { return button.caption() == "AUTO実行"; }, 8LL * 3600 * 1000);
+
+    bench.PauseTiming();
+    races = main->state().run[state::run_index::kNextRace] - 1;
+    const bool day_over = !sim->world.message_boxes().empty() &&
+                          sim->world.message_boxes().back().text == "本日は終了しました。";
+    if (!ended || !day_over || races != 12) bench.SkipWithError("the day did not run to its end");
+    main.reset();
+    pat.reset();
+    sim.reset();
+    bench.ResumeTiming();
+  }
+  bench.counters["races"] = races;
+}
+BENCHMARK(BM_TwelveRaceDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();
