@@ -584,7 +584,7 @@ class Parser {
       }
       // Horses run 1..n (checked above), so every value has its horse.
       const Horse* horse = FindHorse(*race, static_cast<int>(i));
-      if (horse->scratched && tenths > 0) {
+      if (horse->scratched && words[i] != "-") {
         return Fail("horse " + number + " is scratched: its odds must be -");
       }
       if (!horse->scratched && words[i] == "-") {

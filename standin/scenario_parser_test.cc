@@ -94,6 +94,7 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
       {"horse 1 A B\nodds 10:00 3.55\n", 6, "odds of horse 1"},
       {"horse 1 A B\nodds 10:00 3.5\nodds 9:00 3.5\n", 7, "time order"},
       {"horse 1 A B scratched\nodds 10:00 3.5\n", 6, "scratched"},
+      {"horse 1 A B scratched\nodds 10:00 0\n", 6, "scratched: its odds must be -"},
       {"horse 1 A B\nresult order=2\n", 6, "not in the race"},
       {"horse 1 A B\nresult order=1\n", 6, "win="},
       {"horse 1 A B\nresult order=1 win=200 speed=3\n", 6, "unknown key \"speed\""},
