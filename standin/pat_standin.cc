@@ -658,11 +658,12 @@ void PatStandIn::FinishInformation(const Communication& communication) {
       WritePatFile(PatFileKind::kRaceCard, race->number, RaceCardFileName(meeting, race->number),
                    RaceCardBytes(scenario_, meeting, *race));
     }
+    // The board in force as the download ends; before any is published the file still
+    // comes, its odds blank.
     if (marks.Marked(kInfoRowWinOdds, column)) {
-      if (const std::vector<int>* odds = OddsAt(*race, now)) {
-        WritePatFile(PatFileKind::kOdds, race->number, OddsFileName(meeting, race->number),
-                     OddsBytes(*race, *odds));
-      }
+      const std::vector<int>* odds = OddsAt(*race, now);
+      WritePatFile(PatFileKind::kOdds, race->number, OddsFileName(meeting, race->number),
+                   OddsBytes(*race, odds ? *odds : std::vector<int>{}));
     }
     // A result exists only once the race has been run and confirmed.
     if (marks.Marked(kInfoRowResult, column) && ResultConfirmed(*race, now)) {

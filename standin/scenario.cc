@@ -52,7 +52,7 @@ std::size_t ReadNumber(std::string_view text, int& value) {
   return n;
 }
 
-std::optional<TimeSpec> ParseRelative(std::string_view text) {
+std::optional<TimeSpec> ParseRelative(std::string_view text, std::string* error) {
   // "+", then one or more "<number><unit>" with units h, m, s in that order.
   int total = 0;
   int last_unit_rank = -1;
@@ -65,8 +65,13 @@ std::optional<TimeSpec> ParseRelative(std::string_view text) {
     int rank = unit == 'h' ? 0 : unit == 'm' ? 1 : unit == 's' ? 2 : -1;
     if (rank <= last_unit_rank) return std::nullopt;
     last_unit_rank = rank;
-    total += value * (rank == 0 ? 3600 : rank == 1 ? 60 : 1);
-    if (total >= kSecondsPerDay) return std::nullopt;
+    int factor = rank == 0 ? 3600 : rank == 1 ? 60 : 1;
+    // Checked before multiplying: seven digits of hours would overflow an int.
+    if (value > (kSecondsPerDay - 1 - total) / factor) {
+      if (error) *error = "a relative time must stay under 24 hours";
+      return std::nullopt;
+    }
+    total += value * factor;
     text.remove_prefix(digits + 1);
   }
   return TimeSpec{.relative = true, .seconds = total};
@@ -101,6 +106,34 @@ void Resolve(Scenario& scenario, int start_seconds) {
   }
 }
 
+std::string PostTimeOrderError(const Scenario& scenario, int start_seconds) {
+  start_seconds = ((start_seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+  for (const Meeting& meeting : scenario.meetings) {
+    std::string course(CourseNameOf(meeting.course_code));
+    const Race* previous = nullptr;
+    int previous_seconds = 0;
+    for (int number = 1; number <= 12; ++number) {
+      const Race* race = FindRace(meeting, number);
+      if (!race) continue;
+      TimeSpec post = race->post_time;
+      if (post.relative && start_seconds + post.seconds >= kSecondsPerDay) {
+        return course + " race " + std::to_string(number) + " would go at " +
+               FormatTimeSpec({false, (start_seconds + post.seconds) % kSecondsPerDay}) +
+               ", past midnight, when started at " + FormatTimeSpec({false, start_seconds});
+      }
+      ResolveTime(post, start_seconds);
+      if (previous && post.seconds <= previous_seconds) {
+        return course + " race " + std::to_string(number) + " goes at " + FormatTimeSpec(post) +
+               ", not after race " + std::to_string(previous->number) + " at " +
+               FormatTimeSpec({false, previous_seconds});
+      }
+      previous = race;
+      previous_seconds = post.seconds;
+    }
+  }
+  return {};
+}
+
 std::string_view CourseNameOf(int course_code) {
   if (course_code < 0 || course_code >= static_cast<int>(kCourseNames.size())) return {};
   return kCourseNames[course_code];
@@ -117,8 +150,9 @@ bool IsKansaiCourse(int course_code) {
   return course_code == 0 || course_code == 7 || course_code == 8 || course_code == 9;
 }
 
-std::optional<TimeSpec> ParseTimeSpec(std::string_view text) {
-  if (!text.empty() && text[0] == '+') return ParseRelative(text.substr(1));
+std::optional<TimeSpec> ParseTimeSpec(std::string_view text, std::string* error) {
+  if (error) error->clear();
+  if (!text.empty() && text[0] == '+') return ParseRelative(text.substr(1), error);
   return ParseAbsolute(text);
 }
 

@@ -20,58 +20,59 @@ struct TimeSpec {
 };
 
 struct Horse {
-  int number = 0;           // 1-18
-  std::string name;         // UTF-8; written as code page 932, at most 18 bytes
-  std::string rider;        // UTF-8; at most 18 bytes in code page 932
-  bool scratched = false;   // out of the race: status "9" and odds " ﾄﾘｹｼ"
+  int number = 0;          // 1-18
+  std::string name;        // UTF-8; written as code page 932, at most 18 bytes
+  std::string rider;       // UTF-8; at most 18 bytes in code page 932
+  bool scratched = false;  // out of the race: status "9" and odds " ﾄﾘｹｼ"
   friend bool operator==(const Horse&, const Horse&) = default;
 };
 
 // The odds board from `at` on (until the next snapshot).
 struct OddsSnapshot {
   TimeSpec at;
-  // Index = horse number - 1; 0 = no odds (required for scratched horses, which show " ﾄﾘｹｼ").
+  // Index = horse number - 1; at least 10 (1.0) for a running horse, 0 for a scratched one
+  // (which shows " ﾄﾘｹｼ").
   std::vector<int> win_odds_tenths;
   friend bool operator==(const OddsSnapshot&, const OddsSnapshot&) = default;
 };
 
 struct Race {
-  int number = 0;          // 1-12
+  int number = 0;  // 1-12
   TimeSpec post_time;
-  std::string surface;     // text in front of the distance, e.g. "芝" or "ダ" (at most 4 bytes)
+  std::string surface;  // text in front of the distance, e.g. "芝" or "ダ" (at most 4 bytes)
   int distance_m = 0;
-  std::string title1;      // first title line (at most 28 bytes)
-  std::string title2;      // second title line (at most 28 bytes)
-  std::vector<Horse> horses;          // starters in horse-number order
-  std::vector<OddsSnapshot> odds;     // in time order
-  std::vector<int> finish_order;      // horse numbers, winner first (at least 5 when run)
-  std::vector<std::string> margins;   // margins between finishers 1-2, 2-3, 3-4, 4-5 (6 bytes each)
-  std::string race_time;              // e.g. "1.34.5" (6 bytes)
-  std::string going_turf;             // e.g. "良" (two double-byte characters at most)
+  std::string title1;                // first title line (at most 28 bytes)
+  std::string title2;                // second title line (at most 28 bytes)
+  std::vector<Horse> horses;         // horses 1..n in number order, without a gap
+  std::vector<OddsSnapshot> odds;    // in time order
+  std::vector<int> finish_order;     // horse numbers, winner first (at least 5 when run)
+  std::vector<std::string> margins;  // margins between finishers 1-2, 2-3, 3-4, 4-5 (6 bytes each)
+  std::string race_time;             // e.g. "1.34.5" (6 bytes)
+  std::string going_turf;            // e.g. "良" (two double-byte characters at most)
   std::string going_dirt;
-  int win_payout_yen = 0;             // payout per 100 yen on the winner
-  std::vector<int> place_payouts_yen; // per 100 yen, for finishers 1.. in order
+  int win_payout_yen = 0;              // payout per 100 yen on the winner
+  std::vector<int> place_payouts_yen;  // per 100 yen, for finishers 1.. in order
   friend bool operator==(const Race&, const Race&) = default;
 };
 
 struct Meeting {
-  int course_code = 0;     // 0-9 (0 is 小倉)
+  int course_code = 0;  // 0-9 (0 is 小倉)
   int year = 2026;
-  int kai = 1;             // meeting number (第N回)
-  int nichi = 1;           // day number (N日)
+  int kai = 1;                              // meeting number (第N回)
+  int nichi = 1;                            // day number (N日)
   std::string open_flags = "111111111111";  // one character per race 1-12; "1" = open for sale
-  std::vector<Race> races; // races 1.. in order (11 or 12)
+  std::vector<Race> races;                  // races 1.. in order (11 or 12)
   friend bool operator==(const Meeting&, const Meeting&) = default;
 };
 
 enum class FaultKind {
-  kLoginError,          // an "ｴﾗｰﾒｯｾｰｼﾞ" box instead of the log-in's next window (`count` times)
-  kMeetingFetchError,   // an "ｴﾗｰﾒｯｾｰｼﾞ" box instead of the meeting guide (`count` times)
-  kMissingFile,         // a download leaves `file` (of `race`) missing (`count` times)
-  kShortFile,           // a download leaves `file` (of `race`) shorter than its record (`count` times)
-  kExtraMessageBoxes,   // `count` extra "ﾒｯｾｰｼﾞ" boxes during a communication of `phase`
-  kSlowWindows,         // every window appears `delay_ms` later than usual
-  kRejectTicket,        // the next `count` tickets on `race` are rejected with `status`
+  kLoginError,  // an "ｴﾗｰﾒｯｾｰｼﾞ" box instead of the log-in's next window (`count` times)
+  kMeetingFetchError,  // an "ｴﾗｰﾒｯｾｰｼﾞ" box instead of the meeting guide (`count` times)
+  kMissingFile,  // a download leaves `file` (of `race`) missing (`count` times)
+  kShortFile,    // a download leaves `file` (of `race`) shorter than its record (`count` times)
+  kExtraMessageBoxes,  // `count` extra "ﾒｯｾｰｼﾞ" boxes during a communication of `phase`
+  kSlowWindows,        // every window appears `delay_ms` later than usual
+  kRejectTicket,       // the next `count` tickets on `race` are rejected with `status`
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };
@@ -80,8 +81,8 @@ struct Fault {
   FaultKind kind = FaultKind::kSlowWindows;
   int count = 1;
   PatFileKind file = PatFileKind::kRaceCard;
-  int race = 0;            // 0: any race
-  std::string phase;       // "meeting", "cards", "odds", "vote", "result"; empty: any
+  int race = 0;       // 0: any race
+  std::string phase;  // "meeting", "cards", "odds", "vote", "result"; empty: any
   int delay_ms = 0;
   std::string status = "0001";
   friend bool operator==(const Fault&, const Fault&) = default;
@@ -91,20 +92,20 @@ struct Account {
   std::string subscriber = "12345678";  // subscriber number (8 digits)
   std::string pin = "1234";             // PIN (4 digits)
   int balance_yen = 100000;
-  int second_amount_yen = 0;            // the meeting file's second amount
+  int second_amount_yen = 0;  // the meeting file's second amount
   friend bool operator==(const Account&, const Account&) = default;
 };
 
 struct Scenario {
   std::string title;
-  int year = 2026;                // date of the racing day (the stand-in writes it into files)
+  int year = 2026;  // date of the racing day (the stand-in writes it into files)
   int month = 1;
   int day = 1;
   Account account;
   std::vector<Meeting> meetings;  // up to six, in the order of the meeting files A-F
   std::vector<Fault> faults;
-  int communication_ms = 3000;    // how long a communication (download, vote) lasts
-  int window_delay_ms = 300;      // how long a new window takes to appear
+  int communication_ms = 3000;  // how long a communication (download, vote) lasts
+  int window_delay_ms = 300;    // how long a new window takes to appear
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
@@ -112,6 +113,13 @@ struct Scenario {
 // the stand-in started) as their origin.
 // Times wrap at midnight. Absolute times are left as they are.
 void Resolve(Scenario& scenario, int start_seconds);
+
+// Why the day cannot be played from `start_seconds`, or empty when it can: resolved,
+// every meeting's post times must rise with the race number. A relative post time that
+// runs past midnight would wrap ahead of the races before it, so such a day is refused
+// here; the parser can only compare times of one kind (relative or absolute) with each
+// other. An already resolved scenario is checked as it is.
+std::string PostTimeOrderError(const Scenario& scenario, int start_seconds);
 
 // --- helpers shared by the stand-in's hosts, the parser and the file writers
 
@@ -125,9 +133,10 @@ int CourseCodeOf(std::string_view name);
 // True for the western region's courses (中京, 京都, 阪神, 小倉).
 bool IsKansaiCourse(int course_code);
 
-// "10:05", "10:05:30" (absolute) or "+25m", "+90s", "+1h30m", "+0s" (relative);
-// nullopt when the text is none of these.
-std::optional<TimeSpec> ParseTimeSpec(std::string_view text);
+// "10:05", "10:05:30" (absolute) or "+25m", "+90s", "+1h30m", "+0s" (relative, under
+// 24 hours); nullopt when the text is none of these. `error`, when given, is set to why
+// a relative time of the right form is refused (empty for a text of the wrong form).
+std::optional<TimeSpec> ParseTimeSpec(std::string_view text, std::string* error = nullptr);
 // The inverse of ParseTimeSpec: "HH:MM" or "HH:MM:SS"; "+Nm" or "+Ns" (or "+NhMMm").
 std::string FormatTimeSpec(const TimeSpec& time);
 // Seconds after midnight as PAT's four-digit post time "HHMM" (wrapping at midnight).

@@ -114,7 +114,8 @@ std::string HorseName(Rng& rng) {
       std::string_view first = rng.Pick(kNamePieces);
       std::string_view second = rng.Pick(kNamePieces);
       if (second == first) continue;
-      name = std::string(first) + (rng.Chance(25) ? "ノ" : "") + std::string(second);
+      bool joined = rng.Chance(25);
+      name = std::string(first) + (joined ? "ノ" : "") + std::string(second);
     } else {
       int syllables = rng.Between(3, 5);
       for (int i = 0; i < syllables; ++i) name += rng.Pick(kSyllables);
@@ -125,7 +126,12 @@ std::string HorseName(Rng& rng) {
 }
 
 std::string RiderName(Rng& rng) {
-  return std::string(rng.Pick(kSurnames)) + std::string(rng.Pick(kGivenNames));
+  // One draw per statement: the order of two draws in one expression is unspecified, and
+  // a seed must give the same day whichever compiler built the generator.
+  // The given name is drawn first, as the days made so far had it.
+  std::string_view given = rng.Pick(kGivenNames);
+  std::string_view surname = rng.Pick(kSurnames);
+  return std::string(surname) + std::string(given);
 }
 
 std::string Going(Rng& rng, bool dirt) {
@@ -173,7 +179,9 @@ void Titles(Rng& rng, Race& race, int race_count) {
     race.title2 = std::string(rng.Pick(kConditions));
   } else if (main_race) {
     race.title1 = rng.Chance(50) ? "サラ系４歳以上オープン" : "サラ系３歳オープン";
-    race.title2 = std::string(rng.Pick(kRaceNamePieces)) + std::string(rng.Pick(kRaceNameSuffixes));
+    std::string_view suffix = rng.Pick(kRaceNameSuffixes);
+    std::string_view piece = rng.Pick(kRaceNamePieces);
+    race.title2 = std::string(piece) + std::string(suffix);
   } else if (n >= 9) {
     race.title1 = rng.Chance(50) ? "サラ系４歳以上３勝クラス" : "サラ系４歳以上２勝クラス";
     race.title2 = std::string(rng.Pick(kRaceNamePieces)) + "特別";
@@ -183,14 +191,12 @@ void Titles(Rng& rng, Race& race, int race_count) {
   }
 }
 
+// A time moved by `seconds`, kept within the day: the first post is bounded so that no
+// post time runs past midnight, and the odds snapshots of an early first race start at
+// midnight instead of wrapping to the evening before, after the race.
 TimeSpec Shifted(const TimeSpec& time, int seconds) {
-  int s = time.seconds + seconds;
-  if (time.relative) {
-    s = std::max(s, 0);
-  } else {
-    s = ((s % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
-  }
-  return TimeSpec{.relative = time.relative, .seconds = s};
+  return TimeSpec{.relative = time.relative,
+                  .seconds = std::clamp(time.seconds + seconds, 0, kSecondsPerDay - 1)};
 }
 
 Race MakeRace(Rng& rng, int number, TimeSpec post, int race_count, const DayGoings& goings) {
@@ -203,7 +209,8 @@ Race MakeRace(Rng& rng, int number, TimeSpec post, int race_count, const DayGoin
   Titles(rng, race, race_count);
 
   // Field: 8-18 starters, mostly 12-16; a few scratches, never more than two.
-  int starters = rng.Chance(70) ? rng.Between(12, 16) : rng.Between(8, 18);
+  bool usual_field = rng.Chance(70);
+  int starters = usual_field ? rng.Between(12, 16) : rng.Between(8, 18);
   int scratches = 0;
   for (int k = 1; k <= starters; ++k) {
     Horse horse;
@@ -294,18 +301,25 @@ int Weekday(int year, int month, int day) {
 
 }  // namespace
 
+int FillPostSeconds(TimeSpec first_post, int every_seconds, int number) {
+  return first_post.seconds + (number - 1) * every_seconds;
+}
+
 void FillMeeting(Meeting& meeting, int race_count, std::uint64_t seed, TimeSpec first_post,
                  int every_seconds) {
   std::uint64_t meeting_seed = Mix(seed, static_cast<std::uint64_t>(meeting.course_code));
   Rng day(meeting_seed);
-  DayGoings goings{Going(day, false), Going(day, true)};
+  DayGoings goings;
+  goings.turf = Going(day, false);
+  goings.dirt = Going(day, true);
   for (int number = 1; number <= race_count; ++number) {
     if (FindRace(meeting, number)) continue;
     // Each race has its own stream, so a race written out by hand leaves the others as
     // they would be without it.
     Rng rng(Mix(meeting_seed, static_cast<std::uint64_t>(number)));
-    meeting.races.push_back(MakeRace(rng, number, Shifted(first_post, (number - 1) * every_seconds),
-                                     race_count, goings));
+    TimeSpec post{.relative = first_post.relative,
+                  .seconds = FillPostSeconds(first_post, every_seconds, number)};
+    meeting.races.push_back(MakeRace(rng, number, post, race_count, goings));
   }
   std::sort(meeting.races.begin(), meeting.races.end(),
             [](const Race& a, const Race& b) { return a.number < b.number; });
@@ -347,6 +361,7 @@ Scenario GenerateScenario(const GeneratorOptions& options) {
   }
 
   TimeSpec first_post = options.first_post.value_or(TimeSpec{.relative = true, .seconds = 15 * 60});
+  first_post.seconds = std::clamp(first_post.seconds, 0, kLatestGeneratedFirstPost);
   for (std::size_t i = 0; i < courses.size(); ++i) {
     Meeting meeting;
     meeting.course_code = courses[i];
@@ -357,8 +372,9 @@ Scenario GenerateScenario(const GeneratorOptions& options) {
     meeting.open_flags = std::string(static_cast<std::size_t>(race_count), '1') +
                          std::string(static_cast<std::size_t>(12 - race_count), '0');
     // The meetings' posts are staggered by five minutes, as on a real racing day.
-    FillMeeting(meeting, race_count, rng.Next(), Shifted(first_post, 5 * 60 * static_cast<int>(i)),
-                30 * 60);
+    std::uint64_t meeting_seed = rng.Next();
+    FillMeeting(meeting, race_count, meeting_seed,
+                Shifted(first_post, 5 * 60 * static_cast<int>(i)), 30 * 60);
     scenario.meetings.push_back(std::move(meeting));
   }
   return scenario;

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "standin/pat_files.h"
+#include "standin/scenario_parser.h"
+#include "standin/scenario_writer.h"
 
 namespace velmora::standin {
 namespace {
@@ -22,6 +24,46 @@ GeneratorOptions Options(std::uint64_t seed, std::optional<TimeSpec> first_post 
 TEST(ScenarioGeneratorTest, SameSeedSameDay) {
   EXPECT_EQ(GenerateScenario(Options(42)), GenerateScenario(Options(42)));
   EXPECT_NE(GenerateScenario(Options(42)), GenerateScenario(Options(43)));
+}
+
+// One day pinned value by value: a change in the order of the draws (a compiler that
+// evaluates an expression's operands in another order, a draw moved) shows here. Riders
+// and the main race's title each take two draws; the finishing order and the odds come
+// from the floating-point draws.
+TEST(ScenarioGeneratorTest, OneSeedGivesThisDay) {
+  Scenario s = GenerateScenario(Options(2026, TimeSpec{false, 10 * 3600}, 2));
+  EXPECT_EQ(s.year * 10000 + s.month * 100 + s.day, 20260613);
+  ASSERT_EQ(s.meetings.size(), 2u);
+  const Meeting& tokyo = s.meetings[0];
+  EXPECT_EQ(tokyo.course_code, 5);
+  EXPECT_EQ(tokyo.kai * 10 + tokyo.nichi, 33);
+  const Race& first = tokyo.races[0];
+  EXPECT_EQ(first.distance_m, 2100);
+  EXPECT_EQ(first.horses[1], (Horse{2, "ロマンハヤテ", "原典弘", false}));
+  EXPECT_TRUE(first.horses[12].scratched);
+  EXPECT_EQ(first.odds[0].win_odds_tenths[0], 42);
+  EXPECT_EQ(first.finish_order, (std::vector<int>{15, 6, 1, 10, 3, 12, 8, 14, 2, 9, 4, 11, 5, 7}));
+  EXPECT_EQ(first.race_time, "2.16.0");
+  EXPECT_EQ(first.win_payout_yen, 580);
+  EXPECT_EQ(tokyo.races[10].title2, "若葉Ｓ");
+  EXPECT_EQ(s.meetings[1].course_code, 9);
+  EXPECT_EQ(s.meetings[1].races[10].title2, "紫苑ステークス");
+}
+
+// Whatever the seed, the meeting count and the start, the parser takes the day back as it
+// was made: the generator makes no day that PAT could not produce.
+TEST(ScenarioGeneratorTest, EveryDayParsesBack) {
+  const std::optional<TimeSpec> starts[] = {std::nullopt, TimeSpec{false, 0},
+                                            TimeSpec{false, kLatestGeneratedFirstPost}};
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    for (int meetings = 0; meetings <= 3; ++meetings) {
+      Scenario day = GenerateScenario(Options(seed, starts[seed % 3], meetings));
+      ScenarioParseResult parsed = ParseScenario(FormatScenario(day));
+      ASSERT_TRUE(parsed.ok()) << "seed " << seed << ", " << meetings
+                               << " meetings: " << parsed.error;
+      ASSERT_EQ(*parsed.scenario, day) << "seed " << seed;
+    }
+  }
 }
 
 TEST(ScenarioGeneratorTest, DaysArePlausible) {
@@ -105,6 +147,17 @@ TEST(ScenarioGeneratorTest, StartsRelativeOrAtTheGivenTime) {
             IsKansaiCourse(relative.meetings[1].course_code));
   Scenario absolute = GenerateScenario(Options(5, TimeSpec{false, 9 * 3600 + 50 * 60}));
   EXPECT_EQ(HhMmText(absolute.meetings[0].races[0].post_time.seconds), "0950");
+
+  // A start too late for the day to end before midnight is moved back: a twelfth race of
+  // the third meeting would go at 23:59. An early start's odds boards begin at midnight.
+  Scenario late = GenerateScenario(Options(5, TimeSpec{false, 22 * 3600}, 3));
+  EXPECT_EQ(HhMmText(late.meetings[0].races[0].post_time.seconds), "1819");
+  EXPECT_EQ(HhMmText(late.meetings[2].races[10].post_time.seconds), "2329");
+  EXPECT_EQ(PostTimeOrderError(late, 0), "");
+  Scenario early = GenerateScenario(Options(5, TimeSpec{false, 10 * 60}, 1));
+  const Race& first = early.meetings[0].races[0];
+  EXPECT_EQ(first.odds.front().at, (TimeSpec{false, 0}));
+  EXPECT_LT(first.odds.back().at.seconds, first.post_time.seconds);
 }
 
 }  // namespace

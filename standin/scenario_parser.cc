@@ -163,7 +163,8 @@ bool ParseDuration(std::string_view text, int& ms) {
   return true;
 }
 
-// "12.5" → 125, "3" → 30, "-" → 0 (no odds).
+// "12.5" → 125, "3" → 30, "-" → 0 (no odds). Values below 1.0 are read as they are
+// (the caller refuses them with its own message).
 bool ParseOdds(std::string_view text, int& tenths) {
   if (text == "-") {
     tenths = 0;
@@ -181,7 +182,7 @@ bool ParseOdds(std::string_view text, int& tenths) {
   }
   if (whole > 999) return false;
   tenths = whole * 10 + tenth;
-  return tenths > 0;
+  return true;
 }
 
 std::vector<std::string> SplitList(std::string_view text) {
@@ -210,6 +211,8 @@ struct MeetingContext {
   bool year_given = false;
   bool open_given = false;
   std::optional<FillRequest> fill;
+  int fill_line = 0;
+  std::vector<std::pair<int, int>> race_lines;  // (race number, line) of the written races
 };
 
 class Parser {
@@ -322,7 +325,9 @@ class Parser {
   }
 
   bool Time(std::string_view key, std::string_view text, TimeSpec& time) {
-    std::optional<TimeSpec> parsed = ParseTimeSpec(text);
+    std::string why;
+    std::optional<TimeSpec> parsed = ParseTimeSpec(text, &why);
+    if (!parsed && !why.empty()) return Fail(std::string(key) + " " + Quote(text) + ": " + why);
     if (!parsed) {
       return Fail(std::string(key) + " must be a time such as 10:05, 10:05:30, +25m or +90s, not " +
                   Quote(text));
@@ -466,7 +471,7 @@ class Parser {
     if (!first_post) return Fail("fill needs first-post= (the post time of race 1)");
     if (!Time("first-post", *first_post, fill.first_post)) return false;
     int seed = 1;
-    if (!IntKey(args, "races", 1, 12, fill.races) || !IntKey(args, "seed", 0, 2000000000, seed)) {
+    if (!IntKey(args, "races", 11, 12, fill.races) || !IntKey(args, "seed", 0, 2000000000, seed)) {
       return false;
     }
     fill.seed = static_cast<std::uint64_t>(seed);
@@ -474,7 +479,15 @@ class Parser {
     if (!DurationKey(args, "every", every_ms)) return false;
     if (every_ms < 60000) return Fail("every must be at least a minute");
     fill.every_seconds = every_ms / 1000;
+    // A post time of a day or more would wrap ahead of race 1.
+    int last = FillPostSeconds(fill.first_post, fill.every_seconds, fill.races);
+    if (last >= kSecondsPerDay) {
+      return Fail("fill puts race " + std::to_string(fill.races) + " at " +
+                  FormatTimeSpec({fill.first_post.relative, last}) +
+                  ", past midnight (a meeting's races go within the day)");
+    }
     context_.fill = fill;
+    context_.fill_line = line_;
     return true;
   }
 
@@ -499,6 +512,7 @@ class Parser {
         !TextKey(args, "title1", 28, race.title1) || !TextKey(args, "title2", 28, race.title2)) {
       return false;
     }
+    context_.race_lines.emplace_back(race.number, line_);
     meeting.races.push_back(std::move(race));
     current_race_ = static_cast<int>(meeting.races.size()) - 1;
     race_line_ = line_;
@@ -544,6 +558,7 @@ class Parser {
     if (!race) return false;
     if (race->horses.empty()) return Fail("odds lines must come after the race's horse lines");
     if (!race->finish_order.empty()) return Fail("odds lines must come before the result line");
+    if (!HorsesWithoutHoles(*race)) return false;
     const std::vector<std::string>& words = args.positional();
     if (words.empty()) return Fail("odds needs a time and one value per horse");
     OddsSnapshot snapshot;
@@ -561,19 +576,41 @@ class Parser {
                   std::to_string(words.size() - 1));
     }
     for (std::size_t i = 1; i < words.size(); ++i) {
+      std::string number = std::to_string(i);
       int tenths = 0;
       if (!ParseOdds(words[i], tenths)) {
-        return Fail("odds of horse " + std::to_string(i) +
-                    " must be like 12.5, 3 or -, up to 999.9, not " + Quote(words[i]));
+        return Fail("odds of horse " + number + " must be like 12.5, 3 or -, up to 999.9, not " +
+                    Quote(words[i]));
       }
+      // Horses run 1..n (checked above), so every value has its horse.
       const Horse* horse = FindHorse(*race, static_cast<int>(i));
-      if (tenths > 0 && (!horse || horse->scratched)) {
-        return Fail("horse " + std::to_string(i) +
-                    (horse ? " is scratched" : " is not in the race") + ": its odds must be -");
+      if (horse->scratched && words[i] != "-") {
+        return Fail("horse " + number + " is scratched: its odds must be -");
+      }
+      if (!horse->scratched && words[i] == "-") {
+        return Fail("horse " + number + " runs: its odds must be a number, not - (a race " +
+                    "without odds yet has no odds lines)");
+      }
+      if (!horse->scratched && tenths < 10) {
+        return Fail("odds of horse " + number + " must be at least 1.0, not " + Quote(words[i]));
       }
       snapshot.win_odds_tenths.push_back(tenths);
     }
     race->odds.push_back(std::move(snapshot));
+    return true;
+  }
+
+  // A race's records run 1..n: PAT has no record inside the starter count without its
+  // horse. Reported at the race's line.
+  bool HorsesWithoutHoles(const Race& race) {
+    for (int number = 1; number <= StarterCount(race); ++number) {
+      if (!FindHorse(race, number)) {
+        return Fail("race " + std::to_string(race.number) + " has no horse " +
+                        std::to_string(number) + " (horses are numbered 1 to " +
+                        std::to_string(StarterCount(race)) + " without a gap)",
+                    race_line_);
+      }
+    }
     return true;
   }
 
@@ -589,6 +626,7 @@ class Parser {
     if (!race) return false;
     if (race->horses.empty()) return Fail("the result line must come after the race's horse lines");
     if (!race->finish_order.empty()) return Fail("a race has one result line at most");
+    if (!HorsesWithoutHoles(*race)) return false;
     if (!Positional(args, 0, 0, "result takes only key=value pairs")) return false;
     auto order = args.Take("order");
     if (!order) return Fail("result needs order= (horse numbers, winner first: order=3,1,7,5,2)");
@@ -706,8 +744,11 @@ class Parser {
   void FinishRace() {
     if (!in_meeting_ || current_race_ < 0) return;
     const Race& race = scenario_.meetings.back().races[static_cast<std::size_t>(current_race_)];
-    if (race.horses.empty())
+    if (race.horses.empty()) {
       Fail("race " + std::to_string(race.number) + " has no horses", race_line_);
+    } else {
+      HorsesWithoutHoles(race);
+    }
     current_race_ = -1;
   }
 
@@ -726,6 +767,7 @@ class Parser {
     }
     std::sort(meeting.races.begin(), meeting.races.end(),
               [](const Race& a, const Race& b) { return a.number < b.number; });
+    if (!RacesWithoutHoles(meeting) || !PostTimesRise(meeting)) return;
     if (!context_.open_given) {
       meeting.open_flags = std::string(12, '0');
       for (const Race& race : meeting.races) {
@@ -733,6 +775,58 @@ class Parser {
       }
     }
     years_given_.push_back(context_.year_given);
+  }
+
+  // A meeting runs races 1..n, n 11 or 12, as PAT's meeting file counts them.
+  // Reported at the meeting's line. Races are sorted by number.
+  bool RacesWithoutHoles(const Meeting& meeting) {
+    for (std::size_t i = 0; i < meeting.races.size(); ++i) {
+      int number = static_cast<int>(i) + 1;
+      if (meeting.races[i].number != number) {
+        return Fail("the meeting has no race " + std::to_string(number) +
+                        " (races are numbered 1 to 11 or 12 without a gap; a fill line "
+                        "completes them)",
+                    context_.line);
+      }
+    }
+    if (meeting.races.size() < 11) {
+      return Fail("the meeting ends at race " + std::to_string(meeting.races.size()) +
+                      "; a meeting has 11 or 12 races (a fill line completes them)",
+                  context_.line);
+    }
+    return true;
+  }
+
+  // The line that wrote race `number`, else the fill line that made it up.
+  int RaceLineOf(int number) const {
+    for (const auto& [race, line] : context_.race_lines) {
+      if (race == number) return line;
+    }
+    return context_.fill_line;
+  }
+
+  // Post times rise with the race number. Relative and absolute times are compared only
+  // with their own kind here; PostTimeOrderError checks the whole day once the start is
+  // known. Reported at the later race's line, or at the earlier one's when the later race
+  // was made up by fill.
+  bool PostTimesRise(const Meeting& meeting) {
+    for (bool relative : {false, true}) {
+      const Race* previous = nullptr;
+      for (const Race& race : meeting.races) {
+        if (race.post_time.relative != relative) continue;
+        if (previous && race.post_time.seconds <= previous->post_time.seconds) {
+          bool written = RaceLineOf(race.number) != context_.fill_line;
+          int line = written ? RaceLineOf(race.number) : RaceLineOf(previous->number);
+          return Fail(
+              "race " + std::to_string(race.number) + " goes at " + FormatTimeSpec(race.post_time) +
+                  ", not after race " + std::to_string(previous->number) + " at " +
+                  FormatTimeSpec(previous->post_time) + " (post times rise with the race number)",
+              line);
+        }
+        previous = &race;
+      }
+    }
+    return true;
   }
 
   void Finish() {

@@ -18,7 +18,9 @@ struct ScenarioParseResult {
 };
 
 // Parses scenario text (UTF-8, a leading byte-order mark and CR LF line ends accepted).
-// Times stay as written: call Resolve() with the stand-in's start time before use.
+// Times stay as written: call Resolve() with the stand-in's start time before use, and
+// PostTimeOrderError() for that start first (times of different kinds, and relative
+// times running past midnight, can only be checked once the start is known).
 ScenarioParseResult ParseScenario(std::string_view text);
 
 // Reads and parses a file; a file that cannot be read gives an error naming it.

@@ -15,6 +15,7 @@ account subscriber=12345678 pin=8147 balance=100000 second=500
 timing communication=2s window=150ms
 
 meeting 京都 kai=3 nichi=4          # year from the date
+  fill races=11 seed=7 first-post=+12m
   race 1 post=+12m surface=ダ distance=1200 title1=サラ系３歳未勝利
     horse 1 キタノカゼ 北村友一
     horse 2 "ソラ ノ ユメ" 松本大輔 scratched
@@ -23,6 +24,7 @@ meeting 京都 kai=3 nichi=4          # year from the date
     odds 09:40 4 - 1.6
     result order=3,1 time=1.12.3 margins=クビ turf=良 dirt=稍重
 meeting 6 year=2025
+  fill races=12 seed=3 first-post=09:35
   race 2 post=10:05
     horse 1 ツキ 森誠
     result order=1 win=120 place=
@@ -45,7 +47,7 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
   const Meeting& kyoto = s.meetings[0];
   EXPECT_EQ(kyoto.course_code, 8);
   EXPECT_EQ(kyoto.year, 2026);
-  EXPECT_EQ(kyoto.open_flags, "100000000000");
+  EXPECT_EQ(kyoto.open_flags, "111111111110");  // left out: every race held is open
   const Race& race = kyoto.races[0];
   EXPECT_EQ(race.post_time, (TimeSpec{true, 720}));
   EXPECT_EQ(race.surface, "ダ");
@@ -61,8 +63,8 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
 
   EXPECT_EQ(s.meetings[1].course_code, 6);
   EXPECT_EQ(s.meetings[1].year, 2025);
-  EXPECT_EQ(s.meetings[1].open_flags, "010000000000");
-  EXPECT_TRUE(s.meetings[1].races[0].place_payouts_yen.empty());
+  EXPECT_EQ(s.meetings[1].races[1].post_time, (TimeSpec{false, 36300}));
+  EXPECT_TRUE(s.meetings[1].races[1].place_payouts_yen.empty());
 
   ASSERT_EQ(s.faults.size(), 2u);
   EXPECT_EQ(s.faults[0].kind, FaultKind::kRejectTicket);
@@ -73,35 +75,64 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
 
 TEST(ScenarioParserTest, ErrorsNameTheLine) {
   struct Case {
-    const char* text;
+    std::string text;
     int line;
     const char* message_part;
   };
-  const std::string head = "date 2026-04-12\nmeeting 東京\nrace 1 post=10:00\n";  // lines 1-3
+  // Lines 1-4; race 1 at 10:00, the made-up races 2-12 every 30 minutes from it.
+  const std::string head =
+      "date 2026-04-12\nmeeting 東京\nfill races=12 seed=1 first-post=10:00\nrace 1 post=10:00\n";
+  const std::string other = "horse 1 A B\nmeeting 中山\n";  // a second meeting from line 6
   const Case cases[] = {
-      {"hosre 1 A B\n", 4, "unknown keyword \"hosre\""},
-      {"horse 1 A\n", 4, "number, name and rider"},
-      {"horse 19 A B\n", 4, "horse number"},
-      {"horse 1 A B\nhorse 1 C D\n", 5, "already in this race"},
-      {"horse 1 A B fast\n", 4, "scratched"},
-      {"horse 1 アイウエオカキクケコ B\n", 4, "20 bytes"},
-      {"horse 1 A B\nodds 10:00 3.5 2.0\n", 5, "needs 1 values"},
-      {"horse 1 A B\nodds 10:00 3.55\n", 5, "odds of horse 1"},
-      {"horse 1 A B\nodds 10:00 3.5\nodds 9:00 3.5\n", 6, "time order"},
-      {"horse 1 A B scratched\nodds 10:00 3.5\n", 5, "scratched"},
-      {"horse 1 A B\nresult order=2\n", 5, "not in the race"},
-      {"horse 1 A B\nresult order=1\n", 5, "win="},
-      {"horse 1 A B\nresult order=1 win=200 speed=3\n", 5, "unknown key \"speed\""},
-      {"horse 1 A B\nresult order=1 win=200 win=300\n", 5, "given twice"},
-      {"horse 1 \"A B\n", 4, "not closed"},
-      {"race 1 post=10:30\n", 3, "race 1 has no horses"},
-      {"horse 1 A B\nrace 2 post=25:00\n", 5, "post must be a time"},
-      {"horse 1 A B\nfault missing-file race=3\n", 5, "needs file="},
-      {"horse 1 A B\nfault reject-ticket status=0000\n", 5, "other than 0000"},
-      {"horse 1 A B\nfault power-cut\n", 5, "unknown fault"},
-      {"horse 1 A B\nmeeting 東京\n", 5, "two meetings"},
-      {"horse 1 A B\nmeeting 大井\n", 5, "unknown racecourse"},
-      {"horse 1 A B\naccount pin=81470\n", 5, "pin must be four digits"},
+      {"hosre 1 A B\n", 5, "unknown keyword \"hosre\""},
+      {"horse 1 A\n", 5, "number, name and rider"},
+      {"horse 19 A B\n", 5, "horse number"},
+      {"horse 1 A B\nhorse 1 C D\n", 6, "already in this race"},
+      {"horse 1 A B fast\n", 5, "scratched"},
+      {"horse 1 アイウエオカキクケコ B\n", 5, "20 bytes"},
+      {"horse 1 A B\nodds 10:00 3.5 2.0\n", 6, "needs 1 values"},
+      {"horse 1 A B\nodds 10:00 3.55\n", 6, "odds of horse 1"},
+      {"horse 1 A B\nodds 10:00 3.5\nodds 9:00 3.5\n", 7, "time order"},
+      {"horse 1 A B scratched\nodds 10:00 3.5\n", 6, "scratched"},
+      {"horse 1 A B scratched\nodds 10:00 0\n", 6, "scratched: its odds must be -"},
+      {"horse 1 A B\nresult order=2\n", 6, "not in the race"},
+      {"horse 1 A B\nresult order=1\n", 6, "win="},
+      {"horse 1 A B\nresult order=1 win=200 speed=3\n", 6, "unknown key \"speed\""},
+      {"horse 1 A B\nresult order=1 win=200 win=300\n", 6, "given twice"},
+      {"horse 1 \"A B\n", 5, "not closed"},
+      {"race 1 post=10:30\n", 4, "race 1 has no horses"},
+      {"horse 1 A B\nrace 2 post=25:00\n", 6, "post must be a time"},
+      {"horse 1 A B\nfault missing-file race=3\n", 6, "needs file="},
+      {"horse 1 A B\nfault reject-ticket status=0000\n", 6, "other than 0000"},
+      {"horse 1 A B\nfault power-cut\n", 6, "unknown fault"},
+      {"horse 1 A B\nmeeting 東京\n", 6, "two meetings"},
+      {"horse 1 A B\nmeeting 大井\n", 6, "unknown racecourse"},
+      {"horse 1 A B\naccount pin=81470\n", 6, "pin must be four digits"},
+      // Days PAT cannot produce. A gap among the horses is found once they are all
+      // written (at the first odds or result line, or at the race's end) and named at
+      // the race's line.
+      {"horse 1 A B\nhorse 3 C D\nodds 10:00 2 - 3\n", 4, "no horse 2"},
+      {"horse 3 C D\nhorse 1 A B\nresult order=1,3 win=200\n", 4, "no horse 2"},
+      {"horse 1 A B\nhorse 3 C D\n", 4, "no horse 2"},
+      {"horse 1 A B\nhorse 2 C D\nodds 09:00 2.5 -\n", 7, "horse 2 runs"},
+      {"horse 1 A B\nodds 09:00 0.9\n", 6, "at least 1.0"},
+      {"horse 1 A B\nodds 09:00 0\n", 6, "at least 1.0"},
+      // Post times rise with the race number: named at the written race's line.
+      {"horse 1 A B\nrace 2 post=10:00\nhorse 1 A B\n", 6,
+       "race 2 goes at 10:00, not after race 1"},
+      {"horse 1 A B\nrace 3 post=11:45\nhorse 1 A B\n", 6,
+       "race 4 goes at 11:30, not after race 3"},
+      {other + "fill races=12 seed=1 first-post=+10m\nrace 5 post=+5m\nhorse 1 A B\n", 8,
+       "race 5 goes at +5m, not after race 4 at +1h40m"},
+      // Race numbers run 1..n, n 11 or 12: named at the meeting's line.
+      {other + "race 1 post=10:00\nhorse 1 A B\nrace 3 post=11:00\nhorse 1 A B\n", 6, "no race 2"},
+      {other + "race 1 post=10:00\nhorse 1 A B\n", 6, "ends at race 1"},
+      {other + "fill races=10 seed=1 first-post=10:00\n", 7, "races must be a number from 11"},
+      // A fill that runs past midnight; a relative time too long for an int of seconds.
+      {other + "fill races=12 seed=1 first-post=19:00\n", 7, "race 12 at 24:30, past midnight"},
+      {other + "fill races=11 seed=1 first-post=+19h every=60m\n", 7, "race 11 at +29h00m"},
+      {"horse 1 A B\nrace 2 post=+1234567h\n", 6, "under 24 hours"},
+      {"horse 1 A B\nodds +24h 2\n", 6, "under 24 hours"},
   };
   for (const Case& c : cases) {
     ScenarioParseResult result = ParseScenario(head + c.text);
@@ -110,8 +141,9 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
     EXPECT_NE(result.error.find(c.message_part), std::string::npos) << result.error;
     EXPECT_TRUE(result.error.starts_with("line " + std::to_string(c.line) + ": ")) << result.error;
   }
-  EXPECT_NE(ParseScenario("meeting 東京\nrace 1 post=10:00\nhorse 1 A B\n").error.find("no date"),
-            std::string::npos);
+  EXPECT_NE(
+      ParseScenario("meeting 東京\nfill races=12 seed=1 first-post=10:00\n").error.find("no date"),
+      std::string::npos);
   EXPECT_NE(ParseScenario("horse 1 A B\n").error.find("before any race"), std::string::npos);
 }
 

@@ -3,7 +3,8 @@
 //   scenario_gen --seed N [--start HH:MM] [--meetings 1-3] [--date YYYY-MM-DD] > day.scn
 //
 // Without --start the post times are relative to the stand-in's start (first race 15
-// minutes after it), so the day fits whatever time the stand-in is started at.
+// minutes after it), so the day fits any start early enough for its last race to go
+// before midnight. --start is 18:19 at the latest, for the same reason.
 
 #include <charconv>
 #include <cstdio>
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--start") {
       std::optional<TimeSpec> start = ParseTimeSpec(value);
       if (!start || start->relative) return Usage("--start needs a time of day such as 10:05");
+      if (start->seconds > kLatestGeneratedFirstPost) {
+        return Usage("--start " + std::string(value) +
+                     " is too late: the day's last race would go " + "after midnight (" +
+                     FormatTimeSpec({false, kLatestGeneratedFirstPost}) + " at the latest)");
+      }
       options.first_post = start;
     } else if (arg == "--meetings") {
       if (!Number(value, options.meetings) || options.meetings < 1 || options.meetings > 3) {

@@ -482,6 +482,81 @@ TEST_F(PatTest, CardsOddsAndResultsComeOnlyWhenOrderedAndOnlyOnceTheRaceIsConfir
   EXPECT_EQ(Read(result3).size(), 711u);
 }
 
+// 阪神 (slot 2): race 2 with three boards, race 3 with none published yet.
+constexpr char kOddsDay[] = R"(
+meeting 阪神 kai=1 nichi=1
+  fill races=12 seed=9 first-post=11:00
+  race 2 post=11:30
+    horse 1 アイ 甲
+    horse 2 カイ 乙
+    horse 3 サイ 丙 scratched
+    odds 09:00 2.5 4.0 -
+    odds 10:30 3.1 3.3 -
+    odds 11:00 2.0 5.0 -
+  race 3 post=12:00
+    horse 1 アイ 甲
+    horse 2 カイ 乙 scratched
+    horse 3 サイ 丙
+)";
+
+// Win odds of horse k in an odds file (five bytes at 145 + 18 (k - 1)).
+std::string WinOdds(const std::string& file, int horse) {
+  std::size_t at = 145 + 18 * static_cast<std::size_t>(horse - 1);
+  return file.size() >= at + 5 ? file.substr(at, 5) : "<short>";
+}
+
+TEST_F(PatTest, ARaceWithoutOddsYetGetsAnOddsFileOfBlanks) {
+  Launch(kOddsDay);
+  Information info = OpenInformation();
+  Order(info, 2, [&] {
+    Key(info.grid, msg::kVkRight, 2);
+    Key(info.grid, msg::kVkReturn);
+  });
+  Communicate();
+  const Meeting& hanshin = pat_->standin()->scenario().meetings[2];
+  std::string odds = Read(OddsFileName(hanshin, 3));
+  // Blank for every horse, running or past the starters, and " ﾄﾘｹｼ" for the scratched one.
+  std::string expected(827, ' ');
+  expected.replace(0, 2, "03");
+  expected.replace(145 + 18, 5, " \xC4\xD8\xB9\xBC");
+  EXPECT_EQ(odds, expected);
+}
+
+// The odds are those in force when the download ends, not when it was ordered; the grid
+// keeps its marks, so "通信" alone fetches the same files again.
+TEST_F(PatTest, DownloadsTakeTheBoardInForceAsTheyEndAndAReOrderFetchesThemAgain) {
+  Launch(kOddsDay);
+  Information info = OpenInformation();
+  const Meeting& hanshin = pat_->standin()->scenario().meetings[2];
+  const std::string card = RaceCardFileName(hanshin, 2);
+  const std::string odds = OddsFileName(hanshin, 2);
+  world().SetTimeOfDay(10, 29, 0);
+  // Race 2: its odds (row 1) and its card (row 3).
+  Order(info, 2, [&] {
+    Key(info.grid, msg::kVkRight);
+    Key(info.grid, msg::kVkReturn);
+    Key(info.grid, msg::kVkDown, 2);
+    Key(info.grid, msg::kVkReturn);
+  });
+  ASSERT_LT(world().Now().minute, 30);  // ordered under the board of 09:00
+  // "通信" waits for its "ＯＫ" past 10:30, when the next board comes.
+  ASSERT_NE(Wait("ThunderRT6FormDC", "通信"), kNoWindow);
+  world().RunFor(90'000);
+  Communicate();
+  EXPECT_EQ(WinOdds(Read(odds), 1), "  3.1");
+  EXPECT_EQ(WinOdds(Read(odds), 2), "  3.3");
+
+  // A re-order: the files come again, the odds as they stand now.
+  std::filesystem::remove(pat_->HostPath(card));
+  std::filesystem::remove(pat_->HostPath(odds));
+  ASSERT_FALSE(Exists(card));
+  world().SetTimeOfDay(11, 0, 0);
+  Press(info.communicate);
+  Communicate();
+  EXPECT_EQ(Read(card).size(), 958u);
+  EXPECT_EQ(WinOdds(Read(odds), 1), "  2.0");
+}
+
 TEST_F(PatTest, CourseBoxPicksTheMeetingWhoseFilesComeDown) {
   Launch();
   Information info = OpenInformation();
