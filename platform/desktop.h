@@ -27,8 +27,8 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
 
-  // The first top-level window whose caption equals `caption` exactly (UTF-8, compared
-  // as the system compares captions: full-width and half-width forms differ).
+  // The first top-level window, in the system's order, whose caption equals `caption`
+  // exactly (UTF-8; full-width and half-width forms differ, and so does letter case).
   // An empty `class_name` matches any class. Returns kNoWindow when there is none.
   virtual WindowHandle FindTopLevel(std::string_view class_name, std::string_view caption) = 0;
 

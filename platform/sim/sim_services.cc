@@ -7,21 +7,25 @@ namespace velmora::platform::sim {
 
 // --- clipboard
 
-bool SimClipboard::SetText(std::string_view utf8, ClipboardContent content) {
-  if (world_.clipboard_held_by_other) {
-    world_.now_ms += kClipboardRetryMs;  // the retries block the thread
-    return false;
+bool SimClipboard::WaitUntilFree() {
+  const std::int64_t deadline = world_.now_ms + kClipboardRetryMs;
+  while (world_.clipboard_held_by_other) {
+    if (world_.now_ms >= deadline) return false;
+    world_.loop.ProcessPendingMessages();
+    world_.loop.Sleep(kClipboardWaitSliceMs);
   }
+  return true;
+}
+
+bool SimClipboard::SetText(std::string_view utf8, ClipboardContent content) {
+  if (!WaitUntilFree()) return false;
   world_.clipboard_text = std::string(utf8);
   world_.clipboard_private = content == ClipboardContent::kPrivate;
   return true;
 }
 
 bool SimClipboard::Empty() {
-  if (world_.clipboard_held_by_other) {
-    world_.now_ms += kClipboardRetryMs;
-    return false;
-  }
+  if (!WaitUntilFree()) return false;
   world_.clipboard_text.reset();
   world_.clipboard_private = false;
   return true;

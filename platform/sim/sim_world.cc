@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <stdexcept>
 
+#include "platform/long_time_text.h"
 #include "platform/sim/sim_world_impl.h"
 
 namespace velmora::platform::sim {
@@ -68,10 +68,8 @@ void SimWorld::Impl::SetTimeOfDay(int hour, int minute, int second) {
 LocalTime SimClock::Now() { return world_.Now(); }
 
 std::string SimClock::LongTimeText(const LocalTime& time) {
-  // The Japanese long time format "H:mm:ss".
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d:%02d", time.hour, time.minute, time.second);
-  return text;
+  // A Japanese user's: no leading zero on the hour.
+  return FormatLongTime(time, /*hour_leading_zero=*/false);
 }
 
 std::int64_t SimClock::MonotonicMs() { return world_.now_ms; }

@@ -142,8 +142,11 @@ class SimWorld {
 
   // --- clipboard
   std::optional<std::string> clipboard_text() const;
-  bool clipboard_private() const;           // the last SetText was marked private
-  void SetClipboardHeldByOther(bool held);  // SetText/Empty then fail after their retries
+  bool clipboard_private() const;  // the last SetText was marked private
+  // SetText/Empty then retry for kClipboardRetryMs in 10 ms slices, each dispatching
+  // what has fallen due before it sleeps, as the program's waits do; they fail if the
+  // clipboard is still held then.
+  void SetClipboardHeldByOther(bool held);
 
   // --- shell: a program is a file in the simulated file system plus a launcher
   using Launcher = std::function<void(std::string_view working_directory)>;

@@ -19,8 +19,10 @@ namespace velmora::platform::sim {
 
 // How long a send to a hung window blocks before it gives up.
 inline constexpr std::int64_t kSendTimeoutMs = 5000;
-// How long SetText/Empty keep retrying while another program holds the clipboard.
+// How long SetText/Empty keep retrying while another program holds the clipboard, and
+// how long each wait between two tries lasts.
 inline constexpr std::int64_t kClipboardRetryMs = 1000;
+inline constexpr int kClipboardWaitSliceMs = 10;
 // The shell's result for a successful start (anything above 32 means success).
 inline constexpr int kShellSuccess = 42;
 
@@ -147,9 +149,16 @@ class SimClipboard final : public Clipboard {
   explicit SimClipboard(SimWorld::Impl& world) : world_(world) {}
   bool SetText(std::string_view utf8, ClipboardContent content) override;
   bool Empty() override;
+  // Does not wait while the clipboard is held: the stand-in reads it inside a Send, where
+  // nothing else may be dispatched.
   std::optional<std::string> GetText() override;
 
  private:
+  // Waits while another program holds the clipboard, as the real one does: in slices
+  // that first dispatch what is due, then sleep. False when it is still held after
+  // kClipboardRetryMs.
+  bool WaitUntilFree();
+
   SimWorld::Impl& world_;
 };
 

@@ -303,5 +303,36 @@ TEST(SimServicesTest, ClipboardMessageBoxesAndSecrets) {
   EXPECT_EQ(secrets.Unprotect("8147"), std::nullopt);
 }
 
+TEST(SimServicesTest, ClipboardRetriesServeWhatFallsDueMeanwhile) {
+  ScratchWorld w;
+  Clipboard& clipboard = w.world.platform().clipboard;
+  const WindowHandle window = w.world.CreateWindow(Top("TMainForm", "Velmora"));
+  w.world.SetClipboardHeldByOther(true);
+  std::vector<std::int64_t> ran;
+  w.world.After(200, [&] { ran.push_back(w.world.now_ms()); });
+  w.world.After(205, [&] { ran.push_back(w.world.now_ms()); });
+  ASSERT_TRUE(w.world.platform().desktop.Post(window, kWmKeyDown, kVkReturn, 0));
+
+  EXPECT_FALSE(clipboard.SetText("x", ClipboardContent::kOrdinary));
+  EXPECT_EQ(w.world.now_ms(), 1000);
+  // The posted message in the first slice, each event in the first slice at or after its
+  // time.
+  EXPECT_EQ(w.world.messages(),
+            (std::vector<MessageRecord>{{window, kWmKeyDown, kVkReturn, 0, true, 0}}));
+  EXPECT_EQ(ran, (std::vector<std::int64_t>{200, 210}));
+
+  // Let go during a slice: the try after that slice's sleep takes it. Empty waits the
+  // same way.
+  w.world.After(300, [&] { w.world.SetClipboardHeldByOther(false); });
+  EXPECT_TRUE(clipboard.SetText("y", ClipboardContent::kOrdinary));
+  EXPECT_EQ(w.world.now_ms(), 1310);
+  EXPECT_EQ(w.world.clipboard_text(), "y");
+  w.world.SetClipboardHeldByOther(true);
+  w.world.After(50, [&] { w.world.SetClipboardHeldByOther(false); });
+  EXPECT_TRUE(clipboard.Empty());
+  EXPECT_EQ(w.world.now_ms(), 1370);
+  EXPECT_EQ(w.world.clipboard_text(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace velmora::platform::sim

@@ -12,13 +12,13 @@ namespace velmora::platform::win32 {
 namespace {
 
 constexpr DWORD kRetryForMs = 1000;
-constexpr DWORD kRetrySliceMs = 10;
 
 // The clipboard, open for one operation; closed when the session ends.
 class ClipboardSession {
  public:
-  // Tries to open the clipboard for `owner` until about a second has passed.
-  ClipboardSession(HWND owner, std::string& error) {
+  // Tries to open the clipboard for `owner` until about a second has passed, calling
+  // `wait_slice` between the tries. The clipboard is not ours while it waits.
+  ClipboardSession(HWND owner, const std::function<void()>& wait_slice, std::string& error) {
     ULONGLONG deadline = GetTickCount64() + kRetryForMs;
     while (!(open_ = OpenClipboard(owner) != FALSE)) {
       if (GetTickCount64() >= deadline) {
@@ -31,7 +31,7 @@ class ClipboardSession {
         }
         return;
       }
-      Sleep(kRetrySliceMs);
+      wait_slice();
     }
   }
   ~ClipboardSession() {
@@ -74,7 +74,8 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 }  // namespace
 
-Win32Clipboard::Win32Clipboard() {
+Win32Clipboard::Win32Clipboard(std::function<void()> wait_slice)
+    : wait_slice_(wait_slice ? std::move(wait_slice) : [] { Sleep(kClipboardWaitSliceMs); }) {
   static const wchar_t kClassName[] = L"VelmoraClipboardOwner";
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
@@ -97,7 +98,7 @@ Win32Clipboard::~Win32Clipboard() {
 }
 
 bool Win32Clipboard::SetText(std::string_view utf8, ClipboardContent content) {
-  ClipboardSession session(ToHwnd(owner_), last_error_);
+  ClipboardSession session(ToHwnd(owner_), wait_slice_, last_error_);
   if (!session.open()) return false;
   if (!EmptyClipboard()) {
     last_error_ = LastErrorText("EmptyClipboard");
@@ -123,7 +124,7 @@ bool Win32Clipboard::SetText(std::string_view utf8, ClipboardContent content) {
 }
 
 bool Win32Clipboard::Empty() {
-  ClipboardSession session(ToHwnd(owner_), last_error_);
+  ClipboardSession session(ToHwnd(owner_), wait_slice_, last_error_);
   if (!session.open()) return false;
   if (!EmptyClipboard()) {
     last_error_ = LastErrorText("EmptyClipboard");
@@ -133,7 +134,7 @@ bool Win32Clipboard::Empty() {
 }
 
 std::optional<std::string> Win32Clipboard::GetText() {
-  ClipboardSession session(ToHwnd(owner_), last_error_);
+  ClipboardSession session(ToHwnd(owner_), wait_slice_, last_error_);
   if (!session.open()) return std::nullopt;
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   if (!data) return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
 // Clipboard on the real system. The clipboard is opened only for the moment of one
-// operation; while another program holds it we retry for about a second.
+// operation; while another program holds it we retry for about a second, waiting in
+// slices that the owner of the clipboard object chooses.
 
+#include <functional>
 #include <string>
 
 #include "platform/clipboard.h"
@@ -9,9 +11,16 @@
 
 namespace velmora::platform::win32 {
 
+// How long one wait between two tries to open the clipboard lasts.
+inline constexpr int kClipboardWaitSliceMs = 10;
+
 class Win32Clipboard : public Clipboard {
  public:
-  Win32Clipboard();
+  // `wait_slice` waits about kClipboardWaitSliceMs between two tries to open the
+  // clipboard. A program with a message loop passes one that first handles its pending
+  // window messages, so that it stays live meanwhile; empty: a plain sleep, for a
+  // program without a loop.
+  explicit Win32Clipboard(std::function<void()> wait_slice = {});
   ~Win32Clipboard() override;
   Win32Clipboard(const Win32Clipboard&) = delete;
   Win32Clipboard& operator=(const Win32Clipboard&) = delete;
@@ -27,6 +36,7 @@ class Win32Clipboard : public Clipboard {
   const std::string& last_error() const { return last_error_; }
 
  private:
+  std::function<void()> wait_slice_;
   // A message-only window of ours: clipboard data needs an owner window.
   WindowHandle owner_ = kNoWindow;
   std::string last_error_;

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_clock.h"
 
+#include "platform/long_time_text.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
@@ -40,26 +41,13 @@ std::string Win32Clock::LongTimeText(const LocalTime& time) {
 }
 
 std::string LongTimeTextIn(const wchar_t* locale, const LocalTime& time) {
-  SYSTEMTIME system{};
-  system.wYear = static_cast<WORD>(time.year);
-  system.wMonth = static_cast<WORD>(time.month);
-  system.wDay = static_cast<WORD>(time.day);
-  system.wHour = static_cast<WORD>(time.hour);
-  system.wMinute = static_cast<WORD>(time.minute);
-  system.wSecond = static_cast<WORD>(time.second);
-  system.wMilliseconds = static_cast<WORD>(time.millisecond);
-  // On a 24-hour clock and without a morning or afternoon marker, whatever the format
-  // says: the sequencer reads the hour and the minute back from this text.
-  wchar_t text[128];
-  int length = GetTimeFormatEx(locale, TIME_FORCE24HOURFORMAT | TIME_NOTIMEMARKER, &system, nullptr,
-                               text, 128);
-  if (length <= 1) return {};
-  std::wstring_view shown(text, static_cast<std::size_t>(length - 1));
-  // The blank that stood between the marker and the time.
-  const std::size_t first = shown.find_first_not_of(L' ');
-  if (first == std::wstring_view::npos) return {};
-  shown = shown.substr(first, shown.find_last_not_of(L' ') - first + 1);
-  return ToUtf8(shown);
+  // Only the hour's leading zero comes from the locale: the sequencer reads the hour and
+  // the minute back from this text around ":", so a locale's own separator ("9.35.00"),
+  // its 12-hour clock and its morning or afternoon marker are left out.
+  wchar_t picture[128] = L"";
+  const int length = GetLocaleInfoEx(locale, LOCALE_STIMEFORMAT, picture, 128);
+  const std::wstring_view shown(picture, length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+  return FormatLongTime(time, HourHasLeadingZero(ToUtf8(shown)));
 }
 
 std::int64_t Win32Clock::MonotonicMs() { return static_cast<std::int64_t>(GetTickCount64()); }

@@ -16,8 +16,8 @@ class Win32Clock : public Clock {
   explicit Win32Clock(Environment& environment);
 
   LocalTime Now() override;
-  // The user's long time format (GetTimeFormatEx with the user's default locale), on a
-  // 24-hour clock and without a morning or afternoon marker.
+  // The time of day as "H:mm:ss", or "HH:mm:ss" when the user's long time format writes
+  // the hour with a leading zero; always ":" and a 24-hour clock, without a marker.
   std::string LongTimeText(const LocalTime& time) override;
   std::int64_t MonotonicMs() override;
 
@@ -27,8 +27,9 @@ class Win32Clock : public Clock {
   std::optional<DemoClockSetting> demo_clock_;
 };
 
-// The time of day in `locale`'s long time format (nullptr: the user's), on a 24-hour
-// clock and without a morning or afternoon marker.
+// LongTimeText with the leading-zero choice of `locale`'s long time format
+// (LOCALE_NAME_USER_DEFAULT: the user's, with the user's own changes to it). A locale
+// that cannot be read gives no leading zero.
 std::string LongTimeTextIn(const wchar_t* locale, const LocalTime& time);
 
 // Milliseconds since 1970-01-01 UTC by the system clock.

@@ -24,7 +24,31 @@ class DemoClockVariable {
   std::optional<std::string> saved_;
 };
 
-TEST(Win32ClockTest, LongTimeFormatOfAJapaneseUser) {
+// Puts the user's own long time format back as it was when the test ends.
+class UserTimeFormat {
+ public:
+  UserTimeFormat() {
+    wchar_t picture[128] = L"";
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STIMEFORMAT, picture, 128);
+    saved_ = picture;
+  }
+  ~UserTimeFormat() { Set(saved_.c_str()); }
+  bool Set(const wchar_t* picture) {
+    return SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, picture) != FALSE;
+  }
+
+ private:
+  std::wstring saved_;
+};
+
+// The locale's own time separator, for the failure message.
+std::string SeparatorOf(const wchar_t* locale) {
+  wchar_t separator[16] = L"";
+  GetLocaleInfoEx(locale, LOCALE_STIME, separator, 16);
+  return ToUtf8(separator);
+}
+
+TEST(Win32ClockTest, AJapaneseUsersClockEvenWithAFormatOfTheirOwn) {
   wchar_t locale[LOCALE_NAME_MAX_LENGTH] = L"";
   GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
   if (std::wstring_view(locale) != L"ja-JP") {
@@ -36,18 +60,52 @@ TEST(Win32ClockTest, LongTimeFormatOfAJapaneseUser) {
   EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 9, 5, 7, 0}), "9:05:07");
   EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 13, 40, 0, 0}), "13:40:00");
   EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 0, 0, 59, 999}), "0:00:59");
+
+  // A user who changed the separator (and the hour's zero) in the regional settings.
+  UserTimeFormat user;
+  struct Case {
+    const wchar_t* picture;
+    const char* text;
+  };
+  const Case cases[] = {
+      {L"H.mm.ss", "9:35:00"},
+      {L"HH.mm.ss", "09:35:00"},
+      {L"tt hh:mm:ss", "09:35:00"},
+      {L"H:mm:ss", "9:35:00"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(user.Set(c.picture));
+    EXPECT_EQ(clock.LongTimeText(LocalTime{2026, 12, 13, 9, 35, 0, 0}), c.text)
+        << ToUtf8(c.picture);
+  }
 }
 
-// The sequencer reads the hour back from the clock text, so a locale whose long time
-// format has a 12-hour clock and a morning or afternoon marker still gives the 24-hour
-// time alone, in that locale's own form otherwise.
-TEST(Win32ClockTest, ATwelveHourLocaleStillGivesTheTwentyFourHourTimeAlone) {
-  for (const wchar_t* locale : {L"en-US", L"ja-JP"}) {
-    SCOPED_TRACE(ToUtf8(locale));
-    EXPECT_EQ(LongTimeTextIn(locale, LocalTime{2026, 12, 13, 9, 5, 7, 0}), "9:05:07");
-    EXPECT_EQ(LongTimeTextIn(locale, LocalTime{2026, 12, 13, 13, 40, 0, 0}), "13:40:00");
-    EXPECT_EQ(LongTimeTextIn(locale, LocalTime{2026, 12, 13, 0, 10, 0, 0}), "0:10:00");
+// The sequencer reads the hour and the minute back from the clock text around ":", so
+// whatever the locale's separator and clock, the text is the 24-hour time alone with
+// ":"; only the hour's leading zero is the locale's.
+TEST(Win32ClockTest, EveryLocaleGivesTheTwentyFourHourTimeWithColons) {
+  struct Case {
+    const wchar_t* locale;
+    bool leading_zero;
+  };
+  const Case cases[] = {
+      {L"ja-JP", false}, {L"fi-FI", false},  // "9.05.07" in its own format
+      {L"da-DK", true},                      // "09.05.07"
+      {L"fr-CA", true},                      // "09 h 05 min 07 s"
+      {L"it-IT", true},  {L"en-US", false},  // "9:05:07 AM"
+      {L"ko-KR", false},                     // the marker in front
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.locale) + ", whose own separator is \"" + SeparatorOf(c.locale) + "\"");
+    const char* zero = c.leading_zero ? "0" : "";
+    EXPECT_EQ(LongTimeTextIn(c.locale, LocalTime{2026, 12, 13, 9, 5, 7, 0}),
+              std::string(zero) + "9:05:07");
+    EXPECT_EQ(LongTimeTextIn(c.locale, LocalTime{2026, 12, 13, 13, 40, 0, 0}), "13:40:00");
+    EXPECT_EQ(LongTimeTextIn(c.locale, LocalTime{2026, 12, 13, 0, 10, 0, 0}),
+              std::string(zero) + "0:10:00");
   }
+  // A locale the system does not know: no leading zero, still the time alone.
+  EXPECT_EQ(LongTimeTextIn(L"xx-NOWHERE", LocalTime{2026, 12, 13, 9, 5, 7, 0}), "9:05:07");
 }
 
 TEST(Win32ClockTest, PinsAnUnanchoredDemoClockForTheProgramsWeStart) {

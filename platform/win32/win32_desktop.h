@@ -1,6 +1,7 @@
 #pragma once
 // Desktop on the real window system: finds and drives any process's windows with the
-// W functions, so that captions match exactly as the system compares them.
+// W functions. Captions are compared here, code unit for code unit: full-width and
+// half-width forms differ, and so do upper and lower case.
 
 #include "platform/desktop.h"
 

@@ -33,7 +33,9 @@ TEST(Win32DesktopTest, FindsTopLevelWindowsByClassAndExactCaption) {
       {"VelmoraTestForm", "JRA PAT  for  Win 98/95", login.window()},
       {"VelmoraTestForm", "JRA PAT for Win 98/95", question.window()},
       {"VelmoraTestForm", "JRA PAT for Win98/95", kNoWindow},
-      {"VelmoraTestForm", "ﾒｯｾｰｼﾞ", kNoWindow},  // right caption, wrong class
+      {"VelmoraTestForm", "JRA PAT for Win 98/9", kNoWindow},    // a prefix
+      {"VelmoraTestForm", "JRA PAT for Win 98/955", kNoWindow},  // one character more
+      {"VelmoraTestForm", "ﾒｯｾｰｼﾞ", kNoWindow},                  // right caption, wrong class
       {"VelmoraTestDialog", "ｴﾗｰﾒｯｾｰｼﾞ", kNoWindow},
   };
   for (const Case& c : cases) {
@@ -44,9 +46,48 @@ TEST(Win32DesktopTest, FindsTopLevelWindowsByClassAndExactCaption) {
   EXPECT_EQ(desktop.GetClassName(full.window()), "VelmoraTestDialog");
 }
 
+// The system's own caption search ignores letter case (also of full-width letters), so
+// of two windows that differ only there it would give the same one for both captions,
+// whichever lies on top.
+TEST(Win32DesktopTest, TopLevelCaptionsDifferInLetterCase) {
+  RecordingWindow upper("VelmoraTestDialog", "OK");
+  RecordingWindow lower("VelmoraTestDialog", "ok");
+  RecordingWindow full_upper("VelmoraTestDialog", "ＯＫ");
+  RecordingWindow full_lower("VelmoraTestDialog", "ｏｋ");
+  RecordingWindow mixed("VelmoraTestForm", "Pat Menu");
+  Win32Desktop desktop;
+  struct Case {
+    const char* class_name;
+    const char* caption;
+    WindowHandle expected;
+  };
+  const Case cases[] = {
+      {"VelmoraTestDialog", "OK", upper.window()},
+      {"VelmoraTestDialog", "ok", lower.window()},
+      {"", "OK", upper.window()},
+      {"", "ok", lower.window()},
+      {"", "ＯＫ", full_upper.window()},
+      {"", "ｏｋ", full_lower.window()},
+      {"VelmoraTestDialog", "Ok", kNoWindow},  // matches both, but only ignoring case
+      {"", "ｏＫ", kNoWindow},
+      {"VelmoraTestForm", "Pat Menu", mixed.window()},
+      {"VelmoraTestForm", "PAT MENU", kNoWindow},
+      {"", "pat menu", kNoWindow},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(desktop.FindTopLevel(c.class_name, c.caption), c.expected)
+        << c.class_name << " / " << c.caption;
+  }
+}
+
 TEST(Win32DesktopTest, FindsChildrenInOrderAfterAGivenSibling) {
   RecordingWindow parent("VelmoraTestForm", "親",
-                         {{"Static", "一"}, {"Button", "OK"}, {"Static", "二"}, {"Button", ""}});
+                         {{"Static", "一"},
+                          {"Button", "ok"},
+                          {"Static", "二"},
+                          {"Button", ""},
+                          {"Button", "OK"},
+                          {"Button", "ＯＫ"}});
   const auto& child = parent.children();
   WindowHandle p = parent.window();
   Win32Desktop desktop;
@@ -61,11 +102,16 @@ TEST(Win32DesktopTest, FindsChildrenInOrderAfterAGivenSibling) {
       {child[0], "Static", std::nullopt, child[2]},   // "the next one of that class"
       {child[2], "Static", std::nullopt, kNoWindow},
       {kNoWindow, "Static", "二", child[2]},
-      {kNoWindow, "Button", "OK", child[1]},
-      {kNoWindow, "Button", "", child[3]},       // empty caption: only a captionless child
-      {kNoWindow, "Button", "ok", child[1]},     // the system compares captions ignoring case
-      {kNoWindow, "Button", "ＯＫ", kNoWindow},  // but not ignoring width
+      {kNoWindow, "Button", "OK", child[4]},  // not the "ok" before it
+      {kNoWindow, "Button", "ok", child[1]},
+      {child[1], "Button", "ok", kNoWindow},  // nor the "OK" after it
+      {kNoWindow, "Button", "Ok", kNoWindow},
+      {kNoWindow, "Button", "ＯＫ", child[5]},
+      {kNoWindow, "Button", "ｏｋ", kNoWindow},
+      {kNoWindow, "Button", "", child[3]},  // empty caption: only a captionless child
+      {child[3], "Button", "", kNoWindow},
       {kNoWindow, "", "二", child[2]},
+      {kNoWindow, "", "OK", child[4]},
       {kNoWindow, "Edit", std::nullopt, kNoWindow},
   };
   for (const Case& c : cases) {

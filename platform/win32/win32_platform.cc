@@ -3,7 +3,13 @@
 namespace velmora::platform::win32 {
 
 Win32Platform::Win32Platform(const Win32FormHost* host)
-    : clock_(environment_),
+    : clipboard_([this] {
+        // As the sequencer's waits do: the clock, the stop button and the result board
+        // stay live while another program holds the clipboard.
+        loop_.ProcessPendingMessages();
+        loop_.Sleep(kClipboardWaitSliceMs);
+      }),
+      clock_(environment_),
       message_boxes_([host] { return host ? host->MainWindow() : kNoWindow; },
                      [host] { return host ? host->application_title() : std::string(); }),
       platform_{desktop_, clipboard_, shell_,         profile_, files_,

@@ -28,13 +28,13 @@ class Win32Platform {
 
  private:
   Win32Environment environment_;
+  Win32EventLoop loop_;
   Win32Desktop desktop_;
-  Win32Clipboard clipboard_;
+  Win32Clipboard clipboard_;  // after loop_: it waits through it
   Win32Shell shell_;
   Win32PrivateProfile profile_;
   Win32FileSystem files_;
   Win32Clock clock_;  // after environment_: it reads and pins the demo clock there
-  Win32EventLoop loop_;
   Win32MessageBoxes message_boxes_;
   Win32SecretStore secrets_;
   Platform platform_;
