@@ -1,5 +1,7 @@
 #include "standin/sim/sim_pat.h"
 
+#include <stdexcept>
+
 namespace velmora::standin::sim {
 namespace {
 
@@ -125,6 +127,10 @@ void SimPat::Launch(std::string_view working_directory) {
     }
     return;
   }
+  const platform::LocalTime now = world_.Now();
+  const std::string order =
+      PostTimeOrderError(scenario_, now.hour * 3600 + now.minute * 60 + now.second);
+  if (!order.empty()) throw std::invalid_argument("the stand-in cannot play this day: " + order);
   std::string directory =
       working_directory.empty() ? DirectoryOf(program_) : std::string(working_directory);
   // A stand-in that was closed leaves no window behind; its host and state are replaced.

@@ -821,3 +821,29 @@ TEST_F(PatTest, EveryFaultHasItsEffect) {
 
 }  // namespace
 }  // namespace velmora::standin::sim
+
+namespace velmora::standin::sim {
+namespace {
+
+TEST(SimPatStartTest, ADayThatWouldRunPastMidnightIsRefusedAtItsStart) {
+  // Relative times: started at 20:00, the last race would come after midnight.
+  ScenarioParseResult parsed = ParseScenario(R"(
+date 2026-03-01
+meeting 京都 kai=3 nichi=4
+  fill races=12 seed=7 first-post=+12m every=30m
+)");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  platform::sim::ScratchWorld late(platform::LocalTime{2026, 3, 1, 20, 0, 0, 0});
+  auto pat = InstallSimPat(late.world, *parsed.scenario);
+  EXPECT_THROW(pat->Launch("C:\\Pat98"), std::invalid_argument);
+  EXPECT_FALSE(pat->running());
+  EXPECT_TRUE(late.world.TopLevelWindows().empty());
+
+  platform::sim::ScratchWorld morning(platform::LocalTime{2026, 3, 1, 9, 30, 0, 0});
+  auto played = InstallSimPat(morning.world, *parsed.scenario);
+  played->Launch("C:\\Pat98");
+  EXPECT_TRUE(played->running());
+}
+
+}  // namespace
+}  // namespace velmora::standin::sim

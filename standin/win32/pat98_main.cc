@@ -101,6 +101,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
 
   velmora::platform::win32::Win32Clock clock(environment);
+  // A day whose post times would not rise once its relative times are resolved (one
+  // started too late, running past midnight) cannot be played.
+  const velmora::platform::LocalTime now = clock.Now();
+  const std::string order = velmora::standin::PostTimeOrderError(
+      *parsed.scenario, now.hour * 3600 + now.minute * 60 + now.second);
+  if (!order.empty()) return Fail("シナリオを使えません (" + path + "): " + order);
   velmora::platform::win32::Win32Clipboard clipboard;
   velmora::standin::win32::Win32PatHost host(instance, clock, clipboard, CurrentDirectory());
   std::string error;
