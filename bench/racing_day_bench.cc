@@ -4,6 +4,7 @@
 //
 //   build/bin/racing_day_bench [--benchmark_repetitions=5]
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <stdexcept>
@@ -35,11 +36,20 @@ std::string Settings() {
       "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n[買い方]\r\n方法=1\r\n");
 }
 
+// The thread's user and system CPU time so far, in milliseconds.
+std::pair<double, double> CpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {ms(usage.ru_utime), ms(usage.ru_stime)};
+}
+
 void BM_TwelveRaceDay(benchmark::State& bench) {
   const standin::ScenarioParseResult parsed = standin::ParseScenario(kDay);
   if (!parsed.ok()) throw std::runtime_error(parsed.error);
   const std::string settings = Settings();
   int races = 0;
+  double user_ms = 0, system_ms = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
     auto sim =
@@ -51,11 +61,15 @@ void BM_TwelveRaceDay(benchmark::State& bench) {
     bench.ResumeTiming();
 
     ui::Control& button = main->form()["AutoBut"];
+    const auto [user_before, system_before] = CpuMs();
     main->form().Click("AutoBut");
     const bool ended =
         sim->world.RunUntil([&] { return button.caption() == "AUTO実行"; }, 8LL * 3600 * 1000);
 
+    const auto [user_after, system_after] = CpuMs();
     bench.PauseTiming();
+    user_ms += user_after - user_before;
+    system_ms += system_after - system_before;
     races = main->state().run[state::run_index::kNextRace] - 1;
     const bool day_over = !sim->world.message_boxes().empty() &&
                           sim->world.message_boxes().back().text == "本日は終了しました。";
@@ -66,6 +80,10 @@ void BM_TwelveRaceDay(benchmark::State& bench) {
     bench.ResumeTiming();
   }
   bench.counters["races"] = races;
+  // Of the CPU time, how much the program and the stand-in spent themselves and how much
+  // the system spent for them (the simulated machine keeps PAT's files on disk).
+  bench.counters["user_ms"] = benchmark::Counter(user_ms, benchmark::Counter::kAvgIterations);
+  bench.counters["system_ms"] = benchmark::Counter(system_ms, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TwelveRaceDay)->Unit(benchmark::kMillisecond);
 

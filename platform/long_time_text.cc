@@ -1,6 +1,6 @@
 #include "platform/long_time_text.h"
 
-#include <cstdio>
+#include <string>
 
 namespace velmora::platform {
 
@@ -18,9 +18,27 @@ bool HourHasLeadingZero(std::string_view picture) {
 }
 
 std::string FormatLongTime(const LocalTime& time, bool hour_leading_zero) {
-  char text[32];
-  std::snprintf(text, sizeof text, hour_leading_zero ? "%02d:%02d:%02d" : "%d:%02d:%02d", time.hour,
-                time.minute, time.second);
+  // Written on every tick of the clock, so without printf.
+  std::string text;
+  auto two_digits = [&text](int value) {
+    text += static_cast<char>('0' + value / 10 % 10);
+    text += static_cast<char>('0' + value % 10);
+  };
+  const bool in_range = time.hour >= 0 && time.hour < 100 && time.minute >= 0 &&
+                        time.minute < 100 && time.second >= 0 && time.second < 100;
+  if (!in_range) {
+    return std::to_string(time.hour) + ":" + std::to_string(time.minute) + ":" +
+           std::to_string(time.second);
+  }
+  if (hour_leading_zero || time.hour >= 10) {
+    two_digits(time.hour);
+  } else {
+    text += static_cast<char>('0' + time.hour);
+  }
+  text += ':';
+  two_digits(time.minute);
+  text += ':';
+  two_digits(time.second);
   return text;
 }
 

@@ -16,7 +16,9 @@ TEST(TextCodecTest, RoundTripsJapaneseWithHalfWidthKatakanaKeptApart) {
 
 TEST(TextCodecTest, BadInputIsReplacedNotDropped) {
   EXPECT_EQ(Cp932ToUtf8(std::string_view("A\x81", 2)), "A\xEF\xBF\xBD");
-  EXPECT_EQ(Utf8ToCp932("A\xF0\x9F\x90\x8E" "B"), "A?B");  // a character code page 932 lacks
+  EXPECT_EQ(Utf8ToCp932("A\xF0\x9F\x90\x8E"
+                        "B"),
+            "A?B");  // a character code page 932 lacks
   // Never a look-alike in its place: "²" must not turn into the digit 2.
   EXPECT_EQ(Utf8ToCp932("À²¦é"), "????");
 }

@@ -145,10 +145,7 @@ void MenuItem::SetEnabled(bool enabled) {
 }
 
 Timer::Timer(Form& form, const TimerDesign& design)
-    : form_(form),
-      name_(design.name),
-      interval_ms_(design.interval_ms),
-      enabled_(design.enabled) {}
+    : form_(form), name_(design.name), interval_ms_(design.interval_ms), enabled_(design.enabled) {}
 
 void Timer::SetInterval(int interval_ms) {
   if (interval_ms_ == interval_ms) return;
@@ -165,8 +162,8 @@ void Timer::SetEnabled(bool enabled) {
 Form::Form(const FormDesign& design) : design_(design), caption_(design.caption) {
   for (const ControlDesign& control_design : design_.controls) {
     if (!control_design.parent.empty() && !Has(control_design.parent)) {
-      throw std::invalid_argument("control " + control_design.name +
-                                  " comes before its parent " + control_design.parent);
+      throw std::invalid_argument("control " + control_design.name + " comes before its parent " +
+                                  control_design.parent);
     }
     auto control = std::make_unique<Control>(*this, control_design);
     if (!by_name_.emplace(control_design.name, control.get()).second) {
@@ -241,8 +238,9 @@ void Form::MenuClick(std::string_view item_name) {
   if (item.enabled() && item.on_click) item.on_click();
 }
 
-void Form::TimerTick(std::string_view timer_name) {
-  Timer& timer = GetTimer(timer_name);
+void Form::TimerTick(std::string_view timer_name) { TimerTick(GetTimer(timer_name)); }
+
+void Form::TimerTick(Timer& timer) {
   if (timer.enabled() && timer.on_tick) timer.on_tick();
 }
 

@@ -182,6 +182,7 @@ class Form {
   void Click(std::string_view control_name);
   void MenuClick(std::string_view item_name);
   void TimerTick(std::string_view timer_name);
+  void TimerTick(Timer& timer);
 
  private:
   friend class Control;

@@ -19,11 +19,11 @@ enum class ControlKind {
   kComboBox,     // drop-down list
   kRadioButton,  // radio buttons group by parent
   kCheckBox,
-  kGroupBox,     // framed group with a caption
+  kGroupBox,  // framed group with a caption
   kTreeView,
   kProgressBar,
-  kImage,        // a picture painted by the host (see ui/pictures.h)
-  kBevel,        // a line or box drawn on the parent
+  kImage,  // a picture painted by the host (see ui/pictures.h)
+  kBevel,  // a line or box drawn on the parent
 };
 
 struct Color {
@@ -52,8 +52,8 @@ enum class BevelStyle { kNone, kRaised, kLowered };
 enum class BorderStyle { kNone, kSingle, kSunken };
 
 struct FontSpec {
-  std::string face;   // as Windows names it, e.g. "ＭＳ Ｐゴシック"
-  int height_px = 12; // character height in pixels
+  std::string face;    // as Windows names it, e.g. "ＭＳ Ｐゴシック"
+  int height_px = 12;  // character height in pixels
   bool bold = false;
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
@@ -66,11 +66,11 @@ struct ControlDesign {
   int top = 0;
   int width = 0;
   int height = 0;
-  std::string caption;                  // caption, or an edit's text
-  std::optional<FontSpec> font;         // nullopt: the parent's font
-  std::optional<Color> text_color;      // nullopt: the system's text colour
-  std::optional<Color> background;      // nullopt: the parent's / the system's face colour
-  bool transparent = false;             // labels: the parent shows through
+  std::string caption;              // caption, or an edit's text
+  std::optional<FontSpec> font;     // nullopt: the parent's font
+  std::optional<Color> text_color;  // nullopt: the system's text colour
+  std::optional<Color> background;  // nullopt: the parent's / the system's face colour
+  bool transparent = false;         // labels: the parent shows through
   bool visible = true;
   bool enabled = true;
   TextAlign align = TextAlign::kLeft;
@@ -79,18 +79,18 @@ struct ControlDesign {
   BevelStyle bevel_outer = BevelStyle::kNone;
   BevelStyle bevel_inner = BevelStyle::kNone;
   BorderStyle border = BorderStyle::kNone;
-  std::string picture;                  // kImage: picture id (ui/pictures.h)
-  bool stretch = false;                 // kImage: stretch the picture to the control
-  int max_length = 0;                   // kEdit: 0 = no limit
-  bool password = false;                // kEdit: shows "*" for each character
-  bool read_only = false;               // kEdit
-  bool pick_only = false;               // kComboBox: no typing, pick from the list
-  std::vector<std::string> items;       // kComboBox; kTreeView: the root, then its children
-  int selected_index = -1;              // kComboBox
-  bool checked = false;                 // kRadioButton, kCheckBox
-  int range_min = 0;                    // kProgressBar
-  int range_max = 100;                  // kProgressBar
-  int position = 0;                     // kProgressBar
+  std::string picture;             // kImage: picture id (ui/pictures.h)
+  bool stretch = false;            // kImage: stretch the picture to the control
+  int max_length = 0;              // kEdit: 0 = no limit
+  bool password = false;           // kEdit: shows "*" for each character
+  bool read_only = false;          // kEdit
+  bool pick_only = false;          // kComboBox: no typing, pick from the list
+  std::vector<std::string> items;  // kComboBox; kTreeView: the root, then its children
+  int selected_index = -1;         // kComboBox
+  bool checked = false;            // kRadioButton, kCheckBox
+  int range_min = 0;               // kProgressBar
+  int range_max = 100;             // kProgressBar
+  int position = 0;                // kProgressBar
 };
 
 struct MenuItemDesign {
@@ -107,15 +107,15 @@ struct TimerDesign {
 };
 
 enum class FrameStyle {
-  kFixedSingle,      // single fixed border, system menu and minimise box, no maximise box
-  kToolWindowBare,   // tool-window frame without border icons
+  kFixedSingle,     // single fixed border, system menu and minimise box, no maximise box
+  kToolWindowBare,  // tool-window frame without border icons
 };
 
 struct FormDesign {
   std::string name;        // e.g. "MainForm"
   std::string class_name;  // Win32 window class, e.g. "TMainForm"
   std::string caption;
-  bool centered = false;   // centred on the screen instead of left/top
+  bool centered = false;  // centred on the screen instead of left/top
   int left = 0;
   int top = 0;
   int client_width = 0;
@@ -124,8 +124,9 @@ struct FormDesign {
   FontSpec font;
   FrameStyle frame = FrameStyle::kFixedSingle;
   bool topmost = false;
-  std::vector<ControlDesign> controls;  // in creation order: a later control lies over an earlier one
-  std::vector<MenuItemDesign> menu;     // top-level menus, left to right
+  std::vector<ControlDesign>
+      controls;                      // in creation order: a later control lies over an earlier one
+  std::vector<MenuItemDesign> menu;  // top-level menus, left to right
   std::vector<TimerDesign> timers;
 };
 

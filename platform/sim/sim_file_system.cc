@@ -107,7 +107,10 @@ fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
     // of a path gives the same host path, also on hosts that ignore case themselves.
     std::optional<fs::path> found;
     std::error_code error;
-    if (searching) {
+    // The exact spelling costs one look; the directory is listed only when it is not there.
+    if (searching && fs::exists(host / FromUtf8(part), error)) {
+      found = host / FromUtf8(part);
+    } else if (searching) {
       for (const fs::directory_entry& entry : fs::directory_iterator(host, error)) {
         const std::string name = ToUtf8(entry.path().filename().u8string());
         if (name == part) {

@@ -33,6 +33,7 @@ void SimFormHost::Realize(ui::Form& form, bool main) {
   forms_.emplace(&form, realized);
   form.SetObserver(this);
   for (const auto& timer : form.timers()) {
+    timer_forms_[timer.get()] = &form;
     if (timer->enabled()) world_.ArmTimer(form, *timer);
   }
 }
@@ -47,7 +48,10 @@ void SimFormHost::Repaint(ui::Form& form) {
 void SimFormHost::Destroy(ui::Form& form) {
   auto it = forms_.find(&form);
   if (it == forms_.end()) return;
-  for (const auto& timer : form.timers()) world_.DisarmTimer(*timer);
+  for (const auto& timer : form.timers()) {
+    world_.DisarmTimer(*timer);
+    timer_forms_.erase(timer.get());
+  }
   world_.DestroyWindow(it->second.window);
   forms_.erase(it);
   if (form.observer() == this) form.SetObserver(nullptr);
@@ -84,17 +88,13 @@ void SimFormHost::ControlChanged(ui::Control&, ui::Change) {}
 void SimFormHost::MenuItemChanged(ui::MenuItem&) {}
 
 void SimFormHost::TimerChanged(ui::Timer& timer) {
-  for (const auto& [form, realized] : forms_) {
-    for (const auto& owned : form->timers()) {
-      if (owned.get() != &timer) continue;
-      // Setting a running timer's interval starts it over, as SetTimer does.
-      if (timer.enabled()) {
-        world_.ArmTimer(*const_cast<ui::Form*>(form), timer);
-      } else {
-        world_.DisarmTimer(timer);
-      }
-      return;
-    }
+  auto owner = timer_forms_.find(&timer);
+  if (owner == timer_forms_.end()) return;
+  // Setting a running timer's interval starts it over, as SetTimer does.
+  if (timer.enabled()) {
+    world_.ArmTimer(*owner->second, timer);
+  } else {
+    world_.DisarmTimer(timer);
   }
 }
 

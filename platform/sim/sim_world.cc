@@ -142,18 +142,21 @@ std::intptr_t SimWorld::Impl::Deliver(WindowHandle window, unsigned message, std
 
 void SimWorld::Impl::ArmTimer(ui::Form& form, const ui::Timer& timer) {
   if (timer.interval_ms() <= 0) {
-    timers.erase(&timer);
+    DisarmTimer(timer);
     return;
   }
   TimerSlot& slot = timers[&timer];
   slot.form = &form;
-  slot.name = timer.name();
+  slot.armed = true;
   slot.interval_ms = timer.interval_ms();
   slot.due_ms = now_ms + timer.interval_ms();
   slot.order = next_timer_order++;
 }
 
-void SimWorld::Impl::DisarmTimer(const ui::Timer& timer) { timers.erase(&timer); }
+void SimWorld::Impl::DisarmTimer(const ui::Timer& timer) {
+  auto slot = timers.find(&timer);
+  if (slot != timers.end()) slot->second.armed = false;
+}
 
 bool SimWorld::Impl::DispatchOne() {
   // Posted messages come first, in the order they were posted; a hung window's
@@ -177,7 +180,7 @@ bool SimWorld::Impl::DispatchOne() {
   const TimerSlot* due = nullptr;
   const ui::Timer* due_timer = nullptr;
   for (const auto& [timer, slot] : timers) {
-    if (slot.due_ms > now_ms) continue;
+    if (!slot.armed || slot.due_ms > now_ms) continue;
     if (!due || slot.due_ms < due->due_ms ||
         (slot.due_ms == due->due_ms && slot.order < due->order)) {
       due = &slot;
@@ -187,9 +190,7 @@ bool SimWorld::Impl::DispatchOne() {
   if (!due) return false;
   TimerSlot& slot = timers[due_timer];
   slot.due_ms += slot.interval_ms * ((now_ms - slot.due_ms) / slot.interval_ms + 1);
-  ui::Form* form = slot.form;
-  const std::string name = slot.name;
-  form->TimerTick(name);
+  slot.form->TimerTick(*const_cast<ui::Timer*>(due_timer));
   return true;
 }
 
@@ -206,7 +207,9 @@ std::optional<std::int64_t> SimWorld::Impl::NextDue() const {
     }
   }
   if (!events.empty()) consider(events.begin()->first.first);
-  for (const auto& entry : timers) consider(entry.second.due_ms);
+  for (const auto& entry : timers) {
+    if (entry.second.armed) consider(entry.second.due_ms);
+  }
   return next;
 }
 

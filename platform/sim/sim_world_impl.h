@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sim/sim_world.h"
@@ -49,7 +50,7 @@ struct PostedMessage {
 // A form's timer as the simulated system runs it.
 struct TimerSlot {
   ui::Form* form = nullptr;
-  std::string name;
+  bool armed = false;  // a disarmed slot is kept for the next arming (no allocation per tick)
   std::int64_t interval_ms = 0;
   std::int64_t due_ms = 0;
   std::uint64_t order = 0;  // arming order, breaks ties between timers due at once
@@ -232,6 +233,7 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
   SimWorld::Impl& world_;
   std::string application_title_;
   std::map<const ui::Form*, Realized> forms_;
+  std::unordered_map<const ui::Timer*, ui::Form*> timer_forms_;  // the form of each timer
 };
 
 struct SimWorld::Impl {
