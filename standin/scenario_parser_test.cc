@@ -201,12 +201,11 @@ TEST(ScenarioParserTest, HandWrittenScenariosLoad) {
     (IsKansaiCourse(meeting.course_code) ? kansai : kanto) = true;
   }
   EXPECT_TRUE(kansai && kanto);
-  // Started by the demo clock at 09:30, the first race goes shortly after 09:40.
+  // Started by the README's demo clock at 09:30, the first race goes at 10:05: its odds
+  // are due at 9:59, well after the log-in (from 9:35) and the race cards are done.
   Scenario resolved = s;
   Resolve(resolved, 9 * 3600 + 30 * 60);
-  int first = resolved.meetings[0].races[0].post_time.seconds;
-  EXPECT_GT(first, 9 * 3600 + 40 * 60);
-  EXPECT_LT(first, 9 * 3600 + 50 * 60);
+  EXPECT_EQ(resolved.meetings[0].races[0].post_time.seconds, 10 * 3600 + 5 * 60);
 }
 
 }  // namespace

@@ -94,7 +94,30 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-SimFileSystem::SimFileSystem(fs::path root) : root_(std::move(root)) {
+namespace {
+
+// Whether names on the host's disk under `root` differ by letter case: then the name as
+// asked, when it is there, is the name as the host spells it.
+bool HostTellsCase(const fs::path& root) {
+  std::string name = root.filename().string();
+  bool letters = false;
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+      letters = true;
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+      letters = true;
+    }
+  }
+  std::error_code error;
+  return letters && !fs::exists(root.parent_path() / name, error);
+}
+
+}  // namespace
+
+SimFileSystem::SimFileSystem(fs::path root)
+    : root_(std::move(root)), host_tells_case_(HostTellsCase(root_)) {
   SetProgramPath("C:\\Velmora\\Velmora.exe");
 }
 
@@ -108,7 +131,7 @@ fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
     std::optional<fs::path> found;
     std::error_code error;
     // The exact spelling costs one look; the directory is listed only when it is not there.
-    if (searching && fs::exists(host / FromUtf8(part), error)) {
+    if (searching && host_tells_case_ && fs::exists(host / FromUtf8(part), error)) {
       found = host / FromUtf8(part);
     } else if (searching) {
       for (const fs::directory_entry& entry : fs::directory_iterator(host, error)) {

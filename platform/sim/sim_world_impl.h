@@ -82,6 +82,7 @@ class SimFileSystem final : public FileSystem {
 
  private:
   std::filesystem::path root_;
+  bool host_tells_case_ = false;  // the host's disk keeps names that differ by case apart
   std::string program_path_;
   std::string current_directory_;
   std::map<std::string, std::uint32_t> attributes_;
