@@ -15,6 +15,7 @@ MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
     : platform_(platform),
       host_(host),
       form_(resources::MainFormDesign()),
+      time_panel_(form_[controls::kTimePanel]),
       context_{platform, form_, state_, std::string(kApplicationTitle)},
       sequencer_(context_) {
   host_.Realize(form_, true);
@@ -108,7 +109,14 @@ std::string MainForm::SettingsFilePath() {
 
 void MainForm::DateTimerTimer() {
   platform::Clock& clock = platform_.clock;
-  form_[controls::kTimePanel].SetCaption(clock.LongTimeText(clock.Now()));
+  const platform::LocalTime now = clock.Now();
+  // Three ticks in four show the same second again: nothing to write.
+  if (now.hour == shown_time_.hour && now.minute == shown_time_.minute &&
+      now.second == shown_time_.second && !time_panel_.caption().empty()) {
+    return;
+  }
+  shown_time_ = now;
+  time_panel_.SetCaption(clock.LongTimeText(now));
 }
 
 void MainForm::Exit1Click() {

@@ -96,6 +96,8 @@ class MainForm {
   platform::Platform& platform_;
   ui::FormHost& host_;
   ui::Form form_;
+  ui::Control& time_panel_;                                 // written on every tick of the clock
+  platform::LocalTime shown_time_{0, 0, 0, -1, -1, -1, 0};  // the time it shows
   state::ProgramState state_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;

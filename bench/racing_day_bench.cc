@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,7 +37,14 @@ std::string Settings() {
       "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n[買い方]\r\n方法=1\r\n");
 }
 
-// The thread's user and system CPU time so far, in milliseconds.
+// The thread's CPU time so far, in milliseconds.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The thread's user and system CPU time so far, in milliseconds (sampled by the kernel).
 std::pair<double, double> CpuMs() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
@@ -49,7 +57,7 @@ void BM_TwelveRaceDay(benchmark::State& bench) {
   if (!parsed.ok()) throw std::runtime_error(parsed.error);
   const std::string settings = Settings();
   int races = 0;
-  double user_ms = 0, system_ms = 0;
+  double user_ms = 0, system_ms = 0, day_ms = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
     auto sim =
@@ -60,14 +68,16 @@ void BM_TwelveRaceDay(benchmark::State& bench) {
     main->form().SetVisible(true);
     bench.ResumeTiming();
 
-    ui::Control& button = main->form()["AutoBut"];
+    const sequencer::Sequencer& run = main->sequencer();
     const auto [user_before, system_before] = CpuMs();
+    const double day_before = ThreadCpuMs();
     main->form().Click("AutoBut");
-    const bool ended =
-        sim->world.RunUntil([&] { return button.caption() == "AUTO実行"; }, 8LL * 3600 * 1000);
+    const bool ended = sim->world.RunUntil([&] { return !run.Running(); }, 8LL * 3600 * 1000);
 
+    const double day_after = ThreadCpuMs();
     const auto [user_after, system_after] = CpuMs();
     bench.PauseTiming();
+    day_ms += day_after - day_before;
     user_ms += user_after - user_before;
     system_ms += system_after - system_before;
     races = main->state().run[state::run_index::kNextRace] - 1;
@@ -82,6 +92,7 @@ void BM_TwelveRaceDay(benchmark::State& bench) {
   bench.counters["races"] = races;
   // Of the CPU time, how much the program and the stand-in spent themselves and how much
   // the system spent for them (the simulated machine keeps PAT's files on disk).
+  bench.counters["day_cpu_ms"] = benchmark::Counter(day_ms, benchmark::Counter::kAvgIterations);
   bench.counters["user_ms"] = benchmark::Counter(user_ms, benchmark::Counter::kAvgIterations);
   bench.counters["system_ms"] = benchmark::Counter(system_ms, benchmark::Counter::kAvgIterations);
 }

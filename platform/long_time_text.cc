@@ -19,27 +19,28 @@ bool HourHasLeadingZero(std::string_view picture) {
 
 std::string FormatLongTime(const LocalTime& time, bool hour_leading_zero) {
   // Written on every tick of the clock, so without printf.
-  std::string text;
-  auto two_digits = [&text](int value) {
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-  };
   const bool in_range = time.hour >= 0 && time.hour < 100 && time.minute >= 0 &&
                         time.minute < 100 && time.second >= 0 && time.second < 100;
   if (!in_range) {
     return std::to_string(time.hour) + ":" + std::to_string(time.minute) + ":" +
            std::to_string(time.second);
   }
+  char text[8];
+  char* out = text;
+  auto two_digits = [&out](int value) {
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+  };
   if (hour_leading_zero || time.hour >= 10) {
     two_digits(time.hour);
   } else {
-    text += static_cast<char>('0' + time.hour);
+    *out++ = static_cast<char>('0' + time.hour);
   }
-  text += ':';
+  *out++ = ':';
   two_digits(time.minute);
-  text += ':';
+  *out++ = ':';
   two_digits(time.second);
-  return text;
+  return std::string(text, out);
 }
 
 }  // namespace velmora::platform

@@ -5,6 +5,27 @@
 namespace velmora::sequencer {
 namespace {
 
+// a < b by character codes, a prefix being the smaller (as std::string_view compares;
+// written out because it runs for every race on every tick of the wait).
+bool TextBefore(std::string_view a, std::string_view b) {
+  if (a.size() == 4 && b.size() == 4) {  // "HHMM" against "HHMM": four bytes at once
+    auto word = [](std::string_view text) {
+      return std::uint32_t{static_cast<unsigned char>(text[0])} << 24 |
+             std::uint32_t{static_cast<unsigned char>(text[1])} << 16 |
+             std::uint32_t{static_cast<unsigned char>(text[2])} << 8 |
+             std::uint32_t{static_cast<unsigned char>(text[3])};
+    };
+    return word(a) < word(b);
+  }
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i]) {
+      return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    }
+  }
+  return a.size() < b.size();
+}
+
 std::string TwoDigits(int value) {
   if (value < 0 || value > 99) return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
   return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -22,6 +43,12 @@ std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes) {
     hour = hour >= 23 ? 0 : hour + 1;
   }
   // At least two digits each, as "%.2d%.2d" writes them (checked on every tick: no printf).
+  if (hour >= 0 && hour < 100 && minute >= 0 && minute < 100) {
+    const char text[4] = {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10),
+                          static_cast<char>('0' + minute / 10),
+                          static_cast<char>('0' + minute % 10)};
+    return std::string(text, 4);
+  }
   return TwoDigits(hour) + TwoDigits(minute);
 }
 
@@ -30,7 +57,7 @@ std::optional<std::int32_t> RaceAtHand(std::string_view due,
                                        std::int32_t race_count) {
   const std::int32_t last = std::min<std::int32_t>(race_count, 12);
   for (std::int32_t race = 1; race <= last; ++race) {
-    if (due <= std::string_view(post_time[static_cast<std::size_t>(race)])) return race;
+    if (!TextBefore(post_time[static_cast<std::size_t>(race)], due)) return race;
   }
   return std::nullopt;
 }

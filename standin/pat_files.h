@@ -26,17 +26,17 @@ struct Ticket {
   int year = 0, month = 0, day = 0;
   int course_code = 0;
   int race = 0;
-  int bet_type = 1;       // 1 win, 2 place (3-5 pairs, not sold by the stand-in)
-  int first_number = 0;   // pairs only
+  int bet_type = 1;      // 1 win, 2 place (3-5 pairs, not sold by the stand-in)
+  int first_number = 0;  // pairs only
   int horse = 0;
-  int units = 0;          // stake in 100-yen units
-  int total_units = 0;    // total of the purchase, in 100-yen units
+  int units = 0;        // stake in 100-yen units
+  int total_units = 0;  // total of the purchase, in 100-yen units
 };
 
 struct TicketLogEntry {
   std::string ticket_file;  // name without extension (at most 8 characters; cut if longer)
   std::string status;       // "0000" = accepted; anything else = not accepted (4 characters)
-  std::string detail;       // up to 14 ASCII bytes of PAT's own (e.g. time and race); blanks if empty
+  std::string detail;  // up to 14 ASCII bytes of PAT's own (e.g. time and race); blanks if empty
 };
 
 // A file ready to be written into PAT's directory.
@@ -55,9 +55,9 @@ std::size_t RecordSize(PatFileKind kind);
 
 // File names (without directory), as PAT names them.
 std::string MeetingFileName(int index);  // index 0-5: "Uy-A.jra" .. "Uy-F.jra"
-std::string RaceCardFileName(const Meeting& meeting, int race);   // "De-" ...
-std::string OddsFileName(const Meeting& meeting, int race);       // "Zo-" ...
-std::string ResultFileName(const Meeting& meeting, int race);     // "Ks-" ...
+std::string RaceCardFileName(const Meeting& meeting, int race);  // "De-" ...
+std::string OddsFileName(const Meeting& meeting, int race);      // "Zo-" ...
+std::string ResultFileName(const Meeting& meeting, int race);    // "Ks-" ...
 // The ticket file's name (without extension) for the stand-in's n-th ticket: "Tk000001".
 std::string TicketFileName(int serial);
 inline constexpr std::string_view kTicketLogFileName = "Lg-File.jra";

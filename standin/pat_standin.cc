@@ -655,8 +655,16 @@ void PatStandIn::FinishInformation(const Communication& communication) {
     const Race* race = FindRace(meeting, column + 1);
     if (!race) continue;
     if (marks.Marked(kInfoRowCard, column)) {
+      // A race card does not change during the day: it is made once.
+      auto card = race_cards_.find({index, race->number});
+      if (card == race_cards_.end()) {
+        card =
+            race_cards_
+                .emplace(std::pair{index, race->number}, RaceCardBytes(scenario_, meeting, *race))
+                .first;
+      }
       WritePatFile(PatFileKind::kRaceCard, race->number, RaceCardFileName(meeting, race->number),
-                   RaceCardBytes(scenario_, meeting, *race));
+                   card->second);
     }
     // The board in force as the download ends; before any is published the file still
     // comes, its odds blank.
@@ -742,11 +750,22 @@ void PatStandIn::WritePatFile(PatFileKind kind, int race, const std::string& nam
     case FileFate::kShort: {
       std::size_t size = std::min(bytes.size(), RecordSize(kind) / 2);
       host_.WriteFile(name, std::span<const std::uint8_t>(bytes.data(), size));
+      written_.erase(name);
       return;
     }
-    case FileFate::kWrite:
-      host_.WriteFile(name, bytes);
+    case FileFate::kWrite: {
+      // PAT's copy is already what this download brings: the same bytes, still whole.
+      auto last = written_.find(name);
+      if (last != written_.end() && last->second == bytes && host_.FileSize(name) == bytes.size()) {
+        return;
+      }
+      if (host_.WriteFile(name, bytes)) {
+        written_[name] = bytes;
+      } else {
+        written_.erase(name);
+      }
       return;
+    }
   }
 }
 

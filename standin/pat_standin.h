@@ -161,6 +161,12 @@ class PatStandIn {
 
   std::optional<Communication> communication_;
 
+  // What the stand-in last wrote to each of PAT's files, so that a download that brings
+  // the same bytes again leaves the file as it is.
+  std::map<std::string, Bytes> written_;
+  // The race cards made so far, by meeting index and race number.
+  std::map<std::pair<int, int>, Bytes> race_cards_;
+
   std::vector<TicketLogEntry> log_;
   std::vector<SoldTicket> sold_;
   int ticket_serial_ = 0;

@@ -41,6 +41,8 @@ class StandInHost {
   virtual bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) = 0;
   // Reads a whole file from PAT's directory; nullopt when it does not exist.
   virtual std::optional<std::string> ReadFile(std::string_view name) = 0;
+  // The size of a file of PAT's directory; nullopt when it does not exist.
+  virtual std::optional<std::uintmax_t> FileSize(std::string_view name) = 0;
   // The file `name` of PAT's directory as a path of the machine the host runs on (the
   // ledger is appended to through it).
   virtual std::filesystem::path PathOf(std::string_view name) = 0;

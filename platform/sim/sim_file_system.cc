@@ -124,8 +124,26 @@ SimFileSystem::SimFileSystem(fs::path root)
 fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
   const WindowsPath path = Split(windows_path, current_directory_);
   fs::path host = root_ / std::string(1, path.drive);
+  // The directories above the name, as found before: they are looked up on every file
+  // operation and are not taken away while the machine runs.
+  std::string key(1, path.drive);
+  std::size_t resolved = 0;
+  for (std::size_t i = 0; i + 1 < path.parts.size(); ++i) {
+    key += '\\';
+    key += AsciiLower(path.parts[i]);
+    auto known = directories_.find(key);
+    if (known == directories_.end()) break;
+    host = known->second;
+    resolved = i + 1;
+  }
+  key.resize(1);
+  for (std::size_t i = 0; i < resolved; ++i) {
+    key += '\\';
+    key += AsciiLower(path.parts[i]);
+  }
   bool searching = true;  // once a component is missing, the rest cannot exist either
-  for (const std::string& part : path.parts) {
+  for (std::size_t i = resolved; i < path.parts.size(); ++i) {
+    const std::string& part = path.parts[i];
     // The name as the host spells it (an exact match first), so that every spelling
     // of a path gives the same host path, also on hosts that ignore case themselves.
     std::optional<fs::path> found;
@@ -145,6 +163,11 @@ fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
     }
     searching = found.has_value();
     host = found ? *found : host / FromUtf8(part);
+    if (found && i + 1 < path.parts.size()) {
+      key += '\\';
+      key += AsciiLower(part);
+      directories_.emplace(key, host);
+    }
   }
   return host;
 }
@@ -162,8 +185,9 @@ ReadResult SimFileSystem::ReadPrefix(std::string_view path, std::size_t count) {
   ReadResult result;
   const fs::path host = HostPath(path);
   std::error_code error;
-  if (!fs::exists(host, error)) return result;
-  if (IsUnreadable(path) || fs::is_directory(host, error)) {
+  const fs::file_status status = fs::status(host, error);
+  if (!fs::exists(status)) return result;
+  if (IsUnreadable(path) || fs::is_directory(status)) {
     result.status = ReadStatus::kCannotOpen;
     result.error = "アクセスが拒否されました。";
     return result;
@@ -220,8 +244,8 @@ std::optional<std::uint32_t> SimFileSystem::Attributes(std::string_view path) {
   std::error_code error;
   const fs::file_status status = fs::status(host, error);
   if (error || !fs::exists(status)) return std::nullopt;
-  auto set = attributes_.find(PathKey(path));
   const std::uint32_t kind = fs::is_directory(status) ? kAttributeDirectory : 0;
+  auto set = attributes_.empty() ? attributes_.end() : attributes_.find(PathKey(path));
   if (set != attributes_.end()) return set->second | kind;
   return fs::is_directory(status) ? kAttributeDirectory : kAttributeArchive;
 }
@@ -236,7 +260,8 @@ bool SimFileSystem::SetCurrentDirectory(std::string_view path) {
 
 void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view bytes) {
   const fs::path host = HostPath(windows_path);
-  fs::create_directories(host.parent_path());
+  std::error_code error;
+  if (!fs::is_directory(host.parent_path(), error)) fs::create_directories(host.parent_path());
   std::ofstream out(host, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + ToUtf8(host.u8string()));
@@ -263,11 +288,11 @@ void SimFileSystem::SetUnwritable(std::string_view windows_path, bool unwritable
 }
 
 bool SimFileSystem::IsUnreadable(std::string_view windows_path) const {
-  return unreadable_.contains(PathKey(windows_path));
+  return !unreadable_.empty() && unreadable_.contains(PathKey(windows_path));
 }
 
 bool SimFileSystem::IsUnwritable(std::string_view windows_path) const {
-  return unwritable_.contains(PathKey(windows_path));
+  return !unwritable_.empty() && unwritable_.contains(PathKey(windows_path));
 }
 
 void SimFileSystem::SetProgramPath(std::string_view windows_path) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/sim/sim_world_impl.h"
 
 namespace velmora::platform::sim {
@@ -33,7 +35,7 @@ void SimFormHost::Realize(ui::Form& form, bool main) {
   forms_.emplace(&form, realized);
   form.SetObserver(this);
   for (const auto& timer : form.timers()) {
-    timer_forms_[timer.get()] = &form;
+    timer_forms_.emplace_back(timer.get(), &form);
     if (timer->enabled()) world_.ArmTimer(form, *timer);
   }
 }
@@ -50,7 +52,7 @@ void SimFormHost::Destroy(ui::Form& form) {
   if (it == forms_.end()) return;
   for (const auto& timer : form.timers()) {
     world_.DisarmTimer(*timer);
-    timer_forms_.erase(timer.get());
+    std::erase_if(timer_forms_, [&timer](const auto& entry) { return entry.first == timer.get(); });
   }
   world_.DestroyWindow(it->second.window);
   forms_.erase(it);
@@ -88,7 +90,8 @@ void SimFormHost::ControlChanged(ui::Control&, ui::Change) {}
 void SimFormHost::MenuItemChanged(ui::MenuItem&) {}
 
 void SimFormHost::TimerChanged(ui::Timer& timer) {
-  auto owner = timer_forms_.find(&timer);
+  auto owner = std::find_if(timer_forms_.begin(), timer_forms_.end(),
+                            [&timer](const auto& entry) { return entry.first == &timer; });
   if (owner == timer_forms_.end()) return;
   // Setting a running timer's interval starts it over, as SetTimer does.
   if (timer.enabled()) {

@@ -43,15 +43,21 @@ LocalTime SimWorld::Impl::Now() const {
   const std::int64_t since_midnight = time_of_day_offset_ms + now_ms;
   const std::int64_t day_count = FloorDiv(since_midnight, kDayMs);
   const std::int64_t ms = since_midnight - day_count * kDayMs;
-  using namespace std::chrono;
-  const year_month_day date{
-      sys_days{year_month_day{year{start.year}, month{static_cast<unsigned>(start.month)},
-                              day{static_cast<unsigned>(start.day)}}} +
-      days{day_count}};
+  if (day_count != dated_day_) {
+    using namespace std::chrono;
+    const year_month_day date{
+        sys_days{year_month_day{year{start.year}, month{static_cast<unsigned>(start.month)},
+                                day{static_cast<unsigned>(start.day)}}} +
+        days{day_count}};
+    dated_.year = static_cast<int>(date.year());
+    dated_.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    dated_.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    dated_day_ = day_count;
+  }
   LocalTime result;
-  result.year = static_cast<int>(date.year());
-  result.month = static_cast<int>(static_cast<unsigned>(date.month()));
-  result.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  result.year = dated_.year;
+  result.month = dated_.month;
+  result.day = dated_.day;
   result.hour = static_cast<int>(ms / 3'600'000);
   result.minute = static_cast<int>(ms / 60'000 % 60);
   result.second = static_cast<int>(ms / 1000 % 60);
@@ -145,7 +151,9 @@ void SimWorld::Impl::ArmTimer(ui::Form& form, const ui::Timer& timer) {
     DisarmTimer(timer);
     return;
   }
-  TimerSlot& slot = timers[&timer];
+  TimerSlot* found = FindTimer(timer);
+  TimerSlot& slot = found ? *found : timers.emplace_back();
+  slot.timer = &timer;
   slot.form = &form;
   slot.armed = true;
   slot.interval_ms = timer.interval_ms();
@@ -154,8 +162,14 @@ void SimWorld::Impl::ArmTimer(ui::Form& form, const ui::Timer& timer) {
 }
 
 void SimWorld::Impl::DisarmTimer(const ui::Timer& timer) {
-  auto slot = timers.find(&timer);
-  if (slot != timers.end()) slot->second.armed = false;
+  if (TimerSlot* slot = FindTimer(timer)) slot->armed = false;
+}
+
+TimerSlot* SimWorld::Impl::FindTimer(const ui::Timer& timer) {
+  for (TimerSlot& slot : timers) {
+    if (slot.timer == &timer) return &slot;
+  }
+  return nullptr;
 }
 
 bool SimWorld::Impl::DispatchOne() {
@@ -177,20 +191,20 @@ bool SimWorld::Impl::DispatchOne() {
   }
   // Timers last, as WM_TIMER: at most one tick however many intervals have passed,
   // and the next one stays on the grid of the original arming.
-  const TimerSlot* due = nullptr;
-  const ui::Timer* due_timer = nullptr;
-  for (const auto& [timer, slot] : timers) {
+  TimerSlot* due = nullptr;
+  for (TimerSlot& slot : timers) {
     if (!slot.armed || slot.due_ms > now_ms) continue;
     if (!due || slot.due_ms < due->due_ms ||
         (slot.due_ms == due->due_ms && slot.order < due->order)) {
       due = &slot;
-      due_timer = timer;
     }
   }
   if (!due) return false;
-  TimerSlot& slot = timers[due_timer];
-  slot.due_ms += slot.interval_ms * ((now_ms - slot.due_ms) / slot.interval_ms + 1);
-  slot.form->TimerTick(*const_cast<ui::Timer*>(due_timer));
+  due->due_ms += due->interval_ms * ((now_ms - due->due_ms) / due->interval_ms + 1);
+  // The tick may arm another timer for the first time, which moves the slots.
+  ui::Form* form = due->form;
+  ui::Timer* timer = const_cast<ui::Timer*>(due->timer);
+  form->TimerTick(*timer);
   return true;
 }
 
@@ -207,8 +221,8 @@ std::optional<std::int64_t> SimWorld::Impl::NextDue() const {
     }
   }
   if (!events.empty()) consider(events.begin()->first.first);
-  for (const auto& entry : timers) {
-    if (entry.second.armed) consider(entry.second.due_ms);
+  for (const TimerSlot& slot : timers) {
+    if (slot.armed) consider(slot.due_ms);
   }
   return next;
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,7 @@ struct PostedMessage {
 
 // A form's timer as the simulated system runs it.
 struct TimerSlot {
+  const ui::Timer* timer = nullptr;
   ui::Form* form = nullptr;
   bool armed = false;  // a disarmed slot is kept for the next arming (no allocation per tick)
   std::int64_t interval_ms = 0;
@@ -83,6 +85,8 @@ class SimFileSystem final : public FileSystem {
  private:
   std::filesystem::path root_;
   bool host_tells_case_ = false;  // the host's disk keeps names that differ by case apart
+  // Host paths of directories found, by drive and lower-case Windows path ("C\\pat98").
+  mutable std::unordered_map<std::string, std::filesystem::path> directories_;
   std::string program_path_;
   std::string current_directory_;
   std::map<std::string, std::uint32_t> attributes_;
@@ -234,7 +238,8 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
   SimWorld::Impl& world_;
   std::string application_title_;
   std::map<const ui::Form*, Realized> forms_;
-  std::unordered_map<const ui::Timer*, ui::Form*> timer_forms_;  // the form of each timer
+  // The form of each timer (a handful, looked up at every arming): a vector.
+  std::vector<std::pair<const ui::Timer*, ui::Form*>> timer_forms_;
 };
 
 struct SimWorld::Impl {
@@ -246,6 +251,9 @@ struct SimWorld::Impl {
   std::int64_t time_of_day_offset_ms = 0;  // time of day (ms after start's midnight) at now_ms 0
   LocalTime Now() const;
   void SetTimeOfDay(int hour, int minute, int second);
+  // The date of the day Now() last fell on (the clock is read on every tick).
+  mutable std::int64_t dated_day_ = std::numeric_limits<std::int64_t>::min();
+  mutable LocalTime dated_;
 
   // --- windows
   std::map<WindowHandle, SimWindow> windows;
@@ -266,7 +274,9 @@ struct SimWorld::Impl {
   std::map<std::pair<std::int64_t, EventId>, std::function<void()>> events;
   std::map<EventId, std::int64_t> event_due;
   EventId next_event = 1;
-  std::map<const ui::Timer*, TimerSlot> timers;
+  // The timers ever armed (a handful), looked at on every dispatch: kept in a vector.
+  std::vector<TimerSlot> timers;
+  TimerSlot* FindTimer(const ui::Timer& timer);
   std::uint64_t next_timer_order = 1;
   void ArmTimer(ui::Form& form, const ui::Timer& timer);
   void DisarmTimer(const ui::Timer& timer);

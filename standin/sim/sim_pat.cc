@@ -91,6 +91,13 @@ std::optional<std::string> SimPatHost::ReadFile(std::string_view name) {
   return std::string(read.bytes.begin(), read.bytes.end());
 }
 
+std::optional<std::uintmax_t> SimPatHost::FileSize(std::string_view name) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(PathOf(name), error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 std::filesystem::path SimPatHost::PathOf(std::string_view name) {
   return world_.HostPath(Join(directory_, name));
 }

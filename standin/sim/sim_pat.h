@@ -39,6 +39,7 @@ class SimPatHost : public StandInHost {
   std::optional<std::string> ClipboardText() override;
   bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) override;
   std::optional<std::string> ReadFile(std::string_view name) override;
+  std::optional<std::uintmax_t> FileSize(std::string_view name) override;
   std::filesystem::path PathOf(std::string_view name) override;
   void Quit() override { quit_ = true; }
   // Destroys every window still shown and detaches from the stand-in.

@@ -582,6 +582,14 @@ std::optional<std::string> Win32PatHost::ReadFile(std::string_view name) {
   return bytes;
 }
 
+std::optional<std::uintmax_t> Win32PatHost::FileSize(std::string_view name) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(WidePathOf(name).c_str(), GetFileExInfoStandard, &data)) {
+    return std::nullopt;
+  }
+  return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 std::filesystem::path Win32PatHost::PathOf(std::string_view name) {
   return std::filesystem::path(WidePathOf(name));
 }
