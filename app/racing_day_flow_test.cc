@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,15 +20,10 @@ namespace {
 namespace run_index = state::run_index;
 
 // 阪神, twelve races from 10:05, thirty minutes apart (the last at 15:35).
-constexpr char kDay[] = R"(
-date 2026-03-01
-account subscriber=12345678 pin=8147 balance=100000
-timing communication=3s window=300ms
-meeting 阪神 kai=2 nichi=6
-  fill races=12 seed=2026 first-post=10:05 every=30m
-meeting 中山 kai=3 nichi=4
-  fill races=12 seed=4 first-post=10:10 every=30m
-)";
+std::string Day() {
+  std::ifstream file(std::filesystem::path(VELMORA_SCENARIO_DIR) / "full-day.scn");
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
 
 // The designated rule with no horse registered: every race is looked at and passed over.
 const std::string kDesignatedNoHorse =
@@ -60,7 +58,7 @@ class RacingDayFlowTest : public testing_support::ProgramOnSim {
 };
 
 TEST_F(RacingDayFlowTest, EveryRacesOddsAreTakenInItsMinuteAndTheDayEnds) {
-  Install(kDay, kDesignatedNoHorse);
+  Install(Day(), kDesignatedNoHorse);
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
@@ -97,8 +95,7 @@ TEST_F(RacingDayFlowTest, EveryRacesOddsAreTakenInItsMinuteAndTheDayEnds) {
 }
 
 TEST_F(RacingDayFlowTest, ARaceCardLeftShortOnceIsOrderedAgainAndTheDayGoesOn) {
-  Install(std::string(kDay) + "fault short-file file=race-card race=1 count=1\n",
-          kDesignatedNoHorse);
+  Install(Day() + "fault short-file file=race-card race=1 count=1\n", kDesignatedNoHorse);
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
@@ -111,8 +108,8 @@ TEST_F(RacingDayFlowTest, ARaceCardLeftShortOnceIsOrderedAgainAndTheDayGoesOn) {
 
 TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleLeadsToThePurchaseStep) {
   // The favourite at any odds; the purchase is not built yet, so the run times out there.
-  Install(kDay, std::string(testing_support::kPatSettings) +
-                    platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n馬人気=0\r\n条件倍率=0\r\n"));
+  Install(Day(), std::string(testing_support::kPatSettings) +
+                     platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n馬人気=0\r\n条件倍率=0\r\n"));
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStep(20, kDayBound)) << "stopped at " << sequencer().MtrixState();
   EXPECT_EQ(TicksOnEntering(20), 1800);

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,16 +20,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr char kDay[] = R"(
-date 2026-03-01
-account subscriber=12345678 pin=8147 balance=100000
-timing communication=3s window=300ms
-meeting 阪神 kai=2 nichi=6
-  fill races=12 seed=2026 first-post=10:05 every=30m
-meeting 中山 kai=3 nichi=4
-  fill races=12 seed=4 first-post=10:10 every=30m
-)";
 
 // PAT in C:\Pat98; the designated rule with no horse registered, so every race is looked
 // at and passed over (nothing is bought).
@@ -53,7 +44,8 @@ std::pair<double, double> CpuMs() {
 }
 
 void BM_TwelveRaceDay(benchmark::State& bench) {
-  const standin::ScenarioParseResult parsed = standin::ParseScenario(kDay);
+  const standin::ScenarioParseResult parsed =
+      standin::LoadScenarioFile(std::filesystem::path(VELMORA_SCENARIO_DIR) / "full-day.scn");
   if (!parsed.ok()) throw std::runtime_error(parsed.error);
   const std::string settings = Settings();
   int races = 0;

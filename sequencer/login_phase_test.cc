@@ -7,22 +7,17 @@
 #include <vector>
 
 #include "patdata/meeting_file_fixture.h"
-#include "platform/sim/sim_test_support.h"
 #include "platform/window_messages.h"
-#include "resources/main_form_design.h"
-#include "sequencer/pat_timeline_test_support.h"
+#include "sequencer/phase_test_support.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
 namespace {
 
 using platform::kNoWindow;
-using platform::Rect;
 using platform::sim::MessageRecord;
-using platform::sim::WindowOptions;
 using state::run_index::kRetryCount;
 using testing_support::Expected;
-using testing_support::Timeline;
 
 // What a PAT text box received by paste.
 struct PastedText {
@@ -30,25 +25,12 @@ struct PastedText {
   bool was_private = false;
 };
 
-class LoginPhaseTest : public testing::Test {
+class LoginPhaseTest : public testing_support::PhaseTest {
  public:
-  LoginPhaseTest() : main(resources::MainFormDesign()) {
+  LoginPhaseTest() {
     state.settings = {"12345678", "4321", "C:\\Pat98"};
     main["ButInfoOK"].on_click = [this] { phase.ButInfoOKClick(); };
   }
-
-  WindowHandle Make(WindowHandle parent, std::string class_name, std::string caption,
-                    platform::sim::WindowProc proc = {}) {
-    WindowOptions options;
-    options.class_name = std::move(class_name);
-    options.caption = std::move(caption);
-    options.parent = parent;
-    options.rect = parent == kNoWindow ? Rect{120, 80, 520, 380} : Rect{4, 4, 100, 30};
-    options.proc = std::move(proc);
-    options.owner = "PAT";
-    return w.world.CreateWindow(options);
-  }
-  WindowHandle Form(std::string caption) { return Make(kNoWindow, "ThunderRT6FormDC", caption); }
 
   // A text box that keeps what is pasted into it.
   WindowHandle TextBox(WindowHandle parent, PastedText& into) {
@@ -111,24 +93,7 @@ class LoginPhaseTest : public testing::Test {
     return rect && rect->left == -600 && rect->top == -600 && rect->Width() == 400 &&
            rect->Height() == 300;
   }
-  // What reached the named windows since `start_ms`, with the waits in between.
-  std::vector<std::string> Since(std::int64_t start_ms,
-                                 const std::map<WindowHandle, std::string>& names) {
-    w.world.platform().loop.ProcessPendingMessages();
-    return Timeline(w.world, names, start_ms);
-  }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : w.world.message_boxes()) texts.push_back(box.text);
-    return texts;
-  }
-
-  platform::sim::ScratchWorld w;
-  ui::Form main;
-  state::ProgramState state;
-  Context context{w.world.platform(), main, state, "Velmora"};
-  Sequencer sequencer{context};
-  LoginPhase& phase{sequencer.AddPhase<LoginPhase>()};
+  LoginPhase& phase{sequencer.GetPhase<LoginPhase>()};
   PastedText number, pin;
 };
 

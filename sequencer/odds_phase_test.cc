@@ -200,14 +200,7 @@ TEST_F(OddsPhaseTest, MissingOddsAreOrderedAgainUnderThePopularityRuleOnly) {
     EXPECT_EQ(Run(run_index::kRetryCount), failure);
     if (failure < 4) {
       EXPECT_EQ(result, StepResult::GoTo(15));
-      EXPECT_EQ(Since(start, info.Names()), Expected()
-                                                .Then("move info to -600,-600")
-                                                .Wait(1000)
-                                                .Then("foreground info")
-                                                .Then("post communicate focus")
-                                                .Wait(100)
-                                                .Then("send communicate click")
-                                                .lines());
+      EXPECT_EQ(Since(start, info.Names()), OrderAgainTimeline());
       EXPECT_TRUE(MessageTexts().empty());
     } else {
       EXPECT_EQ(result, StepResult::EndRun());

@@ -45,13 +45,16 @@ class PhaseTest : public ::testing::Test {
     AddRacingDayPhases(sequencer);
   }
 
-  WindowHandle Make(WindowHandle parent, std::string class_name, std::string caption) {
+  // A window of PAT's: top-level 400 x 300 at (120, 80), or a small child of `parent`.
+  WindowHandle Make(WindowHandle parent, std::string class_name, std::string caption,
+                    platform::sim::WindowProc proc = {}) {
     platform::sim::WindowOptions options;
     options.class_name = std::move(class_name);
     options.caption = std::move(caption);
     options.parent = parent;
     options.rect =
         parent == kNoWindow ? platform::Rect{120, 80, 520, 380} : platform::Rect{4, 4, 100, 30};
+    options.proc = std::move(proc);
     options.owner = "PAT";
     return w.world.CreateWindow(options);
   }
@@ -78,17 +81,13 @@ class PhaseTest : public ::testing::Test {
   // A message box of any class whose "OK" closes it.
   std::pair<WindowHandle, WindowHandle> MakeBox(std::string caption) {
     const WindowHandle box = Make(kNoWindow, "#32770", caption);
-    platform::sim::WindowOptions ok;
-    ok.class_name = "Button";
-    ok.caption = "OK";
-    ok.parent = box;
-    ok.owner = "PAT";
-    ok.proc = [this, box](WindowHandle, unsigned message, std::uintptr_t, std::intptr_t) {
-      if (message == platform::kBmClick)
-        w.world.After(0, [this, box] { w.world.DestroyWindow(box); });
-      return std::intptr_t{0};
-    };
-    return {box, w.world.CreateWindow(ok)};
+    return {box, Make(box, "Button", "OK",
+                      [this, box](WindowHandle, unsigned message, std::uintptr_t, std::intptr_t) {
+                        if (message == platform::kBmClick) {
+                          w.world.After(0, [this, box] { w.world.DestroyWindow(box); });
+                        }
+                        return std::intptr_t{0};
+                      })};
   }
   // Forgets what reached PAT so far and returns the time from which a timeline starts.
   std::int64_t Mark() {
@@ -135,6 +134,18 @@ class PhaseTest : public ::testing::Test {
     return texts;
   }
   std::int32_t& Run(int index) { return state.run[index]; }
+
+  // What an order made again does: the information window taken, only "通信" pressed.
+  static std::vector<std::string> OrderAgainTimeline() {
+    return Expected()
+        .Then("move info to -600,-600")
+        .Wait(1000)
+        .Then("foreground info")
+        .Then("post communicate focus")
+        .Wait(100)
+        .Then("send communicate click")
+        .lines();
+  }
 
   platform::sim::ScratchWorld w;
   ui::Form main;

@@ -170,14 +170,7 @@ TEST_F(RaceCardPhaseTest, AnUnreadableDownloadIsOrderedAgainThreeTimesThenTheRun
     if (failure < 4) {
       EXPECT_EQ(result, StepResult::GoTo(11));
       // Only "通信" is pressed again.
-      EXPECT_EQ(Since(start, info.Names()), Expected()
-                                                .Then("move info to -600,-600")
-                                                .Wait(1000)
-                                                .Then("foreground info")
-                                                .Then("post communicate focus")
-                                                .Wait(100)
-                                                .Then("send communicate click")
-                                                .lines());
+      EXPECT_EQ(Since(start, info.Names()), OrderAgainTimeline());
       EXPECT_EQ(sequencer.LastPatWindow, info.window);
       EXPECT_TRUE(MessageTexts().empty());
     } else {

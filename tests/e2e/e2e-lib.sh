@@ -74,6 +74,18 @@ e2e_press_start() {
   wt click "$button"
 }
 
+# Waits up to 20 s for window $1 to be at (-600, -600), where the program works PAT's
+# windows; leaves its last position in $left and $top.
+e2e_wait_off_screen() {
+  local _
+  for _ in $(seq 1 100); do
+    read -r left top _ < <(wt rect "$1")
+    [ "$left" = -600 ] && [ "$top" = -600 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Windows path of a host path (Wine maps / to Z:).
 e2e_winpath() { echo "Z:${1//\//\\}"; }
 

@@ -32,11 +32,13 @@ wt click "$ok"
 wt wait-text "$button" --text "停止" --timeout 2 || e2e_fail "the confirmation ended the run"
 # Confirmed: the run chooses 阪神 in PAT's meeting guide and opens PAT's information
 # window from its main menu, which it works off-screen.
-wt wait --class ThunderRT6FormDC --caption "パドック" --timeout 60 >/dev/null ||
+info=$(wt wait --class ThunderRT6FormDC --caption "パドック" --timeout 60) ||
   e2e_fail "PAT's information window did not open"
 menu=$(wt wait --class ThunderRT6FormDC --caption "JRA PAT for Win98/95" --timeout 5) ||
   e2e_fail "no PAT main menu"
 read -r left top _ < <(wt rect "$menu")
 [ "$left" = -600 ] && [ "$top" = -600 ] || e2e_fail "PAT's main menu at $left,$top, not off-screen"
+# The race-card step takes the information window off-screen too.
+e2e_wait_off_screen "$info" || e2e_fail "パドック at $left,$top, not off-screen"
 e2e_screenshot information-window
 echo "PASS"

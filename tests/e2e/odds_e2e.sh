@@ -25,13 +25,7 @@ wt click "$ok"
 # PAT's information window is worked off-screen from step 10 on.
 info=$(wt wait --class ThunderRT6FormDC --caption "パドック" --timeout 60) ||
   e2e_fail "PAT's information window did not open"
-moved=0
-for _ in $(seq 1 100); do
-  read -r left top _ < <(wt rect "$info")
-  if [ "$left" = -600 ] && [ "$top" = -600 ]; then moved=1; break; fi
-  sleep 0.2
-done
-[ "$moved" = 1 ] || e2e_fail "パドック at $left,$top, not off-screen"
+e2e_wait_off_screen "$info" || e2e_fail "パドック at $left,$top, not off-screen"
 
 # Race 1's card is on the board as soon as the race cards are in; its odds come in its
 # minute.
