@@ -39,13 +39,7 @@ class OddsPhaseTest : public PhaseTest {
 // The keys of step 14: the racecourse box at the meeting's slot (focus posted), the
 // fetch option, the grid home, the race's column, and its first three rows marked.
 Expected OddsKeys(int slot, int race) {
-  Expected expected;
-  expected.Then("move info to -600,-600").Wait(1000).Then("foreground info");
-  expected.Then("post course focus").Wait(100);
-  expected.Repeat(4, "send course key Up", 100).Repeat(slot, "send course key Down", 100);
-  expected.Then("send fetch click");
-  expected.Then("post grid focus").Wait(100);
-  expected.Repeat(4, "post grid key Up").Repeat(11, "post grid key Left").Wait(100);
+  Expected expected = PhaseTest::OrderStart("post", slot);
   expected.Repeat(race - 1, "post grid key Right", 100);
   expected.Then("post grid key Enter").Wait(100).Then("post grid key Down").Wait(100);
   expected.Then("post grid key Enter").Wait(100).Then("post grid key Down").Wait(100);

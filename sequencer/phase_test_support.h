@@ -135,6 +135,20 @@ class PhaseTest : public ::testing::Test {
   }
   std::int32_t& Run(int index) { return state.run[index]; }
 
+  // How an order in the information window starts: the window taken (1000 ms), the
+  // racecourse box focused ("send" or "post") and set to the meeting's slot, the fetch
+  // option pressed, the grid's cursor put home.
+  static Expected OrderStart(const std::string& course_focus, int slot) {
+    Expected expected;
+    expected.Then("move info to -600,-600").Wait(1000).Then("foreground info");
+    expected.Then(course_focus + " course focus").Wait(100);
+    expected.Repeat(4, "send course key Up", 100).Repeat(slot, "send course key Down", 100);
+    expected.Then("send fetch click");
+    expected.Then("post grid focus").Wait(100);
+    expected.Repeat(4, "post grid key Up").Repeat(11, "post grid key Left").Wait(100);
+    return expected;
+  }
+
   // What an order made again does: the information window taken, only "通信" pressed.
   static std::vector<std::string> OrderAgainTimeline() {
     return Expected()

@@ -25,13 +25,7 @@ class RaceCardPhaseTest : public PhaseTest {
 // The keys of step 10: the racecourse box at the meeting's slot, the fetch option, the
 // grid's third row marked in the column of every race, then "通信".
 Expected OrderKeys(int slot, int race_count) {
-  Expected expected;
-  expected.Then("move info to -600,-600").Wait(1000).Then("foreground info");
-  expected.Then("send course focus").Wait(100);
-  expected.Repeat(4, "send course key Up", 100).Repeat(slot, "send course key Down", 100);
-  expected.Then("send fetch click");
-  expected.Then("post grid focus").Wait(100);
-  expected.Repeat(4, "post grid key Up").Repeat(11, "post grid key Left").Wait(100);
+  Expected expected = PhaseTest::OrderStart("send", slot);
   expected.Repeat(2, "post grid key Down", 100);
   for (int race = 1; race <= race_count; ++race) {
     expected.Then("post grid key Enter").Wait(100).Then("post grid key Right").Wait(100);
