@@ -5,7 +5,6 @@ namespace {
 
 using platform::kNoWindow;
 
-constexpr std::string_view kOk = "ＯＫ";  // full-width letters
 constexpr int kKeyWaitMs = 100;
 constexpr int kGridFrame = 7;  // the grid sits in O's seventh frame
 constexpr int kHomeUps = 4;
@@ -62,48 +61,6 @@ void InformationWindow::Communicate(WindowHandle button) {
   // Not repeated when PAT is slow to answer: the click may still arrive, and a second one
   // would start a second communication. The next step waits for its window instead.
   pat_.SendClick(button);
-}
-
-bool InformationWindow::ConfirmCommunication() {
-  const WindowHandle communication = pat_.Take(pat_class::kForm, pat_caption::kCommunication, 1000);
-  const WindowHandle ok = pat_.Child(communication, pat_class::kCommandButton, kOk);
-  if (ok == kNoWindow) return false;
-  pat_.PostFocus(ok);
-  pat_.Wait(kKeyWaitMs);
-  pat_.SendClick(ok);
-  pat_.Took(communication);
-  return true;
-}
-
-CommunicationState InformationWindow::AwaitCommunication() {
-  const WindowHandle communication =
-      pat_.FindEvenIfLast(pat_class::kForm, pat_caption::kCommunication);
-  if (communication != kNoWindow) {
-    // Another communication window is not the one confirmed: wait for it to go too.
-    if (!pat_.IsLast(communication)) return CommunicationState::kRunning;
-    pat_.MoveOffScreen(communication);
-    const WindowHandle box = pat_.AnswerBox(pat_caption::kMessageBox);
-    if (box != kNoWindow && pat_.IsLast(box)) {
-      pat_.Wait(1000);
-      // A second box may follow the first at once.
-      const WindowHandle next = pat_.Find(pat_class::kAny, pat_caption::kMessageBox);
-      if (next != kNoWindow) {
-        pat_.MoveOffScreen(next);
-        pat_.Foreground(next);
-        const WindowHandle ok = pat_.Child(next, pat_class::kBoxButton, "OK");
-        if (ok != kNoWindow) {
-          pat_.PostFocus(ok);
-          pat_.Wait(kKeyWaitMs);
-          pat_.PostClick(ok);
-          pat_.Took(next);
-        }
-      }
-    }
-    return CommunicationState::kRunning;
-  }
-  pat_.Took(kNoWindow);
-  pat_.AnswerBox(pat_caption::kErrorBox);
-  return CommunicationState::kEnded;
 }
 
 bool InformationWindow::OrderAgain() {

@@ -1,8 +1,7 @@
 #pragma once
 // PAT's information window "パドック" as the race-card, odds and result steps work it:
 // its racecourse box, its kind-of-data option, its grid (rows are kinds of information,
-// columns are races) and its "通信" button; and the wait for the communication it starts,
-// answering PAT's message boxes meanwhile.
+// columns are races) and its "通信" button.
 
 #include <cstdint>
 
@@ -27,12 +26,6 @@ struct InformationControls {
   WindowHandle communicate = platform::kNoWindow;   // the button "通信" in O
 };
 
-// Whether the step waiting for a communication may look at PAT's files yet.
-enum class CommunicationState {
-  kRunning,  // still running (its message boxes answered): wait
-  kEnded,    // the window has gone: LastPatWindow is cleared, the files may be read
-};
-
 class InformationWindow {
  public:
   explicit InformationWindow(PatWindow& pat) : pat_(pat) {}
@@ -51,15 +44,6 @@ class InformationWindow {
   void GridKey(WindowHandle grid, std::uintptr_t key);
   // Presses "通信": posted focus, 100 ms, sent click.
   void Communicate(WindowHandle button);
-  // Confirms the communication window that "通信" opened: taken (1000 ms), its "ＯＫ"
-  // pressed (posted focus, 100 ms, sent click), and kept as LastPatWindow. False while
-  // the window or its button is not there.
-  bool ConfirmCommunication();
-
-  // The wait for the communication that the last step confirmed ("通信" is
-  // LastPatWindow while it runs): moves it off-screen and answers up to two "ﾒｯｾｰｼﾞ"
-  // boxes; once it has gone, answers an "ｴﾗｰﾒｯｾｰｼﾞ" box left behind.
-  CommunicationState AwaitCommunication();
 
   // Orders the download again by pressing only "通信" (the course, the kind and the grid
   // marks stay as they were keyed): LastPatWindow cleared, the window taken (1000 ms).

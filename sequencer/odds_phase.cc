@@ -30,7 +30,8 @@ OddsPhase::OddsPhase(Sequencer& sequencer)
       context_(sequencer.context()),
       clock_(context_.main[controls::kTimePanel]),
       pat_(sequencer),
-      information_(pat_) {}
+      information_(pat_),
+      communication_(pat_) {}
 
 std::vector<Step> OddsPhase::Steps() {
   return {
@@ -129,11 +130,12 @@ StepResult OddsPhase::Mtrix_OddsGet() {
 }
 
 StepResult OddsPhase::Mtrix_OddsDataGet() {
-  return information_.ConfirmCommunication() ? StepResult::Done() : StepResult::NotYet();
+  return communication_.Confirm(1000, CommunicationWindow::Click::kSent) ? StepResult::Done()
+                                                                         : StepResult::NotYet();
 }
 
 StepResult OddsPhase::Mtrix_OddsDataCheck() {
-  if (information_.AwaitCommunication() == CommunicationState::kRunning) {
+  if (communication_.Await() == CommunicationState::kRunning) {
     return StepResult::NotYet();
   }
   state::ProgramState& state = context_.state;

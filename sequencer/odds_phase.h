@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sequencer/communication_window.h"
 #include "sequencer/information_window.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
@@ -38,6 +39,7 @@ class OddsPhase : public Phase {
   ui::Control& clock_;  // read on every tick of the wait
   PatWindow pat_;
   InformationWindow information_;
+  CommunicationWindow communication_;
 };
 
 }  // namespace velmora::sequencer

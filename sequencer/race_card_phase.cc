@@ -13,7 +13,11 @@ constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
 }  // namespace
 
 RaceCardPhase::RaceCardPhase(Sequencer& sequencer)
-    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer), information_(pat_) {}
+    : sequencer_(sequencer),
+      context_(sequencer.context()),
+      pat_(sequencer),
+      information_(pat_),
+      communication_(pat_) {}
 
 std::vector<Step> RaceCardPhase::Steps() {
   return {
@@ -76,11 +80,12 @@ StepResult RaceCardPhase::Mtrix_PadocGet() {
 }
 
 StepResult RaceCardPhase::Mtrix_PadocDataGet() {
-  return information_.ConfirmCommunication() ? StepResult::Done() : StepResult::NotYet();
+  return communication_.Confirm(1000, CommunicationWindow::Click::kSent) ? StepResult::Done()
+                                                                         : StepResult::NotYet();
 }
 
 StepResult RaceCardPhase::Mtrix_PadocDataCheck() {
-  if (information_.AwaitCommunication() == CommunicationState::kRunning) {
+  if (communication_.Await() == CommunicationState::kRunning) {
     return StepResult::NotYet();
   }
   state::ProgramState& state = context_.state;

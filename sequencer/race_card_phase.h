@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sequencer/communication_window.h"
 #include "sequencer/information_window.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
@@ -33,6 +34,7 @@ class RaceCardPhase : public Phase {
   Context& context_;
   PatWindow pat_;
   InformationWindow information_;
+  CommunicationWindow communication_;
 };
 
 }  // namespace velmora::sequencer

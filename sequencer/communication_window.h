@@ -1,0 +1,37 @@
+#pragma once
+// PAT's communication window "通信", which every download and every vote opens: its
+// "ＯＫ" confirmed, and the wait until it has gone, answering PAT's message boxes
+// meanwhile.
+
+#include "sequencer/pat_window.h"
+
+namespace velmora::sequencer {
+
+// Whether the step waiting for a communication may look at PAT's files yet.
+enum class CommunicationState {
+  kRunning,  // still running (its message boxes answered): wait
+  kEnded,    // the window has gone: LastPatWindow is cleared, the files may be read
+};
+
+class CommunicationWindow {
+ public:
+  explicit CommunicationWindow(PatWindow& pat) : pat_(pat) {}
+
+  // How "ＯＫ" is pressed: after a posted focus and 100 ms, the click sent (downloads) or
+  // posted (votes).
+  enum class Click { kSent, kPosted };
+  // Confirms the communication window: taken (`wait_ms`), its "ＯＫ" pressed, kept as
+  // LastPatWindow. False while the window or its button is not there.
+  bool Confirm(int wait_ms, Click click);
+
+  // The wait for the communication confirmed last ("通信" is LastPatWindow while it
+  // runs): moves it off-screen and answers up to two "ﾒｯｾｰｼﾞ" boxes; once it has gone,
+  // answers an "ｴﾗｰﾒｯｾｰｼﾞ" box left behind. `error_answered`, when given, is set when
+  // that error box was answered.
+  CommunicationState Await(bool* error_answered = nullptr);
+
+ private:
+  PatWindow& pat_;
+};
+
+}  // namespace velmora::sequencer
