@@ -106,22 +106,28 @@ TEST_F(RacingDayFlowTest, ARaceCardLeftShortOnceIsOrderedAgainAndTheDayGoesOn) {
   EXPECT_EQ(orders_.size(), 12u);
 }
 
-TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleLeadsToThePurchaseStep) {
-  // The favourite at any odds; the purchase is not built yet, so the run times out there.
+TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleIsBoughtAndTheRunWaitsForItsResult) {
+  // The favourite at any odds. The result phase is not built yet: the run waits at its
+  // step until that step's time runs out.
   Install(Day(), std::string(testing_support::kPatSettings) +
                      platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n馬人気=0\r\n条件倍率=0\r\n"));
   form().Click("AutoBut");
-  ASSERT_TRUE(RunToStep(20, kDayBound)) << "stopped at " << sequencer().MtrixState();
+  ASSERT_TRUE(RunToStep(30, kDayBound)) << "stopped at " << sequencer().MtrixState();
   EXPECT_EQ(TicksOnEntering(20), 1800);
+  EXPECT_EQ(TicksOnEntering(30), 7200);
   EXPECT_EQ(state().run[run_index::kBetRace], 1);
   const std::int32_t horse = state().run[run_index::kChosenHorse];
-  EXPECT_GE(horse, 1);
-  EXPECT_LE(horse, 18);
-  EXPECT_TRUE(form()["ImageMark"].visible());
-  EXPECT_EQ(form()["ImageMark"].top(), form()["LabelPays1"].top() + 16 * (horse - 1));
+  ASSERT_GE(horse, 1);
+  ASSERT_LE(horse, 18);
+  const auto& sold = pat_->standin()->sold();
+  ASSERT_EQ(sold.size(), 1u);
+  EXPECT_EQ(sold[0].ticket.race, 1);
+  EXPECT_EQ(sold[0].ticket.horse, horse);
+  EXPECT_EQ(sold[0].amount_yen, 100);
+  EXPECT_TRUE(form()["BakenPanel"].visible());
 
   ASSERT_TRUE(RunToStop(kDayBound));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ウインドウ間通信異常(エラーコードNo.0020)"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ウインドウ間通信異常(エラーコードNo.0030)"});
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ inline constexpr std::string_view kErrorBox = "ｴﾗｰﾒｯｾｰｼﾞ";
 inline constexpr std::string_view kMessageBox = "ﾒｯｾｰｼﾞ";
 inline constexpr std::string_view kInformation = "パドック";
 inline constexpr std::string_view kVote = "投票";
+inline constexpr std::string_view kAmountConfirm = "投票金額確認";
+inline constexpr std::string_view kVoteResult = "投票結果";
 }  // namespace pat_caption
 
 // Where PAT's windows are kept while the program works them.

@@ -1,19 +1,72 @@
 #pragma once
-// Steps 20-26 of a run: buy the chosen horse's ticket through PAT's vote window and
-// prove from PAT's ticket log that it was accepted. Not built yet: the steps are
-// declared with their exits, and a run that reaches step 20 times out there.
+// Steps 20-26 of a run: buy the chosen horse's ticket through PAT's vote window at the
+// ladder's stake, prove from PAT's ticket log that this ticket was accepted, show it,
+// and put PAT's message and vote result away. Real money moves here: a ticket is proved
+// only by a new accepted log entry whose ticket file holds what was keyed, and a vote is
+// sent again only when the log shows that nothing was accepted.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "patdata/ticket_difference.h"
+#include "sequencer/communication_window.h"
+#include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/step.h"
+#include "sequencer/ticket_proof.h"
 
 namespace velmora::sequencer {
+
+inline constexpr std::string_view kVoteNotProved = "投票データが獲得できませんでした。";
+inline constexpr std::string_view kBuying = "馬券購入 投票";  // one half-width blank
 
 class PurchasePhase : public Phase {
  public:
   explicit PurchasePhase(Sequencer& sequencer);
+  PurchasePhase(const PurchasePhase&) = delete;
+  PurchasePhase& operator=(const PurchasePhase&) = delete;
+
+  // Steps 20-26.
   std::vector<Step> Steps() override;
+
+  StepResult Mtrix_MainMenuTouhyou();      // 20: open the vote window
+  StepResult Mtrix_TouhyouGet();           // 21: key the ticket, press "投  票"
+  StepResult Mtrix_TouhyouDataReGet();     // 22: re-enter the amount, "通常投票"
+  StepResult Mtrix_TouhyouDataGet();       // 23: answer the communication
+  StepResult Mtrix_TouhyouDataCheck();     // 24: prove the ticket, or vote again
+  StepResult Mtrix_TouhyouDataResCheck();  // 25: dismiss PAT's message
+  StepResult Mtrix_TouhyouDataResult();    // 26: close the vote result
+
+ private:
+  // The ticket being bought, from step 20 to its proof.
+  struct Purchase {
+    patdata::KeyedTicket keyed;
+    LogMark before;                // the ticket log as it stood when "投  票" was pressed
+    bool stake_counted = false;    // InvestedTotal holds this ticket's stake
+    std::optional<std::int64_t> ended_at_ms;  // when its communication was first seen gone
+  };
+
+  // Whether the chosen race and stake can be keyed; when not, what the run does instead
+  // (the race passed over, or the run ended with its reason shown).
+  std::optional<StepResult> RefuseBeforeKeying();
+  // The ticket log now; nullopt while it cannot be read (missing counts as empty).
+  std::optional<LogMark> ReadLogMark();
+  // Presses "投  票" of the vote window: posted focus, 100 ms, sent click.
+  bool PressVote(WindowHandle vote_window);
+  // A refused or unproved vote: again from step 22, or the end of the run at the fourth.
+  StepResult VoteAgain(const LogMark& log_now);
+  // The accepted entry `name` holds this ticket: shown, Done; or the run ends naming what
+  // differs; or NotYet while its ticket file cannot be read.
+  StepResult CheckAcceptedTicket(const std::string& name);
+
+  Sequencer& sequencer_;
+  Context& context_;
+  PatWindow pat_;
+  CommunicationWindow communication_;
+  Purchase purchase_;
 };
 
 }  // namespace velmora::sequencer

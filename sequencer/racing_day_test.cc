@@ -38,7 +38,9 @@ const Row kStepTable[] = {
     {15, "Mtrix_OddsDataGet", Exit{16, 240}, {}},
     {16, "Mtrix_OddsDataCheck", std::nullopt, {{20, 1800}, {13, 7200}, {15, 15}}},
     {20, "Mtrix_MainMenuTouhyou", std::nullopt, {{21, 15}}},
-    {21, "Mtrix_TouhyouGet", Exit{22, 15}, {}},
+    // A race PAT's race box does not list is passed over (the odds wait, as after a race
+    // without purchase): a way out the step table does not have.
+    {21, "Mtrix_TouhyouGet", Exit{22, 15}, {{13, 7200}}},
     {22, "Mtrix_TouhyouDataReGet", Exit{23, 15}, {}},
     {23, "Mtrix_TouhyouDataGet", Exit{24, 240}, {}},
     {24, "Mtrix_TouhyouDataCheck", Exit{25, 15}, {{22, 15}}},

@@ -1,0 +1,138 @@
+// Purchases as the program makes them against the PAT stand-in on the simulated machine:
+// every chosen race is bought exactly once at the ladder's stake, whatever PAT's ticket
+// log and its refusals do. The result phase is not built yet: when a run reaches its
+// step, the test sends the run back to the odds wait, as that phase will.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/program_on_sim_test_support.h"
+#include "platform/text_codec.h"
+#include "standin/ledger.h"
+#include "standin/pat_files.h"
+
+namespace velmora::app {
+namespace {
+
+namespace run_index = state::run_index;
+
+std::string Day() {
+  std::ifstream file(std::filesystem::path(VELMORA_SCENARIO_DIR) / "full-day.scn");
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The designated rule with horse 3 registered for races 1, 3 and 5 (at 阪神, 10:05,
+// 11:05, 12:05), and the ladder's first stake `stake`.
+std::string Settings(int stake = 100) {
+  return std::string(testing_support::kPatSettings) +
+         platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n3Race=3\r\n"
+                               "5Race=3\r\n[掛け金]\r\n1Race=" +
+                               std::to_string(stake) + "\r\n");
+}
+
+constexpr std::int64_t kDayBound = 8LL * 60 * 60 * 1000;
+
+class PurchaseFlowTest : public testing_support::ProgramOnSim {
+ public:
+  PurchaseFlowTest() {
+    on_enter = [this](std::int32_t step) {
+      // Until the result phase exists, the run goes back to the odds wait here.
+      if (step == 30) sequencer().SetStep(13, 7200);
+    };
+  }
+  // The stand-in's ledger lines for tickets.
+  std::vector<standin::LedgerEntry> Tickets() {
+    std::vector<standin::LedgerEntry> tickets;
+    const standin::LedgerReadResult read =
+        standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName));
+    for (const standin::LedgerEntry& entry : read.entries) {
+      if (entry.kind == standin::LedgerKind::kTicket) tickets.push_back(entry);
+    }
+    return tickets;
+  }
+  std::vector<int> AcceptedRaces() {
+    std::vector<int> races;
+    for (const auto& ticket : Tickets()) {
+      if (ticket.status == "0000") races.push_back(ticket.race);
+    }
+    return races;
+  }
+};
+
+TEST_F(PurchaseFlowTest, EveryChosenRaceIsBoughtOnceAtTheLaddersStake) {
+  Install(Day(), Settings(1600));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  const std::vector<standin::LedgerEntry> tickets = Tickets();
+  ASSERT_EQ(tickets.size(), 3u);
+  for (std::size_t i = 0; i < tickets.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tickets[i].status, "0000");
+    EXPECT_EQ(tickets[i].course_code, 9);
+    EXPECT_EQ(tickets[i].race, static_cast<int>(2 * i + 1));
+    EXPECT_EQ(tickets[i].bet_type, 1);
+    EXPECT_EQ(tickets[i].horse, 3);
+    EXPECT_EQ(tickets[i].amount_yen, 1600);
+  }
+  EXPECT_EQ(state().run[run_index::kInvestedTotal], 3 * 1600);
+  EXPECT_EQ(state().run[run_index::kStakeNow], 1600);
+  // The last ticket is on the ticket panel.
+  EXPECT_EQ(form()["LabelBRaceNo"].caption(), "5");
+  EXPECT_EQ(form()["LabelBKin1"].caption(), "  1600円");
+}
+
+TEST_F(PurchaseFlowTest, ARefusedTicketIsSentAgainAndBoughtOnce) {
+  Install(Day() + "fault reject-ticket race=1 count=1 status=0102\n", Settings());
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
+  ASSERT_GE(Tickets().size(), 1u);
+  EXPECT_EQ(Tickets()[0].status, "0102");
+  EXPECT_EQ(Tickets().size(), 4u);
+  EXPECT_EQ(state().run[run_index::kInvestedTotal], 300);
+}
+
+TEST_F(PurchaseFlowTest, ALogLeftShortForAWhileIsWaitedForNotAnsweredByASecondPurchase) {
+  Install(Day() + "fault short-file file=ticket-log race=1 count=1 delay=6s\n", Settings());
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(Tickets().size(), 3u);
+}
+
+TEST_F(PurchaseFlowTest, FourRefusalsEndTheRunAndAnOlderAcceptedEntryProvesNothing) {
+  // Race 1 is bought; every ticket on race 3 is refused.
+  Install(Day() + "fault reject-ticket race=3 count=4 status=0051\n", Settings());
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"投票データが獲得できませんでした。"});
+  EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1}));
+  EXPECT_EQ(Tickets().size(), 5u);  // race 1 once, race 3 four times refused
+  // Only what was bought counts as invested.
+  EXPECT_EQ(state().run[run_index::kInvestedTotal], 100);
+}
+
+TEST_F(PurchaseFlowTest, ALogAlreadyHoldingNinetyNineEntriesStillProvesEachTicket) {
+  Install(Day(), Settings());
+  // PAT's log already holds the day's 99 latest tickets.
+  std::vector<standin::TicketLogEntry> entries;
+  for (int k = 1; k <= 99; ++k) entries.push_back({"Old" + std::to_string(k), "0000", ""});
+  const standin::Bytes log = standin::TicketLogBytes(entries);
+  world().WriteFile("C:\\Pat98\\Lg-File.jra", std::string(log.begin(), log.end()));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(Tickets().size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmora::app

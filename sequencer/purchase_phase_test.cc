@@ -1,0 +1,397 @@
+#include "sequencer/purchase_phase.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "sequencer/phase_test_support.h"
+#include "standin/pat_files.h"
+#include "state/run_table.h"
+
+namespace velmora::sequencer {
+namespace {
+
+using namespace testing_support;
+namespace run_index = state::run_index;
+
+// PAT's vote window as step 21 looks for it.
+struct VoteWindowFake {
+  WindowHandle window = kNoWindow;
+  WindowHandle vote_button = kNoWindow;
+  WindowHandle course = kNoWindow, race = kNoWindow, win = kNoWindow, place = kNoWindow;
+  WindowHandle ordinary = kNoWindow, grid = kNoWindow, clear = kNoWindow, units_ok = kNoWindow;
+  std::array<WindowHandle, 10> digits{};
+  std::map<WindowHandle, std::string> Names() const {
+    std::map<WindowHandle, std::string> names = {
+        {window, "vote"},       {vote_button, "投票"}, {course, "course"},
+        {race, "race"},         {win, "単勝"},         {place, "複勝"},
+        {ordinary, "通常"},     {grid, "grid"},        {clear, "Ｃ"},
+        {units_ok, "ＯＫ"}};
+    for (int d = 0; d < 10; ++d) names[digits[static_cast<std::size_t>(d)]] = std::to_string(d);
+    return names;
+  }
+};
+
+class PurchasePhaseTest : public PhaseTest {
+ public:
+  PurchasePhaseTest() {
+    state.meeting.keibajou_code = 9;
+    state.meeting.kaisai_slot = 0;
+    state.meeting.first_open_race = 1;
+    Run(run_index::kBetRace) = 1;
+    Run(run_index::kChosenHorse) = 3;
+    Run(run_index::kBetKind) = 1;
+    Run(run_index::kChaseStep) = 0;
+    state.run.ChaseStake(1) = 100;
+  }
+
+  VoteWindowFake MakeVote() {
+    VoteWindowFake v;
+    v.window = Form("投票");
+    const WindowHandle first = Make(v.window, "ThunderRT6Frame", "");
+    v.vote_button = Make(first, "ThunderRT6CommandButton", "投  票");
+    Make(first, "ThunderRT6CommandButton", "閉じる");
+    const WindowHandle second = Make(v.window, "ThunderRT6Frame", "");
+    v.course = Make(Make(second, "ThunderRT6Frame", "場名"), "ThunderRT6ComboBox", "");
+    v.race = Make(Make(second, "ThunderRT6Frame", "ﾚｰｽ番号"), "ThunderRT6ComboBox", "");
+    const WindowHandle type = Make(second, "ThunderRT6Frame", "式別");
+    v.win = Make(type, "ThunderRT6OptionButton", "単勝");
+    v.place = Make(type, "ThunderRT6OptionButton", "複勝");
+    const WindowHandle horses = Make(second, "ThunderRT6Frame", "馬番／枠番");
+    v.ordinary = Make(horses, "ThunderRT6OptionButton", "通常");
+    v.grid = Make(horses, "MSFlexGridWndClass", "");
+    const WindowHandle keypad = Make(second, "ThunderRT6Frame", "投票枚数");
+    v.clear = Make(keypad, "ThunderRT6CommandButton", "Ｃ");
+    const char* const digits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    for (int d = 0; d < 10; ++d) {
+      v.digits[static_cast<std::size_t>(d)] = Make(keypad, "ThunderRT6CommandButton", digits[d]);
+    }
+    v.units_ok = Make(keypad, "ThunderRT6CommandButton", "Ｏ Ｋ");
+    return v;
+  }
+
+  // PAT's ticket log with `count` entries, the latest `latest` with `status`, and (for an
+  // accepted one) its ticket file holding `ticket`.
+  void WriteLog(int count, const std::string& latest, const std::string& status) {
+    std::vector<standin::TicketLogEntry> entries;
+    for (int k = 1; k < count; ++k) {
+      entries.push_back({standin::TicketFileName(k), "0000", ""});
+    }
+    entries.push_back({latest, status, ""});
+    Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(entries));
+  }
+  void WriteTicket(const std::string& name, int course, int race, int bet_type, int horse,
+                   int units) {
+    standin::Ticket ticket;
+    ticket.file_name = name;
+    ticket.year = 2026;
+    ticket.month = 3;
+    ticket.day = 1;
+    ticket.course_code = course;
+    ticket.race = race;
+    ticket.bet_type = bet_type;
+    ticket.horse = horse;
+    ticket.units = units;
+    ticket.total_units = units;
+    Write(name + ".jra", standin::TicketFileBytes(ticket));
+  }
+
+  PurchasePhase& phase = sequencer.GetPhase<PurchasePhase>();
+};
+
+// The keys of step 21 for the race `race_downs` entries below the first open race, the
+// horse, the bet type and the units (three digits).
+Expected TicketKeys(int slot, int race_downs, int horse, bool win, const std::string& units) {
+  Expected e;
+  e.Then("move vote to -600,-600").Wait(1000).Then("foreground vote");
+  e.Repeat(4, "send course key Up", 100).Repeat(slot, "send course key Down", 100);
+  e.Repeat(11, "send race key Up", 100).Repeat(race_downs, "send race key Down", 100);
+  e.Then(win ? "send 単勝 click" : "send 複勝 click");
+  e.Then("send 通常 click");
+  e.Then("post grid focus").Wait(100);
+  e.Then("post grid key Up").Repeat(8, "post grid key Left").Wait(100);
+  int column = horse;
+  if (horse >= 10) {
+    e.Then("post grid key Down").Wait(100);
+    column -= 9;
+  }
+  e.Repeat(column - 1, "post grid key Right", 100);
+  e.Then("post grid key Enter").Wait(100);
+  e.Then("send Ｃ click").Wait(100);
+  for (char digit : units) e.Then(std::string("send ") + digit + " click").Wait(100);
+  e.Then("send ＯＫ click").Wait(100);
+  e.Then("post 投票 focus").Wait(100).Then("send 投票 click");
+  return e;
+}
+
+TEST_F(PurchasePhaseTest, TheTicketIsKeyedWithTheHorseTheRaceTheTypeAndTheLaddersStake) {
+  struct Case {
+    int horse;
+    int race, first_open;
+    int slot;
+    int bet_kind;
+    std::int32_t stake;
+    const char* units;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 0, 1, 100, "001"},     {9, 3, 3, 1, 2, 1600, "016"},
+      {10, 5, 3, 2, 1, 10000, "100"},  {18, 12, 1, 0, 7, 100, "001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "horse " << c.horse << ", race " << c.race);
+    const VoteWindowFake vote = MakeVote();
+    Run(run_index::kChosenHorse) = c.horse;
+    Run(run_index::kBetRace) = c.race;
+    Run(run_index::kBetKind) = c.bet_kind;
+    state.meeting.first_open_race = c.first_open;
+    state.meeting.kaisai_slot = c.slot;
+    state.run.ChaseStake(1) = c.stake;
+    Run(run_index::kInvestedTotal) = 500;
+    Run(run_index::kReturnNow) = 700;
+    Run(run_index::kRetryCount) = 2;
+    sequencer.LastPatWindow = kNoWindow;
+    ASSERT_EQ(phase.Mtrix_MainMenuTouhyou(), StepResult::GoTo(21));  // the window is open
+    const std::int64_t start = Mark();
+
+    EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+    EXPECT_EQ(Since(start, vote.Names()),
+              TicketKeys(c.slot, c.race - c.first_open, c.horse, c.bet_kind == 1, c.units)
+                  .lines());
+    EXPECT_EQ(main["LabelGTime"].caption(), "馬券購入 投票");
+    EXPECT_EQ(Run(run_index::kStakeNow), c.stake);
+    EXPECT_EQ(Run(run_index::kInvestedTotal), 500 + c.stake);
+    EXPECT_EQ(Run(run_index::kReturnNow), 0);
+    EXPECT_EQ(Run(run_index::kRetryCount), 0);
+    EXPECT_EQ(sequencer.LastPatWindow, vote.window);
+    w.world.DestroyWindow(vote.window);
+  }
+}
+
+TEST_F(PurchasePhaseTest, KeyingAgainCountsTheStakeOnce) {
+  Run(run_index::kInvestedTotal) = 0;
+  state.run.ChaseStake(1) = 200;
+  phase.Mtrix_MainMenuTouhyou();
+  // A vote window without its "投  票" yet: keyed, not sent, tried again next tick.
+  const WindowHandle window = Form("投票");
+  Make(window, "ThunderRT6Frame", "");
+  EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::NotYet());
+  w.world.DestroyWindow(window);
+  MakeVote();
+  EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 200);
+  // The next ticket counts again.
+  phase.Mtrix_MainMenuTouhyou();
+  sequencer.LastPatWindow = kNoWindow;
+  EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 400);
+}
+
+TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
+  struct Case {
+    const char* name;
+    std::int32_t stake;
+    int race, first_open;
+    StepResult result;
+    std::string message, status;
+  };
+  const Case cases[] = {
+      {"stake 100,000", 100000, 3, 1, StepResult::EndRun(),
+       "掛け金 100000円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
+       "買い目登録」で掛け金を直してください。",
+       "馬券購入 投票"},
+      {"stake 150", 150, 3, 1, StepResult::EndRun(),
+       "掛け金 150円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
+       "買い目登録」で掛け金を直してください。",
+       "馬券購入 投票"},
+      {"race before the first open one", 100, 2, 3, StepResult::GoTo(13), "",
+       "2レースは発売されていないため見送りました"},
+      {"no race open", 100, 2, 0, StepResult::GoTo(13), "",
+       "2レースは発売されていないため見送りました"},
+  };
+  const VoteWindowFake vote = MakeVote();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.world.ClearMessageBoxes();
+    state.run.ChaseStake(1) = c.stake;
+    Run(run_index::kBetRace) = c.race;
+    Run(run_index::kNextRace) = c.race;
+    Run(run_index::kInvestedTotal) = 0;
+    state.meeting.first_open_race = c.first_open;
+    sequencer.LastPatWindow = kNoWindow;
+    const std::int64_t start = Mark();
+    EXPECT_EQ(phase.Mtrix_TouhyouGet(), c.result);
+    EXPECT_TRUE(Since(start, vote.Names()).empty());
+    EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
+    EXPECT_EQ(MessageTexts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+    EXPECT_EQ(main["LabelGTime"].caption(), c.status);
+    if (c.result == StepResult::GoTo(13)) EXPECT_EQ(Run(run_index::kNextRace), c.race + 1);
+  }
+}
+
+TEST_F(PurchasePhaseTest, TheAmountIsReEnteredInFiveDigitsAndConfirmed) {
+  const WindowHandle confirm = Form("投票金額確認");
+  const WindowHandle outer = Make(confirm, "ThunderRT6Frame", "");
+  const WindowHandle keypad = Make(outer, "ThunderRT6Frame", "金額");
+  std::map<WindowHandle, std::string> names = {{confirm, "confirm"}};
+  names[Make(keypad, "ThunderRT6CommandButton", "C")] = "C";
+  for (int d = 0; d <= 9; ++d) {
+    names[Make(keypad, "ThunderRT6CommandButton", std::to_string(d))] = std::to_string(d);
+  }
+  names[Make(keypad, "ThunderRT6CommandButton", "円")] = "円";
+  names[Make(confirm, "ThunderRT6CommandButton", "通常投票")] = "通常投票";
+  Run(run_index::kStakeNow) = 1600;
+
+  EXPECT_EQ(phase.Mtrix_TouhyouDataReGet(), StepResult::Done());
+  Expected expected;
+  expected.Then("move confirm to -600,-600").Wait(1000).Then("foreground confirm");
+  expected.Then("send C click").Wait(100);
+  for (const char* digit : {"0", "1", "6", "0", "0"}) {
+    expected.Then(std::string("send ") + digit + " click").Wait(100);
+  }
+  expected.Then("send 円 click").Wait(500);
+  expected.Then("send 通常投票 focus").Wait(100).Then("post 通常投票 key Enter lp0");
+  EXPECT_EQ(Since(0, names), expected.lines());
+  EXPECT_EQ(sequencer.LastPatWindow, confirm);
+}
+
+TEST_F(PurchasePhaseTest, TheVoteWindowIsOpenedFromTheMenuOrTakenAsItIs) {
+  const WindowHandle menu = Form("JRA PAT for Win98/95");
+  const WindowHandle picture = Make(menu, "ThunderRT6PictureBoxDC", "");
+  sequencer.PatMenuCursor = 4;
+  EXPECT_EQ(phase.Mtrix_MainMenuTouhyou(), StepResult::GoTo(21));
+  EXPECT_EQ(Since(0, {{menu, "menu"}, {picture, "picture"}}),
+            Expected()
+                .Then("move menu to -600,-600")
+                .Wait(1000)
+                .Then("foreground menu")
+                .Wait(1000)
+                .Then("post picture key Enter lp0")
+                .lines());
+  EXPECT_EQ(sequencer.PatMenuCursor, 0);
+  EXPECT_EQ(sequencer.LastPatWindow, menu);
+
+  // Open from an earlier purchase: no key to the menu.
+  const VoteWindowFake vote = MakeVote();
+  const std::int64_t start = Mark();
+  EXPECT_EQ(phase.Mtrix_MainMenuTouhyou(), StepResult::GoTo(21));
+  EXPECT_EQ(Since(start, {{menu, "menu"}, {vote.window, "vote"}}),
+            Expected().Then("move vote to -600,-600").Wait(1000).Then("foreground vote").lines());
+  EXPECT_EQ(sequencer.LastPatWindow, menu);
+}
+
+// Step 24 after a ticket keyed for race 3 at 阪神, win, horse 3, 1 unit.
+class TicketProofTest : public PurchasePhaseTest {
+ public:
+  // Keys the ticket with the log as `WriteLog` left it, and lets the communication end.
+  void Vote() {
+    vote_ = MakeVote();
+    Run(run_index::kBetRace) = 3;
+    phase.Mtrix_MainMenuTouhyou();
+    sequencer.LastPatWindow = kNoWindow;
+    ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+    sequencer.LastPatWindow = kNoWindow;  // the communication has gone
+    Run(run_index::kRetryCount) = 0;
+  }
+  // The vote sent again: "投  票" pressed once more.
+  bool VotedAgain() {
+    w.world.platform().loop.ProcessPendingMessages();
+    int clicks = 0;
+    for (const auto& m : w.world.messages()) {
+      if (m.window == vote_.vote_button && m.message == platform::kBmClick) ++clicks;
+    }
+    return clicks == 2;
+  }
+
+  VoteWindowFake vote_;
+};
+
+TEST_F(TicketProofTest, ANewAcceptedEntryHoldingTheKeyedTicketProvesIt) {
+  for (int before : {0, 5, 99}) {
+    SCOPED_TRACE(before);
+    if (before > 0) WriteLog(before, "Tk000050", "0000");
+    Vote();
+    const std::string name = standin::TicketFileName(before + 1);
+    WriteLog(std::min(before + 1, 99), name, "0000");
+    WriteTicket(name, 9, 3, 1, 3, 1);
+    EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
+    EXPECT_TRUE(main["BakenPanel"].visible());
+    EXPECT_FALSE(VotedAgain());
+    main["BakenPanel"].Hide();
+    w.world.DestroyWindow(vote_.window);
+    w.world.ClearMessages();
+  }
+}
+
+TEST_F(TicketProofTest, AnOldAcceptedEntryIsNoProofAndARefusalVotesAgain) {
+  WriteLog(4, "Tk000004", "0000");
+  WriteTicket("Tk000004", 9, 3, 1, 3, 1);  // an earlier ticket just like this one
+  Vote();
+  // The new entry refuses the vote: the old accepted one behind it proves nothing.
+  WriteLog(5, "Tk000005", "0102");
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
+  EXPECT_TRUE(VotedAgain());
+  EXPECT_EQ(Run(run_index::kRetryCount), 1);
+  EXPECT_FALSE(main["BakenPanel"].visible());
+}
+
+TEST_F(TicketProofTest, ALogThatIsLateOrShortIsReadAgainNeverAnsweredByAnotherVote) {
+  WriteLog(4, "Tk000004", "0000");
+  Vote();
+  // Nothing new yet, and a log being written: wait, also beyond the grace for the short one.
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  Write(std::string(standin::kTicketLogFileName), standin::Bytes(100, ' '));
+  w.world.RunFor(kLogGraceMs + 5000);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  // The entry comes, accepted, but its ticket file not yet.
+  WriteLog(5, "Tk000005", "0000");
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  WriteTicket("Tk000005", 9, 3, 1, 3, 1);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
+  EXPECT_FALSE(VotedAgain());
+}
+
+TEST_F(TicketProofTest, NoNewEntryForTheGraceAfterTheCommunicationMeansNothingWasBought) {
+  WriteLog(4, "Tk000004", "0000");
+  Vote();
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  w.world.RunFor(kLogGraceMs - 100);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  EXPECT_FALSE(VotedAgain());
+  w.world.RunFor(100);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
+  EXPECT_TRUE(VotedAgain());
+}
+
+TEST_F(TicketProofTest, AnAcceptedTicketThatIsNotTheKeyedOneEndsTheRunNamingWhatDiffers) {
+  Vote();
+  WriteLog(1, "Tk000001", "0000");
+  WriteTicket("Tk000001", 9, 3, 1, 5, 1);  // horse 5, not 3
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::EndRun());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("購入された馬券が指定した内容と異なります"), std::string::npos);
+  EXPECT_NE(MessageTexts()[0].find("馬番"), std::string::npos) << MessageTexts()[0];
+  EXPECT_FALSE(VotedAgain());
+  EXPECT_FALSE(main["BakenPanel"].visible());
+}
+
+TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
+  Vote();
+  for (int failure = 1; failure <= 4; ++failure) {
+    SCOPED_TRACE(failure);
+    WriteLog(failure, standin::TicketFileName(failure), "0051");
+    sequencer.LastPatWindow = kNoWindow;
+    const StepResult result = phase.Mtrix_TouhyouDataCheck();
+    EXPECT_EQ(Run(run_index::kRetryCount), failure);
+    if (failure < 4) {
+      EXPECT_EQ(result, StepResult::GoTo(22));
+      EXPECT_TRUE(MessageTexts().empty());
+    } else {
+      EXPECT_EQ(result, StepResult::EndRun());
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"投票データが獲得できませんでした。"});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::sequencer
