@@ -18,8 +18,8 @@ namespace {
 // the system rounds them (7 points: 9 pixels, 12 points: 16).
 constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
-// The star or dash between the number boxes: after a single number it moves right and
-// shrinks to fit three stars.
+// The mark beside the number boxes: three small stars after a single number, moved to
+// the right into the unused second box; a dash at the design's size between two numbers.
 constexpr int kHosiLeftSingle = 160;
 constexpr int kHosiLeftPair = 153;
 constexpr int kHosiPxSingle = PixelsOfPoints(7);
@@ -67,8 +67,9 @@ std::optional<TicketRecord> ReadLatestTicket(platform::FileSystem& files,
   const auto ticket_bytes = ReadFileStart(files, *ticket_path, kTicketFileBlock, kTicket);
   if (!ticket_bytes) return std::nullopt;
   const TicketRead ticket = ReadTicketFile(*ticket_bytes);
-  if (ticket.problem == TicketProblem::kNotANumber)
+  if (ticket.problem == TicketProblem::kNotANumber) {
     Unreadable(kTicket, *ticket_path, ticket.reason);
+  }
   return ticket.record;
 }
 

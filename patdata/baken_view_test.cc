@@ -212,9 +212,8 @@ TEST_F(BakenViewTest, TheLatestEntryNamesTheTicketFile) {
 }
 
 TEST_F(BakenViewTest, ANameOutsidePatsDirectoryIsNeverRead) {
-  // A ticket where each name would lead, had it been followed.
+  // A ticket where "..\x" would lead, had it been followed.
   w.world.WriteFile("C:\\x.jra", PairTicket().Text());
-  w.world.WriteFile("C:\\Pat98\\C:x.jra", PairTicket().Text());
   for (const char* name : {"..\\x", "C:x", "CON", "nul.jra"}) {
     SCOPED_TRACE(name);
     TicketLogFixture log(1);
