@@ -45,6 +45,7 @@ void MainForm::Wire() {
 
   form_[controls::kAutoBut].on_click = Guarded(&MainForm::AutoButClick);
   form_[controls::kBakenBut].on_click = Guarded(&MainForm::BakenButClick);
+  form_[controls::kImageBaken].on_click = Guarded(&MainForm::ImageBakenClick);
   form_[controls::kKekkaBut].on_click = Guarded(&MainForm::KekkaButClick);
   form_[controls::kImageTitle].on_click = Guarded(&MainForm::ImageTitleClick);
 

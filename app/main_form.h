@@ -50,6 +50,8 @@ class MainForm {
   void KekkaTimerTimer();
   // Hides the purchased-ticket view.
   void BakenHide();
+  // A click on the ticket picture: hides the view.
+  void ImageBakenClick();
   // Stops the result board's animation and hides the board.
   void KekkaHide();
 

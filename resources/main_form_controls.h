@@ -69,6 +69,23 @@ inline constexpr int kMeetingLines = 6;
 // Meeting line `line` (1-6) of the panel.
 inline std::string LabelKaisai(int line) { return "LabelKaisai" + std::to_string(line); }
 
+// --- the purchased-ticket panel
+inline constexpr std::string_view kStaticText9 = "StaticText9";  // its title bar
+inline constexpr std::string_view kImageBaken = "ImageBaken";    // the ticket picture
+inline constexpr std::string_view kLabelBDate = "LabelBDate";
+inline constexpr std::string_view kLabelBKeibajou = "LabelBKeibajou";
+inline constexpr std::string_view kLabelBRaceNo = "LabelBRaceNo";
+inline constexpr std::string_view kLabelBKensyu = "LabelBKensyu";  // bet type
+inline constexpr std::string_view kLabelBUmaW1 = "LabelBUmaW1";    // frame of the first number
+inline constexpr std::string_view kLabelBUmaB1 = "LabelBUmaB1";    // first or only number
+inline constexpr std::string_view kLabelBHosi = "LabelBHosi";      // "★★★" or "－"
+inline constexpr std::string_view kLabelBUmaW2 = "LabelBUmaW2";    // frame of the second number
+inline constexpr std::string_view kLabelBUmaB2 = "LabelBUmaB2";    // second number
+inline constexpr std::string_view kLabelBKin1 = "LabelBKin1";      // amount
+inline constexpr std::string_view kLabelBMaisu = "LabelBMaisu";    // count
+inline constexpr std::string_view kLabelBKuroHosi = "LabelBKuroHosi";
+inline constexpr std::string_view kLabelBGoukei = "LabelBGoukei";  // total
+
 // --- the PAT login settings panel
 inline constexpr std::string_view kCheckNoneGetData1 = "CheckNoneGetData1";
 inline constexpr std::string_view kCheckKaisaiBox1 = "CheckKaisaiBox1";

@@ -1,5 +1,6 @@
 #include "resources/main_form_design.h"
 
+#include "resources/baken_panel_design.h"
 #include "resources/control_column_design.h"
 #include "resources/design_builders.h"
 #include "resources/id_pass_panel_design.h"
@@ -45,6 +46,7 @@ ui::FormDesign MainFormDesign() {
   result_board.visible = false;
 
   AddPanel(c, controls::kBakenPanel, "", 4, 104, 261, 173).visible = false;
+  AppendBakenPanelControls(c);
   AddPanel(c, controls::kOptPanel, "", 48, 56, 433, 273).visible = false;
 
   AddPanel(c, controls::kIDPassPanel, "", 36, 108, 433, 265).visible = false;

@@ -12,6 +12,10 @@
 #include "patdata/patwin_def.h"
 #include "patdata/race_card_file.h"
 #include "patdata/race_file_names.h"
+#include "patdata/ticket_difference.h"
+#include "patdata/ticket_file.h"
+#include "patdata/ticket_file_name.h"
+#include "patdata/ticket_log_file.h"
 #include "standin/pat_files.h"
 #include "standin/scenario_generator.h"
 
@@ -58,6 +62,8 @@ TEST(PatFilesReadersTest, BothSidesReadTheSameBlocks) {
   // The stand-in's short-file fault must leave a file the program treats as unread.
   EXPECT_EQ(RecordSize(PatFileKind::kRaceCard), patdata::kRaceCardBlock);
   EXPECT_EQ(RecordSize(PatFileKind::kOdds), patdata::kOddsFileBlock);
+  EXPECT_EQ(RecordSize(PatFileKind::kTicketLog), patdata::kTicketLogBlock);
+  EXPECT_EQ(RecordSize(PatFileKind::kTicket), patdata::kTicketFileBlock);
 }
 
 TEST(PatFilesReadersTest, RaceCardsOfGeneratedDays) {
@@ -149,6 +155,60 @@ TEST(PatFilesReadersTest, OddsOfGeneratedDaysAndTheirFavourites) {
 TEST(PatFilesReadersTest, PatwinDefSubscriber) {
   for (const char* subscriber : {"12345678", "00000001", "98765432"}) {
     EXPECT_EQ(patdata::DecodePatwinSubscriber(PatwinDefBytes(subscriber)), subscriber);
+  }
+}
+
+TEST(PatFilesReadersTest, TicketLogsOfOneNinetyNineAndMoreEntries) {
+  for (int written : {1, 2, 98, 99, 100, 150}) {
+    SCOPED_TRACE(written);
+    std::vector<TicketLogEntry> entries;
+    for (int k = 1; k <= written; ++k) {
+      // Every other ticket refused, so that a neighbour's status would show.
+      entries.push_back({TicketFileName(k), k % 2 == 1 ? "0000" : "0042", "1005310803"});
+    }
+    const patdata::TicketLogRead read = patdata::ReadTicketLog(TicketLogBytes(entries));
+    ASSERT_TRUE(read.latest) << read.reason;
+    EXPECT_EQ(read.latest->count, std::min(written, kTicketLogCapacity));
+    EXPECT_EQ(patdata::IsAccepted(*read.latest), written % 2 == 1);
+    EXPECT_EQ(patdata::TicketFilePath("C:\\Pat98", read.latest->name),
+              "C:\\Pat98\\" + TicketFileName(written) + ".jra");
+  }
+
+  // A name shorter than the field is padded with blanks, which the file name drops.
+  const patdata::TicketLogRead short_name =
+      patdata::ReadTicketLog(TicketLogBytes({{"Tk0007", "0000", ""}}));
+  ASSERT_TRUE(short_name.latest) << short_name.reason;
+  EXPECT_EQ(patdata::TicketFilePath("C:\\Pat98", short_name.latest->name), "C:\\Pat98\\Tk0007.jra");
+}
+
+TEST(PatFilesReadersTest, TicketFilesReadBackAsKeyed) {
+  const struct {
+    Ticket ticket;
+    const char* kind;
+    const char* numbers;  // as the panel shows them
+  } cases[] = {
+      {{"Tk000001", 2026, 4, 12, 9, 11, 1, 0, 7, 5, 5}, "単勝式", "7"},
+      {{"Tk000002", 2026, 12, 1, 0, 1, 2, 0, 18, 9999, 999999}, "複勝式", "18"},
+      {{"Tk000003", 2001, 10, 21, 5, 12, 4, 3, 12, 1, 120}, "馬番連勝", "3－12"},
+  };
+  for (const auto& c : cases) {
+    const Ticket& ticket = c.ticket;
+    SCOPED_TRACE(ticket.file_name);
+    const patdata::TicketRead read = patdata::ReadTicketFile(TicketFileBytes(ticket));
+    ASSERT_TRUE(read.record) << read.reason;
+    const patdata::TicketRecord& record = *read.record;
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", ticket.year, ticket.month, ticket.day);
+    EXPECT_EQ(record.year + record.month + record.day, date);
+    EXPECT_EQ(record.first_number, ticket.first_number);
+    EXPECT_EQ(record.total, ticket.total_units);
+    const patdata::KeyedTicket keyed{ticket.course_code, ticket.race, ticket.bet_type, ticket.horse,
+                                     ticket.units};
+    EXPECT_EQ(patdata::TicketDifference(record, keyed), "");
+
+    const patdata::TicketFace face = patdata::FaceOf(record);
+    EXPECT_EQ(face.kind, c.kind);
+    EXPECT_EQ(face.pair ? face.first + "－" + face.second : face.first, c.numbers);
   }
 }
 

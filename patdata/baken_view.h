@@ -1,0 +1,24 @@
+#pragma once
+// The purchased-ticket view: PAT's latest accepted ticket, read from its ticket log and
+// the ticket file the log names, drawn on the main window's BakenPanel.
+
+#include <cstdint>
+
+#include "platform/file_system.h"
+#include "state/program_state.h"
+#include "ui/form.h"
+
+namespace velmora::patdata {
+
+// Reads PAT's ticket log and, when its latest entry is an accepted ticket ("0000"), the
+// ticket file it names; fills and shows BakenPanel and returns 1. Returns 0 and leaves
+// the panel as it was when there is no accepted ticket to show (no log, short log, n
+// outside 1-99, status not "0000", a name that is no plain file name, ticket file
+// missing or short). A file that exists but cannot be opened throws std::runtime_error
+// naming the file; so does a log whose count, or a ticket whose numeric field, is no
+// number (naming the file and the field): a garbled record is never taken for "no ticket
+// yet", which would have the purchase voted again.
+std::int32_t BakenView(platform::FileSystem& files, ui::Form& main,
+                       const state::ProgramState& state);
+
+}  // namespace velmora::patdata

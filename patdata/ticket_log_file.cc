@@ -1,0 +1,59 @@
+#include "patdata/ticket_log_file.h"
+
+#include "patdata/decimal_field.h"
+#include "patdata/text_field.h"
+#include "platform/text_codec.h"
+
+namespace velmora::patdata {
+namespace {
+
+constexpr std::size_t kCountOffset = 19;
+constexpr std::size_t kCountWidth = 2;
+constexpr std::size_t kEntrySize = 26;
+constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kStatusWidth = 4;
+
+std::string Bytes(std::span<const std::uint8_t> block, std::size_t offset, std::size_t width) {
+  const auto field = block.subspan(offset, width);
+  return std::string(field.begin(), field.end());
+}
+
+}  // namespace
+
+TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
+  TicketLogRead read;
+  if (bytes.size() < kTicketLogBlock) {
+    read.problem = TicketLogProblem::kShort;
+    read.reason = "ファイルが" + std::to_string(kTicketLogBlock) + "バイトに満たない（" +
+                  std::to_string(bytes.size()) + "バイト）";
+    return read;
+  }
+  const auto block = bytes.first(kTicketLogBlock);
+
+  const std::string count_text = TextField(block, kCountOffset, kCountWidth);
+  const std::optional<std::int32_t> count = ParseDecimalField(count_text);
+  if (!count) {
+    read.problem = TicketLogProblem::kCountNotANumber;
+    read.reason = "件数が数字ではない（\"" + platform::Cp932ToUtf8(count_text) + "\"）";
+    return read;
+  }
+  if (*count < 1 || *count > kTicketLogMaxEntries) {
+    read.problem = TicketLogProblem::kCountOutOfRange;
+    read.reason = "件数が1から" + std::to_string(kTicketLogMaxEntries) + "の範囲外（" +
+                  std::to_string(*count) + "）";
+    return read;
+  }
+
+  // Entry n starts at 23 + 26·(n − 1) = 26·n − 3; its status lies 22 bytes further.
+  const std::size_t entry = kEntrySize * static_cast<std::size_t>(*count) - 3;
+  TicketLogEntry latest;
+  latest.count = *count;
+  latest.name = Bytes(block, entry, kNameWidth);
+  latest.status = Bytes(block, entry + 22, kStatusWidth);
+  read.latest = std::move(latest);
+  return read;
+}
+
+bool IsAccepted(const TicketLogEntry& entry) { return entry.status == kTicketAccepted; }
+
+}  // namespace velmora::patdata
