@@ -165,6 +165,7 @@ void PatStandIn::OnUserClose(ScreenId id) {
 void PatStandIn::Start() {
   Resolve(scenario_, NowSeconds());
   RestoreFromLedger();
+  TakeUpTicketLog();
   Bytes patwin = PatwinDefBytes(scenario_.account.subscriber);
   host_.WriteFile(kPatwinDefFileName, patwin);
   OpenLogin();
@@ -699,7 +700,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
     }
   }
   Ticket ticket;
-  ticket.file_name = TicketFileName(++ticket_serial_);
+  ticket.file_name = NextTicketName();
   ticket.year = scenario_.year;
   ticket.month = scenario_.month;
   ticket.day = scenario_.day;
@@ -814,6 +815,28 @@ void PatStandIn::RestoreFromLedger() {
     }
   }
   if (!sold_.empty()) ScheduleSettlement();
+}
+
+void PatStandIn::TakeUpTicketLog() {
+  std::optional<std::string> bytes = host_.ReadFile(kTicketLogFileName);
+  if (!bytes) return;
+  std::optional<std::vector<TicketLogEntry>> entries = ReadTicketLog(*bytes);
+  if (!entries) return;
+  for (const TicketLogEntry& entry : *entries) {
+    ticket_serial_ = std::max(ticket_serial_, TicketSerialOf(entry.ticket_file).value_or(0));
+  }
+  log_.insert(log_.begin(), entries->begin(), entries->end());
+}
+
+std::string PatStandIn::NextTicketName() {
+  // Serials wrap after Tk999999; a name the log still shows is skipped.
+  for (;;) {
+    std::string name = TicketFileName(++ticket_serial_);
+    bool taken = std::any_of(log_.begin(), log_.end(), [&name](const TicketLogEntry& entry) {
+      return entry.ticket_file == name;
+    });
+    if (!taken) return name;
+  }
 }
 
 void PatStandIn::ScheduleSettlement() {

@@ -125,6 +125,10 @@ class PatStandIn {
                     const std::string& status);
   // Takes up the balance and the open tickets of an earlier run of the same day.
   void RestoreFromLedger();
+  // Takes up the entries of a ticket log PAT's directory already holds.
+  void TakeUpTicketLog();
+  // The next ticket's file name: after every serial seen, and none the log holds.
+  std::string NextTicketName();
   void ScheduleSettlement();
   void Settle();
 
@@ -167,6 +171,7 @@ class PatStandIn {
   // The ticket log's entries, oldest first (the file keeps the latest kTicketLogCapacity).
   std::vector<TicketLogEntry> log_;
   std::vector<SoldTicket> sold_;
+  // The highest ticket serial used or seen so far.
   int ticket_serial_ = 0;
   bool settlement_scheduled_ = false;
   std::string ledger_error_;

@@ -46,6 +46,10 @@ meeting 東京 kai=2 nichi=1
 constexpr int kWindowWait = 5'000;
 constexpr int kCommunicationWait = 20'000;
 
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
 Scenario DayWith(const std::string& extra) {
   ScenarioParseResult parsed = ParseScenario(std::string(kDay) + extra);
   EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -692,6 +696,105 @@ TEST_F(PatTest, ARefusedTicketStaysKeyedSoTheReVoteSendsItAgain) {
   ASSERT_EQ(pat_->standin()->sold().size(), 1u);
   EXPECT_EQ(pat_->standin()->sold()[0].ticket.horse, 3);
   EXPECT_EQ(pat_->standin()->sold()[0].ticket.units, 5);
+}
+
+// PAT's log may come late: the ticket is sold at once (ledger, balance, ticket file), only
+// the log is short until the fault's delay has passed.
+TEST_F(PatTest, ALateTicketLogReadsShortThenWholeWithTheAcceptedTicket) {
+  Launch("fault short-file file=ticket-log delay=5s\n");
+  ToVoteWindow();
+  Buy({.horse = 3, .units = 16, .amount_yen = 1600});
+  const std::int64_t sold_at = world().now_ms();
+  EXPECT_EQ(pat_->standin()->balance_yen(), 18400);
+  ASSERT_EQ(pat_->standin()->sold().size(), 1u);
+  const std::string name = pat_->standin()->sold()[0].ticket.file_name;
+  EXPECT_EQ(Read(name + ".jra").size(), 1009u);
+  std::vector<LedgerEntry> ledger = Ledger();
+  ASSERT_EQ(ledger.size(), 1u);
+  EXPECT_EQ(ledger[0].status, "0000");
+  EXPECT_LT(Read("Lg-File.jra").size(), 2624u);
+  // The vote's message and result come as usual.
+  EXPECT_NE(Wait("", "ﾒｯｾｰｼﾞ"), kNoWindow);
+
+  ASSERT_TRUE(world().RunUntil([&] { return Read("Lg-File.jra").size() >= 2624; }, 60'000));
+  EXPECT_EQ(world().now_ms() - sold_at, 5000);
+  EXPECT_EQ(Read("Lg-File.jra").substr(19, 2), "01");
+  LogEntry entry = LatestLogEntry();
+  EXPECT_EQ(entry.name, name);
+  EXPECT_EQ(entry.status, "0000");
+}
+
+// A second "投  票" while the log is late sends the form the accepted ticket cleared: it
+// is refused, and its log, written at once, stays: the late write does not bring back
+// the log without it.
+TEST_F(PatTest, AReVoteWhileTheLogIsLateIsRefusedAndItsLogStays) {
+  Launch("fault short-file file=ticket-log delay=30s\n");
+  ToVoteWindow();
+  Buy({.horse = 3, .units = 5, .amount_yen = 500});
+  ASSERT_LT(Read("Lg-File.jra").size(), 2624u);
+  Vote();
+  ConfirmAmount(500);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  for (int wait : {0, 60'000}) {
+    SCOPED_TRACE(wait);
+    world().RunFor(wait);
+    EXPECT_EQ(Read("Lg-File.jra").substr(19, 2), "02");
+    EXPECT_EQ(LatestLogEntry().status, "0031");
+  }
+  EXPECT_EQ(pat_->standin()->balance_yen(), 19500);
+  std::vector<LedgerEntry> ledger = Ledger();
+  ASSERT_EQ(ledger.size(), 2u);
+  EXPECT_EQ(ledger[1].status, "0031");
+}
+
+// PAT keeps its log through the day: a stand-in that finds one takes up its entries, the
+// next ticket joins them (the latest 99 stay) under a name none of them has.
+TEST_F(PatTest, ALogThatWasThereBeforeIsTakenUpAndTheNextTicketJoinsIt) {
+  auto log_of = [](const std::vector<std::string>& names) {
+    std::vector<TicketLogEntry> entries;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      entries.push_back({names[k], k % 4 == 1 ? "0042" : "0000", "0930 R" + std::to_string(k)});
+    }
+    Bytes bytes = TicketLogBytes(entries);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  std::vector<std::string> full;
+  for (int k = 1; k <= 99; ++k) full.push_back(TicketFileName(k == 40 ? 350 : 100 + k));
+  struct Case {
+    const char* what;
+    std::string before;  // the log in PAT's directory at the start
+    int entries_after;
+    std::string new_name;
+  };
+  const Case cases[] = {
+      {"a full log; its highest serial is not its latest", log_of(full), 99, "Tk000351"},
+      {"two entries, the serials wrapped", log_of({"Tk999999", "Tk000000"}), 3, "Tk000001"},
+      {"names of another kind", log_of({"AB12", "Tk00012"}), 3, "Tk000001"},
+      {"a log cut short is no log", log_of(full).substr(0, 2600), 1, "Tk000001"},
+      {"a count of 00 is no log", log_of({"Tk000005"}).replace(19, 2, "00"), 1, "Tk000001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    world().WriteFile("C:\\Pat98\\Lg-File.jra", c.before);
+    Launch();
+    ToVoteWindow();
+    Buy({});
+    const std::string log = Read("Lg-File.jra");
+    ASSERT_EQ(log.size(), 2624u);
+    EXPECT_EQ(log.substr(19, 2), TwoDigits(c.entries_after));
+    LogEntry entry = LatestLogEntry();
+    EXPECT_EQ(entry.name, c.new_name);
+    EXPECT_EQ(entry.status, "0000");
+    EXPECT_EQ(Read(entry.name + ".jra").size(), 1009u);
+    // The entries before the new one are the old log's latest, byte for byte.
+    const std::size_t kept = static_cast<std::size_t>(c.entries_after - 1);
+    if (kept > 0) {
+      const std::size_t old_count = static_cast<std::size_t>(std::stoi(c.before.substr(19, 2)));
+      EXPECT_EQ(log.substr(23, 26 * kept),
+                c.before.substr(23 + 26 * (old_count - kept), 26 * kept));
+    }
+  }
 }
 
 TEST_F(PatTest, TheHorseGridCountsTheBottomRowFromTen) {
