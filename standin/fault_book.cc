@@ -1,5 +1,7 @@
 #include "standin/fault_book.h"
 
+#include <algorithm>
+
 namespace velmora::standin {
 
 FaultBook::FaultBook(std::vector<Fault> faults) {
@@ -36,16 +38,16 @@ bool FaultBook::TakeMeetingFetchError() {
   return true;
 }
 
-FileFate FaultBook::TakeFileFate(PatFileKind file, int race) {
+FileFault FaultBook::TakeFileFault(PatFileKind file, int race) {
   if (Entry* entry = Next(FaultKind::kMissingFile, race, "", file)) {
     --entry->left;
-    return FileFate::kMissing;
+    return {FileFate::kMissing, std::max(entry->fault.delay_ms, 0)};
   }
   if (Entry* entry = Next(FaultKind::kShortFile, race, "", file)) {
     --entry->left;
-    return FileFate::kShort;
+    return {FileFate::kShort, std::max(entry->fault.delay_ms, 0)};
   }
-  return FileFate::kWrite;
+  return {};
 }
 
 int FaultBook::TakeExtraMessageBoxes(std::string_view phase) {

@@ -13,6 +13,13 @@ namespace velmora::standin {
 
 enum class FileFate { kWrite, kMissing, kShort };
 
+// What a file fault does to one write of a file.
+struct FileFault {
+  FileFate fate = FileFate::kWrite;
+  // Above 0: the file is written whole this long after it was left missing or short.
+  int delay_ms = 0;
+};
+
 class FaultBook {
  public:
   explicit FaultBook(std::vector<Fault> faults);
@@ -22,7 +29,7 @@ class FaultBook {
   // An error box instead of the meeting guide after the meeting data's communication.
   bool TakeMeetingFetchError();
   // What becomes of `file` (of race `race`, 0 for files of no race) that a download writes.
-  FileFate TakeFileFate(PatFileKind file, int race);
+  FileFault TakeFileFault(PatFileKind file, int race);
   // Extra message boxes for a communication of `phase` ("meeting", "cards", "odds",
   // "vote", "result"); a fault gives all its boxes to the first such communication.
   int TakeExtraMessageBoxes(std::string_view phase);

@@ -150,6 +150,16 @@ std::string TicketFileName(int serial) {
   return buffer;
 }
 
+std::optional<int> TicketSerialOf(std::string_view name) {
+  if (name.size() != 8 || !name.starts_with("Tk")) return std::nullopt;
+  int serial = 0;
+  for (char c : name.substr(2)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    serial = serial * 10 + (c - '0');
+  }
+  return serial;
+}
+
 Bytes MeetingFileBytes(const Scenario& scenario, const Meeting& meeting,
                        const platform::LocalTime& taken) {
   Record record(kMeetingSize);
@@ -269,6 +279,26 @@ Bytes TicketLogBytes(const std::vector<TicketLogEntry>& entries) {
     record.Text(at + 22, 4, entry.status.substr(0, 4));
   }
   return record.Take();
+}
+
+std::optional<std::vector<TicketLogEntry>> ReadTicketLog(std::string_view bytes) {
+  if (bytes.size() < kTicketLogSize) return std::nullopt;
+  std::string_view count_text = bytes.substr(19, 2);
+  if (!std::all_of(count_text.begin(), count_text.end(),
+                   [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  std::size_t count = static_cast<std::size_t>((count_text[0] - '0') * 10 + (count_text[1] - '0'));
+  if (count < 1 || count > kTicketLogCapacity) return std::nullopt;
+  std::vector<TicketLogEntry> entries;
+  for (std::size_t k = 0; k < count; ++k) {
+    std::string_view entry = bytes.substr(23 + 26 * k, 26);
+    std::string name(entry.substr(0, 8));
+    name.erase(name.find_last_not_of(' ') + 1);
+    entries.push_back(
+        {std::move(name), std::string(entry.substr(22, 4)), std::string(entry.substr(8, 14))});
+  }
+  return entries;
 }
 
 Bytes TicketFileBytes(const Ticket& ticket) {

@@ -9,6 +9,7 @@
 // resolved (Resolve) before files are written.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,9 @@ std::string OddsFileName(const Meeting& meeting, int race);      // "Zo-" ...
 std::string ResultFileName(const Meeting& meeting, int race);    // "Ks-" ...
 // The ticket file's name (without extension) for the stand-in's n-th ticket: "Tk000001".
 std::string TicketFileName(int serial);
+// The serial of a name TicketFileName makes ("Tk000042" gives 42); nullopt for any other
+// name.
+std::optional<int> TicketSerialOf(std::string_view name);
 inline constexpr std::string_view kTicketLogFileName = "Lg-File.jra";
 inline constexpr std::string_view kPatwinDefFileName = "patwin.def";
 
@@ -79,6 +83,11 @@ Bytes OddsBytes(const Race& race, const std::vector<int>& win_odds_tenths);
 Bytes ResultBytes(const Scenario& scenario, const Meeting& meeting, const Race& race);
 // Ticket log: with more than kTicketLogCapacity entries only the latest ones are kept.
 Bytes TicketLogBytes(const std::vector<TicketLogEntry>& entries);
+// The entries of a ticket log found in PAT's directory, oldest first, as they stand
+// (names without their trailing blanks); nullopt when the bytes do not read as a log: fewer
+// than TicketLogBytes writes, or a count that is not two digits from 01 to 99. Written
+// again with TicketLogBytes, the entries come out byte for byte.
+std::optional<std::vector<TicketLogEntry>> ReadTicketLog(std::string_view bytes);
 // Ticket file; empty when a field does not fit its width (units above 9999, a total
 // above 999999 units, a course, race, bet type or horse out of range): such a ticket
 // must be refused, never written with a changed amount.

@@ -173,6 +173,52 @@ TEST(PatFilesTest, TicketLogLatestEntry) {
   EXPECT_EQ(At(short_name, 23, 8), "AB12    ");
 }
 
+// A log found in PAT's directory is taken up as it stands, so that the next write keeps
+// every entry byte for byte; bytes that do not read as a log are left alone.
+TEST(PatFilesTest, TicketLogReadsBackAsItWasWritten) {
+  std::vector<TicketLogEntry> entries;
+  for (int k = 1; k <= 99; ++k) {
+    std::string detail = "1005" + std::to_string(k);
+    detail.push_back('\0');
+    entries.push_back(
+        {k == 7 ? std::string("AB12") : TicketFileName(k), k % 3 ? "0000" : "0042", detail});
+  }
+  for (std::size_t n : {std::size_t{1}, std::size_t{99}}) {
+    SCOPED_TRACE(n);
+    Bytes log = TicketLogBytes({entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(n)});
+    std::string text(log.begin(), log.end());
+    std::optional<std::vector<TicketLogEntry>> read = ReadTicketLog(text);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), n);
+    EXPECT_EQ(read->back().ticket_file, TicketFileName(static_cast<int>(n)));
+    EXPECT_EQ(TicketLogBytes(*read), log);
+    // PAT may keep more after the bytes the program reads.
+    read = ReadTicketLog(text + std::string(100, 'z'));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(TicketLogBytes(*read), log);
+    // Every length short of the log is no log.
+    for (std::size_t length = 0; length < log.size(); ++length) {
+      ASSERT_FALSE(ReadTicketLog(std::string_view(text).substr(0, length))) << length;
+    }
+  }
+  std::string log = [&] {
+    Bytes bytes = TicketLogBytes({entries.front()});
+    return std::string(bytes.begin(), bytes.end());
+  }();
+  for (const char* count : {"00", " 1", "1 ", "ab"}) {
+    SCOPED_TRACE(count);
+    EXPECT_FALSE(ReadTicketLog(log.replace(19, 2, count)));
+  }
+}
+
+TEST(PatFilesTest, TicketSerialOfItsName) {
+  EXPECT_EQ(TicketSerialOf("Tk000042"), 42);
+  EXPECT_EQ(TicketSerialOf(TicketFileName(999999)), 999999);
+  for (const char* other : {"Tk00004", "Tk0000042", "TK000042", "Tk00004x", "AB12", ""}) {
+    EXPECT_EQ(TicketSerialOf(other), std::nullopt) << other;
+  }
+}
+
 TEST(PatFilesTest, TicketFile) {
   Ticket ticket;
   ticket.file_name = "Tk000007";

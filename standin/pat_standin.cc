@@ -21,6 +21,7 @@ PatStandIn::PatStandIn(Scenario scenario, StandInHost& host)
     : scenario_(std::move(scenario)),
       host_(host),
       faults_(scenario_.faults),
+      files_(host, faults_),
       balance_yen_(scenario_.account.balance_yen),
       alive_(std::make_shared<bool>(true)) {}
 
@@ -164,6 +165,7 @@ void PatStandIn::OnUserClose(ScreenId id) {
 void PatStandIn::Start() {
   Resolve(scenario_, NowSeconds());
   RestoreFromLedger();
+  TakeUpTicketLog();
   Bytes patwin = PatwinDefBytes(scenario_.account.subscriber);
   host_.WriteFile(kPatwinDefFileName, patwin);
   OpenLogin();
@@ -172,6 +174,8 @@ void PatStandIn::Start() {
 void PatStandIn::Quit() {
   if (quit_) return;
   quit_ = true;
+  // Files still coming late are written as PAT closes, so its log matches what was sold.
+  files_.FlushLate();
   std::vector<ScreenId> open;
   for (const auto& [id, screen] : screens_) open.push_back(id);
   for (ScreenId id : open) CloseScreen(id);
@@ -639,7 +643,7 @@ void PatStandIn::FinishMeeting(const Communication&) {
   now.account.balance_yen = balance_yen_;
   platform::LocalTime taken = host_.Now();
   for (std::size_t i = 0; i < scenario_.meetings.size() && i < 6; ++i) {
-    WritePatFile(PatFileKind::kMeeting, 0, MeetingFileName(static_cast<int>(i)),
+    files_.Write(PatFileKind::kMeeting, 0, MeetingFileName(static_cast<int>(i)),
                  MeetingFileBytes(now, scenario_.meetings[i], taken));
   }
   OpenGuide();
@@ -663,19 +667,19 @@ void PatStandIn::FinishInformation(const Communication& communication) {
                 .emplace(std::pair{index, race->number}, RaceCardBytes(scenario_, meeting, *race))
                 .first;
       }
-      WritePatFile(PatFileKind::kRaceCard, race->number, RaceCardFileName(meeting, race->number),
+      files_.Write(PatFileKind::kRaceCard, race->number, RaceCardFileName(meeting, race->number),
                    card->second);
     }
     // The board in force as the download ends; before any is published the file still
     // comes, its odds blank.
     if (marks.Marked(kInfoRowWinOdds, column)) {
       const std::vector<int>* odds = OddsAt(*race, now);
-      WritePatFile(PatFileKind::kOdds, race->number, OddsFileName(meeting, race->number),
+      files_.Write(PatFileKind::kOdds, race->number, OddsFileName(meeting, race->number),
                    OddsBytes(*race, odds ? *odds : std::vector<int>{}));
     }
     // A result exists only once the race has been run and confirmed.
     if (marks.Marked(kInfoRowResult, column) && ResultConfirmed(*race, now)) {
-      WritePatFile(PatFileKind::kResult, race->number, ResultFileName(meeting, race->number),
+      files_.Write(PatFileKind::kResult, race->number, ResultFileName(meeting, race->number),
                    ResultBytes(scenario_, meeting, *race));
     }
   }
@@ -696,7 +700,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
     }
   }
   Ticket ticket;
-  ticket.file_name = TicketFileName(++ticket_serial_);
+  ticket.file_name = NextTicketName();
   ticket.year = scenario_.year;
   ticket.month = scenario_.month;
   ticket.day = scenario_.day;
@@ -718,7 +722,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   balance_yen_ -= verdict.amount_yen;
   sold_.push_back(SoldTicket{ticket, keyed.meeting_index, verdict.amount_yen, false, 0});
   WriteTicketLog(ticket.race);
-  WritePatFile(PatFileKind::kTicket, ticket.race, ticket.file_name + ".jra",
+  files_.Write(PatFileKind::kTicket, ticket.race, ticket.file_name + ".jra",
                TicketFileBytes(ticket));
   RecordLedger(LedgerKind::kTicket, ticket, verdict.amount_yen, verdict.status);
   // A new ticket starts from a clean form: the horse and the units are keyed again.
@@ -742,35 +746,8 @@ void PatStandIn::FinishVote(const Communication& communication) {
 
 // --- files, ledger and settlement
 
-void PatStandIn::WritePatFile(PatFileKind kind, int race, const std::string& name,
-                              const Bytes& bytes) {
-  switch (faults_.TakeFileFate(kind, race)) {
-    case FileFate::kMissing:
-      return;
-    case FileFate::kShort: {
-      std::size_t size = std::min(bytes.size(), RecordSize(kind) / 2);
-      host_.WriteFile(name, std::span<const std::uint8_t>(bytes.data(), size));
-      written_.erase(name);
-      return;
-    }
-    case FileFate::kWrite: {
-      // PAT's copy is already what this download brings: the same bytes, still whole.
-      auto last = written_.find(name);
-      if (last != written_.end() && last->second == bytes && host_.FileSize(name) == bytes.size()) {
-        return;
-      }
-      if (host_.WriteFile(name, bytes)) {
-        written_[name] = bytes;
-      } else {
-        written_.erase(name);
-      }
-      return;
-    }
-  }
-}
-
 void PatStandIn::WriteTicketLog(int race) {
-  WritePatFile(PatFileKind::kTicketLog, race, std::string(kTicketLogFileName),
+  files_.Write(PatFileKind::kTicketLog, race, std::string(kTicketLogFileName),
                TicketLogBytes(log_));
 }
 
@@ -838,6 +815,28 @@ void PatStandIn::RestoreFromLedger() {
     }
   }
   if (!sold_.empty()) ScheduleSettlement();
+}
+
+void PatStandIn::TakeUpTicketLog() {
+  std::optional<std::string> bytes = host_.ReadFile(kTicketLogFileName);
+  if (!bytes) return;
+  std::optional<std::vector<TicketLogEntry>> entries = ReadTicketLog(*bytes);
+  if (!entries) return;
+  for (const TicketLogEntry& entry : *entries) {
+    ticket_serial_ = std::max(ticket_serial_, TicketSerialOf(entry.ticket_file).value_or(0));
+  }
+  log_.insert(log_.begin(), entries->begin(), entries->end());
+}
+
+std::string PatStandIn::NextTicketName() {
+  // Serials wrap after Tk999999; a name the log still shows is skipped.
+  for (;;) {
+    std::string name = TicketFileName(++ticket_serial_);
+    bool taken = std::any_of(log_.begin(), log_.end(), [&name](const TicketLogEntry& entry) {
+      return entry.ticket_file == name;
+    });
+    if (!taken) return name;
+  }
 }
 
 void PatStandIn::ScheduleSettlement() {

@@ -13,6 +13,7 @@
 
 #include "standin/fault_book.h"
 #include "standin/ledger.h"
+#include "standin/pat_file_writer.h"
 #include "standin/pat_files.h"
 #include "standin/pat_screens.h"
 #include "standin/scenario.h"
@@ -119,19 +120,22 @@ class PatStandIn {
   void FinishInformation(const Communication& communication);
   void FinishVote(const Communication& communication);
 
-  // Writes a PAT file as the scenario's faults allow.
-  void WritePatFile(PatFileKind kind, int race, const std::string& name, const Bytes& bytes);
   void WriteTicketLog(int race);
   void RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_yen,
                     const std::string& status);
   // Takes up the balance and the open tickets of an earlier run of the same day.
   void RestoreFromLedger();
+  // Takes up the entries of a ticket log PAT's directory already holds.
+  void TakeUpTicketLog();
+  // The next ticket's file name: after every serial seen, and none the log holds.
+  std::string NextTicketName();
   void ScheduleSettlement();
   void Settle();
 
   Scenario scenario_;
   StandInHost& host_;
   FaultBook faults_;
+  PatFileWriter files_;
   int balance_yen_ = 0;
   bool quit_ = false;
   // Destroyed with the stand-in; delayed work checks it before touching anything.
@@ -161,14 +165,13 @@ class PatStandIn {
 
   std::optional<Communication> communication_;
 
-  // What the stand-in last wrote to each of PAT's files, so that a download that brings
-  // the same bytes again leaves the file as it is.
-  std::map<std::string, Bytes> written_;
   // The race cards made so far, by meeting index and race number.
   std::map<std::pair<int, int>, Bytes> race_cards_;
 
+  // The ticket log's entries, oldest first (the file keeps the latest kTicketLogCapacity).
   std::vector<TicketLogEntry> log_;
   std::vector<SoldTicket> sold_;
+  // The highest ticket serial used or seen so far.
   int ticket_serial_ = 0;
   bool settlement_scheduled_ = false;
   std::string ledger_error_;

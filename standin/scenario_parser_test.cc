@@ -30,7 +30,7 @@ meeting 6 year=2025
     result order=1 win=120 place=
 
 fault reject-ticket race=1 count=2 status=0102
-fault short-file file=odds race=1
+fault short-file file=odds race=1 delay=5s
 )";
 
 TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
@@ -71,6 +71,7 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
   EXPECT_EQ(s.faults[0].count, 2);
   EXPECT_EQ(s.faults[0].status, "0102");
   EXPECT_EQ(s.faults[1].file, PatFileKind::kOdds);
+  EXPECT_EQ(s.faults[1].delay_ms, 5000);
 }
 
 TEST(ScenarioParserTest, ErrorsNameTheLine) {

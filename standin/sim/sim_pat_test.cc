@@ -46,6 +46,10 @@ meeting 東京 kai=2 nichi=1
 constexpr int kWindowWait = 5'000;
 constexpr int kCommunicationWait = 20'000;
 
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
 Scenario DayWith(const std::string& extra) {
   ScenarioParseResult parsed = ParseScenario(std::string(kDay) + extra);
   EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -339,6 +343,19 @@ class PatTest : public ::testing::Test {
     ASSERT_NE(Wait("ThunderRT6FormDC", "パドック"), kNoWindow);
     MenuSelect(0, 0);
     ASSERT_NE(Wait("ThunderRT6FormDC", "投票"), kNoWindow);
+  }
+
+  // A window and its child windows, one a line, indented by depth: class and caption.
+  std::string Tree(WindowHandle window, int depth = 0) {
+    if (window == kNoWindow) return "<no window>\n";
+    const std::string class_name = desktop().GetClassName(window);
+    std::string line = std::string(2 * static_cast<std::size_t>(depth), ' ') + class_name;
+    if (class_name != "ThunderRT6ComboBox" && class_name != "Static") {
+      line += " \"" + desktop().GetCaption(window) + "\"";
+    }
+    line += "\n";
+    for (WindowHandle child : world().Children(window)) line += Tree(child, depth + 1);
+    return line;
   }
 
   // --- PAT's directory
@@ -694,6 +711,105 @@ TEST_F(PatTest, ARefusedTicketStaysKeyedSoTheReVoteSendsItAgain) {
   EXPECT_EQ(pat_->standin()->sold()[0].ticket.units, 5);
 }
 
+// PAT's log may come late: the ticket is sold at once (ledger, balance, ticket file), only
+// the log is short until the fault's delay has passed.
+TEST_F(PatTest, ALateTicketLogReadsShortThenWholeWithTheAcceptedTicket) {
+  Launch("fault short-file file=ticket-log delay=5s\n");
+  ToVoteWindow();
+  Buy({.horse = 3, .units = 16, .amount_yen = 1600});
+  const std::int64_t sold_at = world().now_ms();
+  EXPECT_EQ(pat_->standin()->balance_yen(), 18400);
+  ASSERT_EQ(pat_->standin()->sold().size(), 1u);
+  const std::string name = pat_->standin()->sold()[0].ticket.file_name;
+  EXPECT_EQ(Read(name + ".jra").size(), 1009u);
+  std::vector<LedgerEntry> ledger = Ledger();
+  ASSERT_EQ(ledger.size(), 1u);
+  EXPECT_EQ(ledger[0].status, "0000");
+  EXPECT_LT(Read("Lg-File.jra").size(), 2624u);
+  // The vote's message and result come as usual.
+  EXPECT_NE(Wait("", "ﾒｯｾｰｼﾞ"), kNoWindow);
+
+  ASSERT_TRUE(world().RunUntil([&] { return Read("Lg-File.jra").size() >= 2624; }, 60'000));
+  EXPECT_EQ(world().now_ms() - sold_at, 5000);
+  EXPECT_EQ(Read("Lg-File.jra").substr(19, 2), "01");
+  LogEntry entry = LatestLogEntry();
+  EXPECT_EQ(entry.name, name);
+  EXPECT_EQ(entry.status, "0000");
+}
+
+// A second "投  票" while the log is late sends the form the accepted ticket cleared: it
+// is refused, and its log, written at once, stays: the late write does not bring back
+// the log without it.
+TEST_F(PatTest, AReVoteWhileTheLogIsLateIsRefusedAndItsLogStays) {
+  Launch("fault short-file file=ticket-log delay=30s\n");
+  ToVoteWindow();
+  Buy({.horse = 3, .units = 5, .amount_yen = 500});
+  ASSERT_LT(Read("Lg-File.jra").size(), 2624u);
+  Vote();
+  ConfirmAmount(500);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  for (int wait : {0, 60'000}) {
+    SCOPED_TRACE(wait);
+    world().RunFor(wait);
+    EXPECT_EQ(Read("Lg-File.jra").substr(19, 2), "02");
+    EXPECT_EQ(LatestLogEntry().status, "0031");
+  }
+  EXPECT_EQ(pat_->standin()->balance_yen(), 19500);
+  std::vector<LedgerEntry> ledger = Ledger();
+  ASSERT_EQ(ledger.size(), 2u);
+  EXPECT_EQ(ledger[1].status, "0031");
+}
+
+// PAT keeps its log through the day: a stand-in that finds one takes up its entries, the
+// next ticket joins them (the latest 99 stay) under a name none of them has.
+TEST_F(PatTest, ALogThatWasThereBeforeIsTakenUpAndTheNextTicketJoinsIt) {
+  auto log_of = [](const std::vector<std::string>& names) {
+    std::vector<TicketLogEntry> entries;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      entries.push_back({names[k], k % 4 == 1 ? "0042" : "0000", "0930 R" + std::to_string(k)});
+    }
+    Bytes bytes = TicketLogBytes(entries);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  std::vector<std::string> full;
+  for (int k = 1; k <= 99; ++k) full.push_back(TicketFileName(k == 40 ? 350 : 100 + k));
+  struct Case {
+    const char* what;
+    std::string before;  // the log in PAT's directory at the start
+    int entries_after;
+    std::string new_name;
+  };
+  const Case cases[] = {
+      {"a full log; its highest serial is not its latest", log_of(full), 99, "Tk000351"},
+      {"two entries, the serials wrapped", log_of({"Tk999999", "Tk000000"}), 3, "Tk000001"},
+      {"names of another kind", log_of({"AB12", "Tk00012"}), 3, "Tk000001"},
+      {"a log cut short is no log", log_of(full).substr(0, 2600), 1, "Tk000001"},
+      {"a count of 00 is no log", log_of({"Tk000005"}).replace(19, 2, "00"), 1, "Tk000001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    world().WriteFile("C:\\Pat98\\Lg-File.jra", c.before);
+    Launch();
+    ToVoteWindow();
+    Buy({});
+    const std::string log = Read("Lg-File.jra");
+    ASSERT_EQ(log.size(), 2624u);
+    EXPECT_EQ(log.substr(19, 2), TwoDigits(c.entries_after));
+    LogEntry entry = LatestLogEntry();
+    EXPECT_EQ(entry.name, c.new_name);
+    EXPECT_EQ(entry.status, "0000");
+    EXPECT_EQ(Read(entry.name + ".jra").size(), 1009u);
+    // The entries before the new one are the old log's latest, byte for byte.
+    const std::size_t kept = static_cast<std::size_t>(c.entries_after - 1);
+    if (kept > 0) {
+      const std::size_t old_count = static_cast<std::size_t>(std::stoi(c.before.substr(19, 2)));
+      EXPECT_EQ(log.substr(23, 26 * kept),
+                c.before.substr(23 + 26 * (old_count - kept), 26 * kept));
+    }
+  }
+}
+
 TEST_F(PatTest, TheHorseGridCountsTheBottomRowFromTen) {
   Launch(R"(
 meeting 阪神 kai=1 nichi=1
@@ -724,6 +840,125 @@ meeting 阪神 kai=1 nichi=1
   EXPECT_EQ(ticket.course_code, 9);
   EXPECT_EQ(ticket.race, 2);
   EXPECT_EQ(ticket.horse, 12);
+}
+
+// The purchase windows as the program searches them: classes, captions (full-width and
+// half-width as they are) and child order, every child window listed. Combo boxes and
+// message texts show content, not captions the program looks for: they are left out.
+TEST_F(PatTest, ThePurchaseWindowsHoldTheirControlsInOrder) {
+  const std::string vote_window = R"(ThunderRT6FormDC "投票"
+  ThunderRT6Frame ""
+    ThunderRT6CommandButton "投  票"
+    ThunderRT6CommandButton "閉じる"
+  ThunderRT6Frame ""
+    ThunderRT6Frame "場名"
+      ThunderRT6ComboBox
+    ThunderRT6Frame "ﾚｰｽ番号"
+      ThunderRT6ComboBox
+    ThunderRT6Frame "式別"
+      ThunderRT6OptionButton "単勝"
+      ThunderRT6OptionButton "複勝"
+    ThunderRT6Frame "馬番／枠番"
+      ThunderRT6OptionButton "通常"
+      MSFlexGridWndClass ""
+    ThunderRT6Frame "投票枚数"
+      ThunderRT6CommandButton "Ｃ"
+      ThunderRT6CommandButton "０"
+      ThunderRT6CommandButton "１"
+      ThunderRT6CommandButton "２"
+      ThunderRT6CommandButton "３"
+      ThunderRT6CommandButton "４"
+      ThunderRT6CommandButton "５"
+      ThunderRT6CommandButton "６"
+      ThunderRT6CommandButton "７"
+      ThunderRT6CommandButton "８"
+      ThunderRT6CommandButton "９"
+      ThunderRT6CommandButton "Ｏ Ｋ"
+)";
+  const std::string amount_window = R"(ThunderRT6FormDC "投票金額確認"
+  ThunderRT6Frame ""
+    ThunderRT6Frame "金額"
+      ThunderRT6CommandButton "C"
+      ThunderRT6CommandButton "0"
+      ThunderRT6CommandButton "1"
+      ThunderRT6CommandButton "2"
+      ThunderRT6CommandButton "3"
+      ThunderRT6CommandButton "4"
+      ThunderRT6CommandButton "5"
+      ThunderRT6CommandButton "6"
+      ThunderRT6CommandButton "7"
+      ThunderRT6CommandButton "8"
+      ThunderRT6CommandButton "9"
+      ThunderRT6CommandButton "円"
+  ThunderRT6CommandButton "通常投票"
+  ThunderRT6CommandButton "取消"
+)";
+  const std::string communication_window = R"(ThunderRT6FormDC "通信"
+  ThunderRT6CommandButton "ＯＫ"
+  ThunderRT6CommandButton "ｷｬﾝｾﾙ"
+)";
+  auto box = [](std::string_view caption) {
+    return "#32770 \"" + std::string(caption) + "\"\n  Static\n  Button \"OK\"\n";
+  };
+  const std::string result_window = R"(ThunderRT6FormDC "投票結果"
+  ThunderRT6CommandButton "閉じる"
+)";
+
+  Launch();
+  ToVoteWindow();
+  EXPECT_EQ(Tree(Find("ThunderRT6FormDC", "投票")), vote_window);
+  KeyTicket({.units = 5, .amount_yen = 400});  // an amount that does not match: refused
+  ASSERT_NE(Wait("ThunderRT6FormDC", "投票金額確認"), kNoWindow);
+  EXPECT_EQ(Tree(Find("ThunderRT6FormDC", "投票金額確認")), amount_window);
+  ConfirmAmount(400);
+  ASSERT_NE(Wait("ThunderRT6FormDC", "通信"), kNoWindow);
+  EXPECT_EQ(Tree(Find("ThunderRT6FormDC", "通信")), communication_window);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  EXPECT_EQ(Tree(Find("", "ｴﾗｰﾒｯｾｰｼﾞ")), box("ｴﾗｰﾒｯｾｰｼﾞ"));
+  ASSERT_TRUE(Answer("ｴﾗｰﾒｯｾｰｼﾞ"));
+  Vote();
+  ConfirmAmount(500);
+  ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+  ASSERT_NE(Wait("", "ﾒｯｾｰｼﾞ"), kNoWindow);
+  EXPECT_EQ(Tree(Find("", "ﾒｯｾｰｼﾞ")), box("ﾒｯｾｰｼﾞ"));
+  ASSERT_TRUE(Answer("ﾒｯｾｰｼﾞ"));
+  ASSERT_NE(Wait("ThunderRT6FormDC", "投票結果"), kNoWindow);
+  EXPECT_EQ(Tree(Find("ThunderRT6FormDC", "投票結果")), result_window);
+}
+
+// The race box and the horse grid as the purchase phase keys them, ticket after ticket in
+// one vote window: eleven Ups reach the first open race from wherever the box stands,
+// Downs go down the list; the grid's top row is 1-9, its bottom row 10-18.
+TEST_F(PatTest, TheRaceBoxAndTheHorseGridReadBackWhatThePhaseKeys) {
+  std::string eighteen;
+  for (int horse = 1; horse <= 18; ++horse) {
+    eighteen += "    horse " + std::to_string(horse) + " ウマ" + std::to_string(horse) + " 騎手\n";
+  }
+  Launch(
+      "meeting 阪神 kai=1 nichi=1 open=000111111111\n"
+      "  fill races=12 seed=9 first-post=11:00\n"
+      "  race 4 post=12:30\n" +
+      eighteen + "  race 12 post=16:30\n" + eighteen);
+  ToVoteWindow();
+  struct Case {
+    int race_downs, horse, race;
+  };
+  // 阪神 is slot 2; its list starts at race 4, its first open race.
+  const Case cases[] = {{8, 18, 12}, {0, 1, 4}, {8, 10, 12}, {0, 9, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("race " + std::to_string(c.race) + ", horse " + std::to_string(c.horse));
+    const std::size_t sold = pat_->standin()->sold().size();
+    KeyTicket({.slot = 2, .race_downs = c.race_downs, .horse = c.horse});
+    ConfirmAmount(100);
+    ASSERT_TRUE(WaitGone(ConfirmCommunication()));
+    ASSERT_EQ(pat_->standin()->sold().size(), sold + 1) << LatestLogEntry().status;
+    const standin::Ticket& ticket = pat_->standin()->sold().back().ticket;
+    EXPECT_EQ(ticket.course_code, 9);
+    EXPECT_EQ(ticket.race, c.race);
+    EXPECT_EQ(ticket.horse, c.horse);
+    ASSERT_NE(Wait("", "ﾒｯｾｰｼﾞ"), kNoWindow);
+    ASSERT_TRUE(Answer("ﾒｯｾｰｼﾞ"));
+  }
 }
 
 // Every fault of the scenario format changes what the stand-in does.
