@@ -29,9 +29,10 @@ std::string Day() {
 // 11:05, 12:05), and the ladder's first stake `stake`.
 std::string Settings(int stake = 100) {
   return std::string(testing_support::kPatSettings) +
-         platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n3Race=3\r\n"
-                               "5Race=3\r\n[掛け金]\r\n1Race=" +
-                               std::to_string(stake) + "\r\n");
+         platform::Utf8ToCp932(
+             "[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n3Race=3\r\n"
+             "5Race=3\r\n[掛け金]\r\n1Race=" +
+             std::to_string(stake) + "\r\n");
 }
 
 constexpr std::int64_t kDayBound = 8LL * 60 * 60 * 1000;

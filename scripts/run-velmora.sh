@@ -51,12 +51,12 @@ trap wine_env_stop EXIT
 (cd "$pat" && wine Pat98.exe --install standin.scn </dev/null >/dev/null 2>&1) ||
   { echo "run-velmora: Pat98.exe --install failed" >&2; exit 1; }
 if [ ! -f "$app/Velmora.set" ]; then
-  # Settings of a first start: PAT is the stand-in below; the designated rule with no
-  # horse registered, so that every race's card and odds are shown and passed over (the
-  # purchase is not built yet). The rest are the defaults.
+  # Settings of a first start: PAT is the stand-in below; the designated rule with horse
+  # 9 registered for race 2, so that race 1 is shown and passed over and race 2 is bought
+  # (at the ladder's first stake, 100 yen). The rest are the defaults.
   {
     printf '[Option]\r\nPat98_Dir=%s\r\n' "Z:${pat//\//\\}"
-    printf '[買い方]\r\n方法=1\r\n' | iconv -f UTF-8 -t CP932
+    printf '[買い方]\r\n方法=1\r\n[買い目]\r\n2Race=9\r\n' | iconv -f UTF-8 -t CP932
   } >"$app/Velmora.set"
 fi
 

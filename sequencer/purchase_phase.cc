@@ -31,8 +31,8 @@ inline constexpr std::string_view kOrdinary = "通常";
 inline constexpr std::string_view kUnitsFrame = "投票枚数";
 inline constexpr std::string_view kUnitsClear = "Ｃ";
 inline constexpr std::string_view kUnitsOk = "Ｏ Ｋ";  // one half-width blank
-inline constexpr std::array<std::string_view, 10> kUnitDigits = {
-    "０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+inline constexpr std::array<std::string_view, 10> kUnitDigits = {"０", "１", "２", "３", "４",
+                                                                 "５", "６", "７", "８", "９"};
 inline constexpr std::string_view kAmountFrame = "金額";
 inline constexpr std::string_view kAmountClear = "C";
 inline constexpr std::array<std::string_view, 10> kAmountDigits = {"0", "1", "2", "3", "4",
@@ -43,11 +43,11 @@ inline constexpr std::string_view kClose = "閉じる";
 }  // namespace vote
 
 constexpr int kKeyWaitMs = 100;
-constexpr int kMaxFailures = 4;        // the fourth unproved vote ends the run
-constexpr int kUnitDigitCount = 3;     // the units keypad takes three digits
-constexpr int kAmountDigitCount = 5;   // the amount keypad five
+constexpr int kMaxFailures = 4;       // the fourth unproved vote ends the run
+constexpr int kUnitDigitCount = 3;    // the units keypad takes three digits
+constexpr int kAmountDigitCount = 5;  // the amount keypad five
 constexpr std::int32_t kLargestStake = 99'900;
-constexpr int kHorsesPerRow = 9;       // the horse grid: 1-9 above, 10-18 below
+constexpr int kHorsesPerRow = 9;  // the horse grid: 1-9 above, 10-18 below
 
 // `value` as `count` decimal digits, most significant first.
 std::string Digits(std::int32_t value, int count) {
@@ -67,30 +67,47 @@ std::string StakeRefusedMessage(std::int32_t stake) {
 }  // namespace
 
 PurchasePhase::PurchasePhase(Sequencer& sequencer)
-    : sequencer_(sequencer),
-      context_(sequencer.context()),
-      pat_(sequencer),
-      communication_(pat_) {}
+    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer), communication_(pat_) {}
 
 std::vector<Step> PurchasePhase::Steps() {
   return {
-      {step::kMainMenuTouhyou, "Mtrix_MainMenuTouhyou", [this] { return Mtrix_MainMenuTouhyou(); },
-       std::nullopt, {{step::kTouhyouGet, 15}}},
+      {step::kMainMenuTouhyou,
+       "Mtrix_MainMenuTouhyou",
+       [this] { return Mtrix_MainMenuTouhyou(); },
+       std::nullopt,
+       {{step::kTouhyouGet, 15}}},
       // A race PAT's race box does not offer is passed over: back to the odds wait.
-      {step::kTouhyouGet, "Mtrix_TouhyouGet", [this] { return Mtrix_TouhyouGet(); },
-       Exit{step::kTouhyouDataReGet, 15}, {{step::kOddsTimeWait, 7200}}},
-      {step::kTouhyouDataReGet, "Mtrix_TouhyouDataReGet",
-       [this] { return Mtrix_TouhyouDataReGet(); }, Exit{step::kTouhyouDataGet, 15}, {}},
-      {step::kTouhyouDataGet, "Mtrix_TouhyouDataGet", [this] { return Mtrix_TouhyouDataGet(); },
-       Exit{step::kTouhyouDataCheck, 240}, {}},
+      {step::kTouhyouGet,
+       "Mtrix_TouhyouGet",
+       [this] { return Mtrix_TouhyouGet(); },
+       Exit{step::kTouhyouDataReGet, 15},
+       {{step::kOddsTimeWait, 7200}}},
+      {step::kTouhyouDataReGet,
+       "Mtrix_TouhyouDataReGet",
+       [this] { return Mtrix_TouhyouDataReGet(); },
+       Exit{step::kTouhyouDataGet, 15},
+       {}},
+      {step::kTouhyouDataGet,
+       "Mtrix_TouhyouDataGet",
+       [this] { return Mtrix_TouhyouDataGet(); },
+       Exit{step::kTouhyouDataCheck, 240},
+       {}},
       // Back to the amount when the vote is sent again.
-      {step::kTouhyouDataCheck, "Mtrix_TouhyouDataCheck",
-       [this] { return Mtrix_TouhyouDataCheck(); }, Exit{step::kTouhyouDataResCheck, 15},
+      {step::kTouhyouDataCheck,
+       "Mtrix_TouhyouDataCheck",
+       [this] { return Mtrix_TouhyouDataCheck(); },
+       Exit{step::kTouhyouDataResCheck, 15},
        {{step::kTouhyouDataReGet, 15}}},
-      {step::kTouhyouDataResCheck, "Mtrix_TouhyouDataResCheck",
-       [this] { return Mtrix_TouhyouDataResCheck(); }, Exit{step::kTouhyouDataResult, 15}, {}},
-      {step::kTouhyouDataResult, "Mtrix_TouhyouDataResult",
-       [this] { return Mtrix_TouhyouDataResult(); }, Exit{step::kKakuteiTimeWait, 7200}, {}},
+      {step::kTouhyouDataResCheck,
+       "Mtrix_TouhyouDataResCheck",
+       [this] { return Mtrix_TouhyouDataResCheck(); },
+       Exit{step::kTouhyouDataResult, 15},
+       {}},
+      {step::kTouhyouDataResult,
+       "Mtrix_TouhyouDataResult",
+       [this] { return Mtrix_TouhyouDataResult(); },
+       Exit{step::kKakuteiTimeWait, 7200},
+       {}},
   };
 }
 
@@ -135,9 +152,15 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying() {
     sequencer_.ShowMessage(StakeRefusedMessage(stake));
     return StepResult::EndRun();
   }
+  const std::int32_t race = run[run_index::kBetRace];
+  if (bought_.contains(RaceAtHand())) {
+    context_.main[controls::kLabelGTime].SetCaption(std::to_string(race) +
+                                                    "レースは購入済みのため見送りました");
+    run[run_index::kNextRace] += 1;
+    return StepResult::GoTo(step::kOddsTimeWait);
+  }
   // PAT's race box lists the races from the first open one: a race before it (or a
   // meeting without one) cannot be chosen there, and keying would buy another race.
-  const std::int32_t race = run[run_index::kBetRace];
   const std::int32_t first_open = state.meeting.first_open_race;
   if (first_open < 1 || race < first_open) {
     context_.main[controls::kLabelGTime].SetCaption(std::to_string(race) +
@@ -146,6 +169,12 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying() {
     return StepResult::GoTo(step::kOddsTimeWait);
   }
   return std::nullopt;
+}
+
+PurchasePhase::RaceKey PurchasePhase::RaceAtHand() const {
+  const state::ChosenMeeting& meeting = context_.state.meeting;
+  return {meeting.keibajou_code, meeting.kaisai_kai, meeting.kaisai_nichi,
+          context_.state.run[run_index::kBetRace]};
 }
 
 std::optional<LogMark> PurchasePhase::ReadLogMark() {
@@ -164,9 +193,8 @@ std::optional<LogMark> PurchasePhase::ReadLogMark() {
 }
 
 bool PurchasePhase::PressVote(WindowHandle vote_window) {
-  const WindowHandle button =
-      pat_.Child(pat_.Child(vote_window, pat_class::kFrame), pat_class::kCommandButton,
-                 vote::kVoteButton);
+  const WindowHandle button = pat_.Child(pat_.Child(vote_window, pat_class::kFrame),
+                                         pat_class::kCommandButton, vote::kVoteButton);
   if (button == kNoWindow) return false;
   pat_.PostFocus(button);
   pat_.Wait(kKeyWaitMs);
@@ -192,12 +220,11 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
   const WindowHandle race_box =
       pat_.Child(pat_.Child(f2, pat_class::kFrame, vote::kRaceFrame), pat_class::kComboBox);
   const bool win = run[run_index::kBetKind] == 1;
-  const WindowHandle bet_type = pat_.Child(pat_.Child(f2, pat_class::kFrame, vote::kTypeFrame),
-                                           pat_class::kOptionButton,
-                                           win ? vote::kWin : vote::kPlace);
+  const WindowHandle bet_type =
+      pat_.Child(pat_.Child(f2, pat_class::kFrame, vote::kTypeFrame), pat_class::kOptionButton,
+                 win ? vote::kWin : vote::kPlace);
   const WindowHandle horse_frame = pat_.Child(f2, pat_class::kFrame, vote::kHorseFrame);
-  const WindowHandle ordinary =
-      pat_.Child(horse_frame, pat_class::kOptionButton, vote::kOrdinary);
+  const WindowHandle ordinary = pat_.Child(horse_frame, pat_class::kOptionButton, vote::kOrdinary);
   const WindowHandle grid = pat_.Child(horse_frame, pat_class::kGrid);
   const WindowHandle keypad = pat_.Child(f2, pat_class::kFrame, vote::kUnitsFrame);
   const WindowHandle clear = pat_.Child(keypad, pat_class::kCommandButton, vote::kUnitsClear);
@@ -284,8 +311,8 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
 StepResult PurchasePhase::Mtrix_TouhyouDataReGet() {
   const WindowHandle confirm = pat_.Take(pat_class::kForm, pat_caption::kAmountConfirm, 1000);
   if (confirm == kNoWindow) return StepResult::NotYet();
-  const WindowHandle keypad = pat_.Child(pat_.Child(confirm, pat_class::kFrame, ""),
-                                         pat_class::kFrame, vote::kAmountFrame);
+  const WindowHandle keypad =
+      pat_.Child(pat_.Child(confirm, pat_class::kFrame, ""), pat_class::kFrame, vote::kAmountFrame);
   auto key = [&](std::string_view caption) {
     if (const WindowHandle button = pat_.Child(keypad, pat_class::kCommandButton, caption)) {
       pat_.SendClick(button);
@@ -350,6 +377,8 @@ StepResult PurchasePhase::CheckAcceptedTicket(const std::string& name) {
   if (read.status == platform::ReadStatus::kMissing) return StepResult::NotYet();
   const patdata::TicketRead ticket = patdata::ReadTicketFile(read.bytes);
   if (ticket.problem == patdata::TicketProblem::kShort) return StepResult::NotYet();
+  // PAT accepted a ticket on this race, whatever it holds.
+  bought_.insert(RaceAtHand());
   std::string difference =
       ticket.record ? patdata::TicketDifference(*ticket.record, purchase_.keyed) : ticket.reason;
   if (!difference.empty()) {

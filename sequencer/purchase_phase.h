@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "patdata/ticket_difference.h"
@@ -44,8 +46,8 @@ class PurchasePhase : public Phase {
   // The ticket being bought, from step 20 to its proof.
   struct Purchase {
     patdata::KeyedTicket keyed;
-    LogMark before;                // the ticket log as it stood when "投  票" was pressed
-    bool stake_counted = false;    // InvestedTotal holds this ticket's stake
+    LogMark before;              // the ticket log as it stood when "投  票" was pressed
+    bool stake_counted = false;  // InvestedTotal holds this ticket's stake
     std::optional<std::int64_t> ended_at_ms;  // when its communication was first seen gone
   };
 
@@ -62,11 +64,18 @@ class PurchasePhase : public Phase {
   // differs; or NotYet while its ticket file cannot be read.
   StepResult CheckAcceptedTicket(const std::string& name);
 
+  // The race of the ticket at hand: racecourse, meeting, day and race number.
+  using RaceKey = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+  RaceKey RaceAtHand() const;
+
   Sequencer& sequencer_;
   Context& context_;
   PatWindow pat_;
   CommunicationWindow communication_;
   Purchase purchase_;
+  // Races PAT has accepted a ticket on, for as long as the program runs: a race is never
+  // bought twice, whatever brings the run back to it (a run started again, say).
+  std::set<RaceKey> bought_;
 };
 
 }  // namespace velmora::sequencer

@@ -23,10 +23,9 @@ struct VoteWindowFake {
   std::array<WindowHandle, 10> digits{};
   std::map<WindowHandle, std::string> Names() const {
     std::map<WindowHandle, std::string> names = {
-        {window, "vote"},       {vote_button, "投票"}, {course, "course"},
-        {race, "race"},         {win, "単勝"},         {place, "複勝"},
-        {ordinary, "通常"},     {grid, "grid"},        {clear, "Ｃ"},
-        {units_ok, "ＯＫ"}};
+        {window, "vote"}, {vote_button, "投票"}, {course, "course"}, {race, "race"},
+        {win, "単勝"},    {place, "複勝"},       {ordinary, "通常"}, {grid, "grid"},
+        {clear, "Ｃ"},    {units_ok, "ＯＫ"}};
     for (int d = 0; d < 10; ++d) names[digits[static_cast<std::size_t>(d)]] = std::to_string(d);
     return names;
   }
@@ -134,8 +133,10 @@ TEST_F(PurchasePhaseTest, TheTicketIsKeyedWithTheHorseTheRaceTheTypeAndTheLadder
     const char* units;
   };
   const Case cases[] = {
-      {1, 1, 1, 0, 1, 100, "001"},     {9, 3, 3, 1, 2, 1600, "016"},
-      {10, 5, 3, 2, 1, 10000, "100"},  {18, 12, 1, 0, 7, 100, "001"},
+      {1, 1, 1, 0, 1, 100, "001"},
+      {9, 3, 3, 1, 2, 1600, "016"},
+      {10, 5, 3, 2, 1, 10000, "100"},
+      {18, 12, 1, 0, 7, 100, "001"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "horse " << c.horse << ", race " << c.race);
@@ -155,8 +156,7 @@ TEST_F(PurchasePhaseTest, TheTicketIsKeyedWithTheHorseTheRaceTheTypeAndTheLadder
 
     EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
     EXPECT_EQ(Since(start, vote.Names()),
-              TicketKeys(c.slot, c.race - c.first_open, c.horse, c.bet_kind == 1, c.units)
-                  .lines());
+              TicketKeys(c.slot, c.race - c.first_open, c.horse, c.bet_kind == 1, c.units).lines());
     EXPECT_EQ(main["LabelGTime"].caption(), "馬券購入 投票");
     EXPECT_EQ(Run(run_index::kStakeNow), c.stake);
     EXPECT_EQ(Run(run_index::kInvestedTotal), 500 + c.stake);
@@ -225,7 +225,9 @@ TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
     EXPECT_EQ(MessageTexts(),
               c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
     EXPECT_EQ(main["LabelGTime"].caption(), c.status);
-    if (c.result == StepResult::GoTo(13)) EXPECT_EQ(Run(run_index::kNextRace), c.race + 1);
+    if (c.result == StepResult::GoTo(13)) {
+      EXPECT_EQ(Run(run_index::kNextRace), c.race + 1);
+    }
   }
 }
 
@@ -284,9 +286,9 @@ TEST_F(PurchasePhaseTest, TheVoteWindowIsOpenedFromTheMenuOrTakenAsItIs) {
 class TicketProofTest : public PurchasePhaseTest {
  public:
   // Keys the ticket with the log as `WriteLog` left it, and lets the communication end.
-  void Vote() {
+  void Vote(int race = 3) {
     vote_ = MakeVote();
-    Run(run_index::kBetRace) = 3;
+    Run(run_index::kBetRace) = race;
     phase.Mtrix_MainMenuTouhyou();
     sequencer.LastPatWindow = kNoWindow;
     ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
@@ -307,13 +309,15 @@ class TicketProofTest : public PurchasePhaseTest {
 };
 
 TEST_F(TicketProofTest, ANewAcceptedEntryHoldingTheKeyedTicketProvesIt) {
+  int race = 3;
   for (int before : {0, 5, 99}) {
     SCOPED_TRACE(before);
     if (before > 0) WriteLog(before, "Tk000050", "0000");
-    Vote();
+    Vote(race);
     const std::string name = standin::TicketFileName(before + 1);
     WriteLog(std::min(before + 1, 99), name, "0000");
-    WriteTicket(name, 9, 3, 1, 3, 1);
+    WriteTicket(name, 9, race, 1, 3, 1);
+    ++race;
     EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
     EXPECT_TRUE(main["BakenPanel"].visible());
     EXPECT_FALSE(VotedAgain());
@@ -321,6 +325,22 @@ TEST_F(TicketProofTest, ANewAcceptedEntryHoldingTheKeyedTicketProvesIt) {
     w.world.DestroyWindow(vote_.window);
     w.world.ClearMessages();
   }
+}
+
+TEST_F(TicketProofTest, ARaceOnceBoughtIsNeverKeyedAgain) {
+  Vote();
+  WriteLog(1, "Tk000001", "0000");
+  WriteTicket("Tk000001", 9, 3, 1, 3, 1);
+  ASSERT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
+  // Back at the same race (a run started again within its odds minute, say).
+  Run(run_index::kNextRace) = 3;
+  phase.Mtrix_MainMenuTouhyou();
+  sequencer.LastPatWindow = kNoWindow;
+  const std::int64_t start = Mark();
+  EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::GoTo(13));
+  EXPECT_TRUE(Since(start, vote_.Names()).empty());
+  EXPECT_EQ(main["LabelGTime"].caption(), "3レースは購入済みのため見送りました");
+  EXPECT_EQ(Run(run_index::kNextRace), 4);
 }
 
 TEST_F(TicketProofTest, AnOldAcceptedEntryIsNoProofAndARefusalVotesAgain) {
