@@ -53,10 +53,13 @@ trap wine_env_stop EXIT
 if [ ! -f "$app/Velmora.set" ]; then
   # Settings of a first start: PAT is the stand-in below; the designated rule with horse
   # 9 registered for race 2, so that race 1 is shown and passed over and race 2 is bought
-  # (at the ladder's first stake, 100 yen). The rest are the defaults.
+  # (at the ladder's first stake, 100 yen); the odds nine minutes before the post, since
+  # the demo clock turns the purchase's real seconds into minutes. The rest are the
+  # defaults.
   {
     printf '[Option]\r\nPat98_Dir=%s\r\n' "Z:${pat//\//\\}"
-    printf '[買い方]\r\n方法=1\r\n[買い目]\r\n2Race=9\r\n' | iconv -f UTF-8 -t CP932
+    printf '[買い方]\r\n方法=1\r\n[買い目]\r\n2Race=9\r\n[その他]\r\n獲得時刻=9\r\n' |
+      iconv -f UTF-8 -t CP932
   } >"$app/Velmora.set"
 fi
 

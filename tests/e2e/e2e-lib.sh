@@ -14,6 +14,8 @@ e2e_fail() {
   echo "FAIL: $*" >&2
   e2e_screenshot failure
   wt tree >"$E2E_ARTIFACTS/windows-at-failure.txt" 2>&1 || true
+  # What the stand-in recorded: its ledger and PAT's ticket log.
+  cp "$E2E_PAT"/standin-ledger.txt "$E2E_PAT"/Lg-File.jra "$E2E_ARTIFACTS/" 2>/dev/null || true
   exit 1
 }
 

@@ -9,10 +9,12 @@ e2e_start
 
 folder=$(e2e_stage_velmora)
 e2e_stage_pat "$VELMORA_ROOT/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
-printf '[買い目]\r\n1Race=2\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[掛け金]\r\n1Race=100\r\n' |
+# The odds nine minutes before the post: the purchase takes some twenty real seconds,
+# which the demo clock makes minutes.
+printf '[買い目]\r\n1Race=2\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[掛け金]\r\n1Race=100\r\n[その他]\r\n獲得時刻=9\r\n' |
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
-# Race 1 goes at 10:09; its odds, and the purchase, at 10:03.
-export VELMORA_CLOCK=09:34@20
+# Ten times real speed: race 1 goes at 10:09, its odds and the purchase come at 10:00.
+export VELMORA_CLOCK=09:34@10
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
 wt find "$main" --caption "阪神競馬 2026年 第02回06日" --timeout 120 >/dev/null ||
@@ -38,8 +40,8 @@ e2e_screenshot_window ticket-view "$main"
 ledger=$E2E_PAT/standin-ledger.txt
 [ -f "$ledger" ] || e2e_fail "the stand-in kept no ledger"
 cp "$ledger" "$E2E_ARTIFACTS/standin-ledger.txt"
-tickets=$(grep -c ' ticket ' "$ledger")
+tickets=$(grep -c ' ticket course=' "$ledger")
 [ "$tickets" = 1 ] || e2e_fail "$tickets tickets in the ledger, not 1"
-grep ' ticket ' "$ledger" | grep -q 'course=9 race=1 type=win horse=2 units=1 amount=100 status=0000' ||
-  e2e_fail "the ledger's ticket is not race 1, horse 2, 100 yen: $(grep ' ticket ' "$ledger")"
+grep ' ticket course=' "$ledger" | grep -q 'course=9 race=1 type=win horse=2 units=1 amount=100 status=0000' ||
+  e2e_fail "the ledger's ticket is not race 1, horse 2, 100 yen: $(grep ' ticket course=' "$ledger")"
 echo "PASS"
