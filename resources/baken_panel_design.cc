@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kPanel = controls::kBakenPanel;
 constexpr const char* kImpact = "Impact";
+// Seven half-width digits and one full-width character at 12 pixels.
+constexpr int kCountWidth = 7 * 6 + 12;
 
 // A label over the ticket picture: transparent, with the hand cursor the whole ticket
 // shows (a click on a label does nothing; only the picture reacts).
@@ -64,7 +66,11 @@ void AppendBakenPanelControls(std::vector<ui::ControlDesign>& c) {
   TicketLabel(c, controls::kLabelBUmaB2, 168, 44, 33, 24, "18", Font(kImpact, 24, true), center);
   TicketLabel(c, controls::kLabelBKin1, 192, 51, 62, 13, "10000円", Font(kPGothic, 13, true),
               right);
-  TicketLabel(c, controls::kLabelBMaisu, 132, 148, 30, 12, "100枚", Font(kPGothic, 12), right);
+  // The count ends at 162 like the sample "100枚", but a count is up to seven digits
+  // ("%6d0枚"): thirty pixels would cut "1200枚" to "00枚". It reaches to the left, as a
+  // right-justified text grows, far enough for seven digits and "枚".
+  TicketLabel(c, controls::kLabelBMaisu, 162 - kCountWidth, 148, kCountWidth, 12, "100枚",
+              Font(kPGothic, 12), right);
   TicketLabel(c, controls::kLabelBKuroHosi, 168, 148, 27, 9, "★★★", Font(kPGothic, 9));
   TicketLabel(c, controls::kLabelBGoukei, 192, 148, 62, 13, "10000円", Font(kPGothic, 13, true),
               right);

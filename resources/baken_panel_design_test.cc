@@ -36,7 +36,8 @@ TEST(BakenPanelDesignTest, EachControlOfTheTicketAsLaidOut) {
       {controls::kLabelBUmaW2, 165, 38, 37, 37, "□", "ＭＳ Ｐゴシック", 37, false, left},
       {controls::kLabelBUmaB2, 168, 44, 33, 24, "18", "Impact", 24, true, center},
       {controls::kLabelBKin1, 192, 51, 62, 13, "10000円", "ＭＳ Ｐゴシック", 13, true, right},
-      {controls::kLabelBMaisu, 132, 148, 30, 12, "100枚", "ＭＳ Ｐゴシック", 12, false, right},
+      // Right edge at 162 as the sample's; wider to the left (below).
+      {controls::kLabelBMaisu, 108, 148, 54, 12, "100枚", "ＭＳ Ｐゴシック", 12, false, right},
       {controls::kLabelBKuroHosi, 168, 148, 27, 9, "★★★", "ＭＳ Ｐゴシック", 9, false, left},
       {controls::kLabelBGoukei, 192, 148, 62, 13, "10000円", "ＭＳ Ｐゴシック", 13, true, right},
   };
@@ -55,6 +56,11 @@ TEST(BakenPanelDesignTest, EachControlOfTheTicketAsLaidOut) {
     EXPECT_EQ(label.state().transparent, row.name != controls::kLabelBRaceNo);
     EXPECT_EQ(label.state().word_wrap, row.name == controls::kLabelBKensyu);
   }
+  // The longest count, "9999990枚" without its blanks, fits: seven half-width digits and
+  // one full-width character, at half and whole the font's height.
+  const ui::Control& count = form[controls::kLabelBMaisu];
+  EXPECT_GE(count.width(), 7 * count.font().height_px / 2 + count.font().height_px);
+  EXPECT_EQ(count.left() + count.width(), 132 + 30);
   EXPECT_EQ(form[controls::kLabelBRaceNo].state().text_color, ui::colors::kWhite);
   EXPECT_EQ(form[controls::kLabelBRaceNo].state().background, ui::colors::kBlack);
 }
