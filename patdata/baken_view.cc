@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "patdata/pat_file_start.h"
 #include "patdata/pat_paths.h"
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_file_name.h"
@@ -28,21 +29,6 @@ static_assert(kHosiPxSingle == 9 && kHosiPxPair == 16);
 // The label is sized for the dash; three stars need three of their characters' width
 // (as wide as the panel's other three stars at this size), or they would be cut off.
 constexpr int kHosiWidthSingle = 3 * kHosiPxSingle;
-
-// The first `block` bytes of a file; nullopt when there is no such file. A file that is
-// there but cannot be opened is an error for the caller's caller to show.
-std::optional<std::vector<std::uint8_t>> ReadFileStart(platform::FileSystem& files,
-                                                       const std::string& path, std::size_t block,
-                                                       std::string_view what) {
-  if (!files.Exists(path)) return std::nullopt;
-  platform::ReadResult read = files.ReadPrefix(path, block);
-  if (read.status == platform::ReadStatus::kMissing) return std::nullopt;
-  if (read.status == platform::ReadStatus::kCannotOpen) {
-    throw std::runtime_error(std::string(what) + " " + path + " を開けませんでした。（" +
-                             read.error + "）");
-  }
-  return std::move(read.bytes);
-}
 
 [[noreturn]] void Unreadable(std::string_view what, const std::string& path,
                              const std::string& reason) {

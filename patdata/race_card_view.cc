@@ -7,6 +7,7 @@
 
 #include "patdata/horse_choice.h"
 #include "patdata/odds_file.h"
+#include "patdata/pat_file_start.h"
 #include "patdata/race_card_file.h"
 #include "patdata/race_file_names.h"
 #include "platform/text_codec.h"
@@ -19,21 +20,6 @@ constexpr int kRaces = 12;
 constexpr int kRowPitch = 16;         // the board's rows are 16 pixels apart
 constexpr int kMarkCaptionDrop = 18;  // the mark's caption sits under its picture
 constexpr std::string_view kUnreadPostTime = "0000";
-
-// The first `block` bytes of a file; nullopt when there is no such file. A file that is
-// there but cannot be opened is an error for the caller's caller to show.
-std::optional<std::vector<std::uint8_t>> ReadFileStart(platform::FileSystem& files,
-                                                       const std::string& path, std::size_t block,
-                                                       std::string_view what) {
-  if (!files.Exists(path)) return std::nullopt;
-  platform::ReadResult read = files.ReadPrefix(path, block);
-  if (read.status == platform::ReadStatus::kMissing) return std::nullopt;
-  if (read.status == platform::ReadStatus::kCannotOpen) {
-    throw std::runtime_error(std::string(what) + " " + path + " を開けませんでした。（" +
-                             read.error + "）");
-  }
-  return std::move(read.bytes);
-}
 
 // A race card on disk: `record` only when the file holds the whole block.
 struct CardOnDisk {

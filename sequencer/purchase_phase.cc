@@ -5,6 +5,7 @@
 #include <string>
 
 #include "patdata/baken_view.h"
+#include "patdata/pat_file_start.h"
 #include "patdata/pat_paths.h"
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_file_name.h"
@@ -180,14 +181,10 @@ PurchasePhase::RaceKey PurchasePhase::RaceAtHand() const {
 std::optional<LogMark> PurchasePhase::ReadLogMark() {
   const std::string path =
       patdata::PatFilePath(context_.state.settings.pat_dir, patdata::kTicketLogFileName);
-  platform::FileSystem& files = context_.platform.files;
-  const platform::ReadResult read = files.ReadPrefix(path, patdata::kTicketLogBlock);
-  if (read.status == platform::ReadStatus::kMissing) return LogMark{};  // no ticket yet today
-  if (read.status == platform::ReadStatus::kCannotOpen) {
-    throw std::runtime_error("投票記録ファイル " + path + " を開けませんでした。（" + read.error +
-                             "）");
-  }
-  const patdata::TicketLogRead log = patdata::ReadTicketLog(read.bytes);
+  const auto bytes = patdata::ReadFileStart(context_.platform.files, path, patdata::kTicketLogBlock,
+                                            "投票記録ファイル");
+  if (!bytes) return LogMark{};  // no ticket yet today
+  const patdata::TicketLogRead log = patdata::ReadTicketLog(*bytes);
   if (!log.latest) return std::nullopt;  // short or being written: read again
   return LogMark{log.latest->count, log.latest->name, log.latest->status};
 }
@@ -369,13 +366,10 @@ StepResult PurchasePhase::CheckAcceptedTicket(const std::string& name) {
                            "確認してください。自動実行を終了しました。");
     return StepResult::EndRun();
   }
-  const platform::ReadResult read = files.ReadPrefix(*path, patdata::kTicketFileBlock);
-  if (read.status == platform::ReadStatus::kCannotOpen) {
-    throw std::runtime_error("馬券ファイル " + *path + " を開けませんでした。（" + read.error +
-                             "）");
-  }
-  if (read.status == platform::ReadStatus::kMissing) return StepResult::NotYet();
-  const patdata::TicketRead ticket = patdata::ReadTicketFile(read.bytes);
+  const auto bytes =
+      patdata::ReadFileStart(files, *path, patdata::kTicketFileBlock, "馬券ファイル");
+  if (!bytes) return StepResult::NotYet();
+  const patdata::TicketRead ticket = patdata::ReadTicketFile(*bytes);
   if (ticket.problem == patdata::TicketProblem::kShort) return StepResult::NotYet();
   // PAT accepted a ticket on this race, whatever it holds.
   bought_.insert(RaceAtHand());

@@ -1,0 +1,22 @@
+#pragma once
+// The first bytes of one of PAT's files, as every reader of PAT's files takes them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace velmora::patdata {
+
+// The first `block` bytes of the file at `path` (fewer when it is shorter); nullopt when
+// there is no such file. A file that is there but cannot be opened throws
+// std::runtime_error naming `what` ("馬券ファイル"), the path and the system's reason.
+std::optional<std::vector<std::uint8_t>> ReadFileStart(platform::FileSystem& files,
+                                                       const std::string& path, std::size_t block,
+                                                       std::string_view what);
+
+}  // namespace velmora::patdata
