@@ -1,7 +1,6 @@
 // Purchases as the program makes them against the PAT stand-in on the simulated machine:
 // every chosen race is bought exactly once at the ladder's stake, whatever PAT's ticket
-// log and its refusals do. The result phase is not built yet: when a run reaches its
-// step, the test sends the run back to the odds wait, as that phase will.
+// log and its refusals do.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,12 +38,6 @@ constexpr std::int64_t kDayBound = 8LL * 60 * 60 * 1000;
 
 class PurchaseFlowTest : public testing_support::ProgramOnSim {
  public:
-  PurchaseFlowTest() {
-    on_enter = [this](std::int32_t step) {
-      // Until the result phase exists, the run goes back to the odds wait here.
-      if (step == 30) sequencer().SetStep(13, 7200);
-    };
-  }
   // The stand-in's ledger lines for tickets.
   std::vector<standin::LedgerEntry> Tickets() {
     std::vector<standin::LedgerEntry> tickets;

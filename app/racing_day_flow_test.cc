@@ -106,9 +106,8 @@ TEST_F(RacingDayFlowTest, ARaceCardLeftShortOnceIsOrderedAgainAndTheDayGoesOn) {
   EXPECT_EQ(orders_.size(), 12u);
 }
 
-TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleIsBoughtAndTheRunWaitsForItsResult) {
-  // The favourite at any odds. The result phase is not built yet: the run waits at its
-  // step until that step's time runs out.
+TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleIsBoughtAndItsResultAwaited) {
+  // The favourite at any odds.
   Install(Day(), std::string(testing_support::kPatSettings) +
                      platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n馬人気=0\r\n条件倍率=0\r\n"));
   form().Click("AutoBut");
@@ -125,9 +124,10 @@ TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleIsBoughtAndTheRunWaitsF
   EXPECT_EQ(sold[0].ticket.horse, horse);
   EXPECT_EQ(sold[0].amount_yen, 100);
   EXPECT_TRUE(form()["BakenPanel"].visible());
-
-  ASSERT_TRUE(RunToStop(kDayBound));
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ウインドウ間通信異常(エラーコードNo.0030)"});
+  // Fifteen minutes after race 1's post time its result is ordered.
+  ASSERT_TRUE(RunToStep(31, kDayBound));
+  EXPECT_EQ(form()["TimePanel"].caption().substr(0, 5), "10:20");
+  EXPECT_FALSE(form()["BakenPanel"].visible());
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
-// Benchmark: a whole twelve-race day of the program against the PAT stand-in on the
-// simulated machine and its virtual clock (log-in, race cards, every race's odds in its
-// minute, the day's end), as CPU time per day. Goal: under 5 ms.
+// Benchmarks: whole racing days of the program against the PAT stand-in on the simulated
+// machine and its virtual clock, as CPU time.
+//   BM_TwelveRaceDay              log-in, race cards, every race's odds, nothing bought.
+//                                 Goal: under 5 ms.
+//   BM_TwelveRaceDayWithPurchases the same day buying every race's favourite, with the
+//                                 results read and the ladder moved.
+//   BM_ThousandGeneratedDays      1,000 generated days (seeds 1-1,000), each from a fresh
+//                                 machine to the day's end, buying every favourite.
+//                                 Goal: the 1,000 days in under 10 s on one core.
 //
-//   build/bin/racing_day_bench [--benchmark_repetitions=5]
+//   build/bin/racing_day_bench [--benchmark_repetitions=5] [--benchmark_filter=Twelve]
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <ctime>
 #include <filesystem>
@@ -15,18 +20,19 @@
 #include "app/main_form.h"
 #include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
+#include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
 #include "standin/sim/sim_pat.h"
 
 namespace velmora {
 namespace {
 
-// PAT in C:\Pat98; the designated rule with no horse registered, so every race is looked
-// at and passed over (nothing is bought).
-std::string Settings() {
-  return platform::Utf8ToCp932(
-      "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n[買い方]\r\n方法=1\r\n");
-}
+constexpr char kPat[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
+// The designated rule with no horse registered: every race is looked at and passed over.
+constexpr char kNothingBought[] = "[買い方]\r\n方法=1\r\n";
+// The popularity rule's favourite at any odds, win tickets: every race is bought.
+constexpr char kEveryFavourite[] = "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n";
+constexpr std::int64_t kDayBoundMs = 16LL * 3600 * 1000;
 
 // The thread's CPU time so far, in milliseconds.
 double ThreadCpuMs() {
@@ -35,60 +41,92 @@ double ThreadCpuMs() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The thread's user and system CPU time so far, in milliseconds (sampled by the kernel).
-std::pair<double, double> CpuMs() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return {ms(usage.ru_utime), ms(usage.ru_stime)};
-}
-
-void BM_TwelveRaceDay(benchmark::State& bench) {
+standin::Scenario FullDay() {
   const standin::ScenarioParseResult parsed =
       standin::LoadScenarioFile(std::filesystem::path(VELMORA_SCENARIO_DIR) / "full-day.scn");
   if (!parsed.ok()) throw std::runtime_error(parsed.error);
-  const std::string settings = Settings();
-  int races = 0;
-  double user_ms = 0, system_ms = 0, day_ms = 0;
-  for (auto _ : bench) {
-    bench.PauseTiming();
-    auto sim =
-        std::make_unique<platform::sim::ScratchWorld>(platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
-    sim->world.WriteFile("C:\\Velmora\\Velmora.set", settings);
-    auto pat = standin::sim::InstallSimPat(sim->world, *parsed.scenario);
-    auto main = std::make_unique<app::MainForm>(sim->world.platform(), sim->world.form_host());
-    main->form().SetVisible(true);
-    bench.ResumeTiming();
-
-    const sequencer::Sequencer& run = main->sequencer();
-    const auto [user_before, system_before] = CpuMs();
-    const double day_before = ThreadCpuMs();
-    main->form().Click("AutoBut");
-    const bool ended = sim->world.RunUntil([&] { return !run.Running(); }, 8LL * 3600 * 1000);
-
-    const double day_after = ThreadCpuMs();
-    const auto [user_after, system_after] = CpuMs();
-    bench.PauseTiming();
-    day_ms += day_after - day_before;
-    user_ms += user_after - user_before;
-    system_ms += system_after - system_before;
-    races = main->state().run[state::run_index::kNextRace] - 1;
-    const bool day_over = !sim->world.message_boxes().empty() &&
-                          sim->world.message_boxes().back().text == "本日は終了しました。";
-    if (!ended || !day_over || races != 12) bench.SkipWithError("the day did not run to its end");
-    main.reset();
-    pat.reset();
-    sim.reset();
-    bench.ResumeTiming();
-  }
-  bench.counters["races"] = races;
-  // Of the CPU time, how much the program and the stand-in spent themselves and how much
-  // the system spent for them (the simulated machine keeps PAT's files on disk).
-  bench.counters["day_cpu_ms"] = benchmark::Counter(day_ms, benchmark::Counter::kAvgIterations);
-  bench.counters["user_ms"] = benchmark::Counter(user_ms, benchmark::Counter::kAvgIterations);
-  bench.counters["system_ms"] = benchmark::Counter(system_ms, benchmark::Counter::kAvgIterations);
+  return *parsed.scenario;
 }
-BENCHMARK(BM_TwelveRaceDay)->Unit(benchmark::kMillisecond);
+
+// One day: a fresh machine at 9:34 with the stand-in playing `scenario` and `settings`,
+// the program started on it and AUTO実行 pressed, run to the run's end. `day_ms` gets the
+// CPU time of the run alone; false when the day did not end with its end.
+struct DayRun {
+  bool ended = false;
+  std::int32_t races_looked_at = 0;
+  std::int32_t invested_yen = 0;
+};
+DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, double* day_ms) {
+  platform::sim::ScratchWorld sim(platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
+  sim.world.WriteFile("C:\\Velmora\\Velmora.set", settings);
+  auto pat = standin::sim::InstallSimPat(sim.world, scenario);
+  app::MainForm main(sim.world.platform(), sim.world.form_host());
+  main.form().SetVisible(true);
+  const sequencer::Sequencer& run = main.sequencer();
+  const double before = ThreadCpuMs();
+  main.form().Click("AutoBut");
+  const bool stopped = sim.world.RunUntil([&] { return !run.Running(); }, kDayBoundMs);
+  if (day_ms) *day_ms += ThreadCpuMs() - before;
+  DayRun result;
+  result.ended = stopped && !sim.world.message_boxes().empty() &&
+                 sim.world.message_boxes().back().text == "本日は終了しました。";
+  result.races_looked_at = main.state().run[state::run_index::kNextRace];
+  result.invested_yen = main.state().run[state::run_index::kInvestedTotal];
+  return result;
+}
+
+void TwelveRaceDay(benchmark::State& bench, const char* rule, bool buys) {
+  const standin::Scenario day = FullDay();
+  const std::string settings = platform::Utf8ToCp932(std::string(kPat) + rule);
+  double day_ms = 0;
+  DayRun last;
+  for (auto _ : bench) {
+    double this_day = 0;
+    last = RunDay(day, settings, &this_day);
+    day_ms += this_day;
+    bench.SetIterationTime(this_day / 1e3);
+    if (!last.ended || (buys != (last.invested_yen > 0))) {
+      bench.SkipWithError("the day did not run to its end");
+    }
+  }
+  // The reported time is the run's CPU time alone, without building and taking down the
+  // machine; this counter says the same.
+  bench.counters["day_cpu_ms"] = benchmark::Counter(day_ms, benchmark::Counter::kAvgIterations);
+  bench.counters["invested_yen"] = last.invested_yen;
+}
+
+void BM_TwelveRaceDay(benchmark::State& bench) { TwelveRaceDay(bench, kNothingBought, false); }
+BENCHMARK(BM_TwelveRaceDay)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_TwelveRaceDayWithPurchases(benchmark::State& bench) {
+  TwelveRaceDay(bench, kEveryFavourite, true);
+}
+BENCHMARK(BM_TwelveRaceDayWithPurchases)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ThousandGeneratedDays(benchmark::State& bench) {
+  constexpr int kDays = 1000;
+  const std::string settings = platform::Utf8ToCp932(std::string(kPat) + kEveryFavourite);
+  int ended = 0;
+  for (auto _ : bench) {
+    const double before = ThreadCpuMs();
+    ended = 0;
+    for (int seed = 1; seed <= kDays; ++seed) {
+      standin::GeneratorOptions options;
+      options.seed = static_cast<std::uint64_t>(seed);
+      options.first_post = standin::TimeSpec{false, 10 * 3600};
+      options.year = 2026;
+      options.month = 3;
+      options.day = 1;
+      if (RunDay(standin::GenerateScenario(options), settings, nullptr).ended) ++ended;
+    }
+    const double cpu_s = (ThreadCpuMs() - before) / 1e3;
+    bench.SetIterationTime(cpu_s);
+    bench.counters["cpu_s"] = cpu_s;
+    bench.counters["days_per_s"] = kDays / cpu_s;
+  }
+  bench.counters["days_ended"] = ended;
+}
+BENCHMARK(BM_ThousandGeneratedDays)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace velmora

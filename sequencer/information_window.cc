@@ -25,14 +25,15 @@ InformationControls InformationWindow::Controls(WindowHandle window) {
   return controls;
 }
 
-void InformationWindow::SelectMeeting(WindowHandle course_box, bool post_focus, std::int32_t slot) {
+void InformationWindow::SelectMeeting(WindowHandle course_box, bool post_focus, int ups,
+                                      std::int32_t slot) {
   if (post_focus) {
     pat_.PostFocus(course_box);
   } else {
     pat_.SendFocus(course_box);
   }
   pat_.Wait(kKeyWaitMs);
-  for (int i = 0; i < kHomeUps; ++i) {
+  for (int i = 0; i < ups; ++i) {
     pat_.SendKey(course_box, platform::kVkUp);
     pat_.Wait(kKeyWaitMs);
   }

@@ -33,10 +33,10 @@ class InformationWindow {
   // The controls of `window` (the information window).
   InformationControls Controls(WindowHandle window);
 
-  // The racecourse box at the meeting of `slot` (0-2): focus (sent or posted), then four
+  // The racecourse box at the meeting of `slot` (0-2): focus (sent or posted), then `ups`
   // Ups to its first entry and one Down per entry below it, each key sent with 100 ms
   // after it.
-  void SelectMeeting(WindowHandle course_box, bool post_focus, std::int32_t slot);
+  void SelectMeeting(WindowHandle course_box, bool post_focus, int ups, std::int32_t slot);
   // Focuses the grid and puts its cursor in the first row and first column: posted
   // focus, 100 ms, four Ups and eleven Lefts without waits, 100 ms.
   void HomeGrid(WindowHandle grid);

@@ -108,7 +108,8 @@ StepResult OddsPhase::Mtrix_OddsGet() {
   if (information == kNoWindow) return StepResult::NotYet();
   const InformationControls controls = information_.Controls(information);
   if (controls.course_box != kNoWindow) {
-    information_.SelectMeeting(controls.course_box, /*post_focus=*/true, state.meeting.kaisai_slot);
+    information_.SelectMeeting(controls.course_box, /*post_focus=*/true, /*ups=*/4,
+                               state.meeting.kaisai_slot);
   }
   if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
   if (controls.grid == kNoWindow) return StepResult::NotYet();

@@ -31,6 +31,18 @@ std::string TwoDigits(int value) {
   return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
+// Hour and minute of at least two digits each, as "%.2d%.2d" writes them (read on every
+// tick of the waits: no printf).
+std::string HourMinuteText(int hour, int minute) {
+  if (hour >= 0 && hour < 100 && minute >= 0 && minute < 100) {
+    const char text[4] = {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10),
+                          static_cast<char>('0' + minute / 10),
+                          static_cast<char>('0' + minute % 10)};
+    return std::string(text, 4);
+  }
+  return TwoDigits(hour) + TwoDigits(minute);
+}
+
 }  // namespace
 
 std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes) {
@@ -42,14 +54,30 @@ std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes) {
     minute = minute + lead_minutes - 60;
     hour = hour >= 23 ? 0 : hour + 1;
   }
-  // At least two digits each, as "%.2d%.2d" writes them (checked on every tick: no printf).
-  if (hour >= 0 && hour < 100 && minute >= 0 && minute < 100) {
-    const char text[4] = {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10),
-                          static_cast<char>('0' + minute / 10),
-                          static_cast<char>('0' + minute % 10)};
-    return std::string(text, 4);
+  return HourMinuteText(hour, minute);
+}
+
+std::string ResultDueText(const HourMinute& now) {
+  int hour = now.hour;
+  int minute = now.minute;
+  if (minute < 15) {
+    minute += 45;
+    hour = hour == 0 ? 23 : hour - 1;
+  } else {
+    minute -= 15;
   }
-  return TwoDigits(hour) + TwoDigits(minute);
+  return HourMinuteText(hour, minute);
+}
+
+ResultWait FindResultDue(std::string_view due, const std::array<std::string, 13>& post_time,
+                         std::int32_t race_count) {
+  const std::int32_t last = std::min<std::int32_t>(race_count, 12);
+  for (std::int32_t race = 1; race <= last; ++race) {
+    const std::string_view post = post_time[static_cast<std::size_t>(race)];
+    if (due == post) return {ResultWait::Kind::kResultDue, race};
+    if (race == last && TextBefore(post, due)) return {ResultWait::Kind::kDayOver, 0};
+  }
+  return {};
 }
 
 std::optional<std::int32_t> RaceAtHand(std::string_view due,

@@ -1,6 +1,7 @@
 #pragma once
-// When a race's odds are due: the clock plus the lead, as PAT's four-digit post times
-// are written, and the race at hand for that time. Pure functions.
+// When a race's odds and its result are due: the clock plus the lead, or minus fifteen
+// minutes, as PAT's four-digit post times are written, and the race each time names.
+// Pure functions.
 
 #include <array>
 #include <cstdint>
@@ -22,5 +23,21 @@ std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes);
 std::optional<std::int32_t> RaceAtHand(std::string_view due,
                                        const std::array<std::string, 13>& post_time,
                                        std::int32_t race_count);
+
+// The post time "HHMM" whose confirmed result is due at `now`: fifteen minutes earlier,
+// the hour borrowed below 15 minutes and wrapping from 0 to 23.
+std::string ResultDueText(const HourMinute& now);
+
+// What the result wait finds for `due`: the race whose post time equals it (its result
+// is due), the end of the day (`due` later than the last race's post time), or neither
+// (wait).
+struct ResultWait {
+  enum class Kind { kWait, kResultDue, kDayOver };
+  Kind kind = Kind::kWait;
+  std::int32_t race = 0;  // kResultDue: the race
+  friend bool operator==(const ResultWait&, const ResultWait&) = default;
+};
+ResultWait FindResultDue(std::string_view due, const std::array<std::string, 13>& post_time,
+                         std::int32_t race_count);
 
 }  // namespace velmora::sequencer

@@ -1,6 +1,7 @@
 #include "sequencer/purchase_phase.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -151,6 +152,13 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying() {
   const std::int32_t stake = run.ChaseStake(ladder_step + 1);
   if (stake < 100 || stake > kLargestStake || stake % 100 != 0) {
     sequencer_.ShowMessage(StakeRefusedMessage(stake));
+    return StepResult::EndRun();
+  }
+  // The total invested is a 32-bit count of yen: it must not wrap round.
+  if (!purchase_.stake_counted &&
+      run[run_index::kInvestedTotal] > std::numeric_limits<std::int32_t>::max() - stake) {
+    sequencer_.ShowMessage("投資額の合計（" + std::to_string(run[run_index::kInvestedTotal]) +
+                           "円）がこれ以上記録できないため、自動実行を終了しました。");
     return StepResult::EndRun();
   }
   const std::int32_t race = run[run_index::kBetRace];

@@ -59,7 +59,7 @@ StepResult RaceCardPhase::Mtrix_PadocGet() {
   pat_.Foreground(information);
   const InformationControls controls = information_.Controls(information);
   if (controls.course_box != kNoWindow) {
-    information_.SelectMeeting(controls.course_box, /*post_focus=*/false,
+    information_.SelectMeeting(controls.course_box, /*post_focus=*/false, /*ups=*/4,
                                state.meeting.kaisai_slot);
   }
   if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);

@@ -1,27 +1,151 @@
 #include "sequencer/result_phase.h"
 
+#include <string>
+
+#include "patdata/kekka_view.h"
+#include "resources/main_form_controls.h"
+#include "sequencer/clock_text.h"
+#include "sequencer/odds_time.h"
+#include "state/run_table.h"
+
 namespace velmora::sequencer {
+namespace {
 
-ResultPhase::ResultPhase(Sequencer&) {}
+using platform::kNoWindow;
+namespace run_index = state::run_index;
 
-// No handlers yet: each step runs as "not yet" until its ticks run out.
+constexpr int kMaxFailures = 4;        // the fourth unreadable result ends the run
+constexpr std::int32_t kMaxRaces = 12;
+constexpr std::int32_t kLadderSteps = 12;
+constexpr std::string_view kDayOver = "本日は終了しました。";
+constexpr int kResultRow = 5;          // the grid's fifth row orders a race's result
+
+}  // namespace
+
+std::string HitMessage(std::int32_t return_yen, std::int32_t invested_yen) {
+  return "★購入馬券的中！！★回収：" + std::to_string(return_yen) + "円／投資：" +
+         std::to_string(invested_yen) + "円";
+}
+
+ResultPhase::ResultPhase(Sequencer& sequencer)
+    : sequencer_(sequencer),
+      context_(sequencer.context()),
+      clock_(context_.main[controls::kTimePanel]),
+      pat_(sequencer),
+      information_(pat_),
+      communication_(pat_) {}
+
 std::vector<Step> ResultPhase::Steps() {
   return {
-      // On to the result's download when it is due; the day may also end here.
-      {step::kKakuteiTimeWait,
-       "Mtrix_KakuteiTimeWait",
-       {},
-       std::nullopt,
-       {{step::kKakuteiGet, 15}}},
-      {step::kKakuteiGet, "Mtrix_KakuteiGet", {}, Exit{step::kKakuteiDataGet, 15}, {}},
-      {step::kKakuteiDataGet, "Mtrix_KakuteiDataGet", {}, Exit{step::kKakuteiDataCheck, 240}, {}},
-      // Back to the download when the result cannot be read.
-      {step::kKakuteiDataCheck,
-       "Mtrix_KakuteiDataCheck",
-       {},
-       Exit{step::kOddsTimeWait, 7200},
+      // On to the result's order when it is due; the day may also end here.
+      {step::kKakuteiTimeWait, "Mtrix_KakuteiTimeWait", [this] { return Mtrix_KakuteiTimeWait(); },
+       std::nullopt, {{step::kKakuteiGet, 15}}},
+      {step::kKakuteiGet, "Mtrix_KakuteiGet", [this] { return Mtrix_KakuteiGet(); },
+       Exit{step::kKakuteiDataGet, 15}, {}},
+      {step::kKakuteiDataGet, "Mtrix_KakuteiDataGet", [this] { return Mtrix_KakuteiDataGet(); },
+       Exit{step::kKakuteiDataCheck, 240}, {}},
+      // Back to the communication when the result was ordered again.
+      {step::kKakuteiDataCheck, "Mtrix_KakuteiDataCheck",
+       [this] { return Mtrix_KakuteiDataCheck(); }, Exit{step::kOddsTimeWait, 7200},
        {{step::kKakuteiDataGet, 15}}},
   };
+}
+
+StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
+  state::ProgramState& state = context_.state;
+  context_.main[controls::kLabelGTime].SetCaption(kWaitingForResult);
+  const std::string& clock = clock_.caption();
+  const std::optional<HourMinute> now = ReadClockText(clock);
+  if (!now) {
+    sequencer_.ShowMessage(UnreadableClockMessage(clock));
+    return StepResult::EndRun();
+  }
+  const std::string due = ResultDueText(*now);
+  const std::int32_t race_count = state.meeting.race_count;
+  if (race_count < 1 || race_count > kMaxRaces) {
+    sequencer_.ShowMessage(kDayOver);
+    pat_.Took(kNoWindow);
+    return StepResult::EndRun();
+  }
+  const ResultWait wait = FindResultDue(due, state.post_time, race_count);
+  switch (wait.kind) {
+    case ResultWait::Kind::kWait:
+      return StepResult::NotYet();
+    case ResultWait::Kind::kDayOver:
+      sequencer_.ShowMessage(kDayOver);
+      pat_.Took(kNoWindow);
+      return StepResult::EndRun();
+    case ResultWait::Kind::kResultDue:
+      break;
+  }
+  // The race whose post time it is, whichever race was bought.
+  state.run[run_index::kResultRace] = wait.race;
+  pat_.Took(kNoWindow);
+  context_.main[controls::kBakenPanel].Hide();
+  return StepResult::GoTo(step::kKakuteiGet);
+}
+
+StepResult ResultPhase::Mtrix_KakuteiGet() {
+  state::ProgramState& state = context_.state;
+  state.run[run_index::kRetryCount] = 0;
+  const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
+  if (information == kNoWindow) return StepResult::NotYet();
+  const InformationControls controls = information_.Controls(information);
+  if (controls.course_box != kNoWindow) {
+    information_.SelectMeeting(controls.course_box, /*post_focus=*/true, /*ups=*/5,
+                               state.meeting.kaisai_slot);
+  }
+  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  if (controls.grid == kNoWindow) return StepResult::NotYet();
+
+  information_.HomeGrid(controls.grid);
+  // To the race's column, then down to the fifth row, which orders its result.
+  for (std::int32_t column = 1; column < state.run[run_index::kResultRace]; ++column) {
+    information_.GridKey(controls.grid, platform::kVkRight);
+  }
+  for (int row = 1; row < kResultRow; ++row) information_.GridKey(controls.grid, platform::kVkDown);
+  information_.GridKey(controls.grid, platform::kVkReturn);
+  if (controls.communicate == kNoWindow) return StepResult::NotYet();
+  information_.Communicate(controls.communicate);
+  pat_.Took(information);
+  return StepResult::Done();
+}
+
+StepResult ResultPhase::Mtrix_KakuteiDataGet() {
+  return communication_.Confirm(1000, CommunicationWindow::Click::kSent) ? StepResult::Done()
+                                                                          : StepResult::NotYet();
+}
+
+StepResult ResultPhase::Mtrix_KakuteiDataCheck() {
+  if (communication_.Await() == CommunicationState::kRunning) return StepResult::NotYet();
+  state::ProgramState& state = context_.state;
+  state::RunTable& run = state.run;
+  const std::int32_t result = patdata::KekkaView(context_.platform.files, context_.main, state);
+  if (result == 1) {
+    sequencer_.ShowMessage(HitMessage(run[run_index::kReturnNow], run[run_index::kInvestedTotal]));
+    run[run_index::kChaseStep] = 0;
+    return StepResult::Done();
+  }
+  if (result == 9) {
+    std::int32_t& ladder_step = run[run_index::kChaseStep];
+    ++ladder_step;
+    // Past the twelfth step there is no stake: the chase has run out. The run ends and
+    // the next one starts the ladder again from its first step.
+    if (ladder_step >= kLadderSteps) {
+      ladder_step = 0;
+      sequencer_.ShowMessage(kLadderRunOut);
+      return StepResult::EndRun();
+    }
+    return StepResult::Done();
+  }
+  std::int32_t& failures = run[run_index::kRetryCount];
+  ++failures;
+  if (failures >= kMaxFailures) {
+    sequencer_.ShowMessage(kResultNotFetched);
+    return StepResult::EndRun();
+  }
+  if (!information_.OrderAgain()) return StepResult::NotYet();
+  return StepResult::GoTo(step::kKakuteiDataGet);
 }
 
 }  // namespace velmora::sequencer

@@ -1,0 +1,194 @@
+#include "sequencer/result_phase.h"
+
+#include <gtest/gtest.h>
+
+#include "sequencer/odds_time.h"
+#include "sequencer/phase_test_support.h"
+#include "state/run_table.h"
+
+namespace velmora::sequencer {
+namespace {
+
+using namespace testing_support;
+namespace run_index = state::run_index;
+
+// 阪神, race 3 at 10:40 written out: horse 3 wins and pays 560 per 100 yen.
+constexpr char kDay[] = R"(
+date 2026-03-01
+meeting 阪神 kai=2 nichi=6
+  fill races=12 seed=5 first-post=10:00 every=20m
+  race 3 post=10:40
+    horse 1 ハヤテ 岩田亮
+    horse 2 ソラノツバサ 北村友一
+    horse 3 ミライスター 坂井翔太
+    horse 4 カゼノロマン 松本大輔
+    horse 5 サクラダンス 鮫島健一
+    odds 9:00 3.5 2.0 5.6 8.1 12.0
+    result order=3,1,4,5,2 win=560
+)";
+
+TEST(ResultTimeTest, TheResultIsDueFifteenMinutesAfterThePostTime) {
+  struct Case {
+    const char* clock;
+    const char* due;
+  };
+  const Case cases[] = {
+      {"14:59:00", "1444"}, {"14:59:59", "1444"}, {"15:00:00", "1445"},
+      {"0:10:00", "2355"},  {"9:05:00", "0850"},  {"10:15:00", "1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock);
+    const auto now = ReadClockText(c.clock);
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(ResultDueText(*now), c.due);
+  }
+  std::array<std::string, 13> posts = {"",     "1044", "1114", "1144", "1214",
+                                       "1244", "1314", "1414", "1444"};
+  using Kind = ResultWait::Kind;
+  EXPECT_EQ(FindResultDue("1444", posts, 8), (ResultWait{Kind::kResultDue, 8}));
+  EXPECT_EQ(FindResultDue("1445", posts, 8), (ResultWait{Kind::kDayOver, 0}));  // the last race
+  EXPECT_EQ(FindResultDue("1430", posts, 8), (ResultWait{Kind::kWait, 0}));
+  EXPECT_EQ(FindResultDue("1414", posts, 8), (ResultWait{Kind::kResultDue, 7}));
+  // Not the last race: later than race 8's post time only ends the day when it is the last.
+  posts[9] = "1514";
+  EXPECT_EQ(FindResultDue("1445", posts, 9), (ResultWait{Kind::kWait, 0}));
+}
+
+class ResultPhaseTest : public PhaseTest {
+ public:
+  ResultPhaseTest() {
+    WriteRaceFiles(kDay, /*with_odds=*/false);
+    state.post_time = {"", "1000", "1020", "1040", "1100", "1120", "1140",
+                       "1200", "1220", "1240", "1300", "1320", "1340"};
+    state.meeting.race_count = 12;
+  }
+  void At(const char* clock) { main["TimePanel"].SetCaption(clock); }
+  // Race 3's result file, as PAT saves it once downloaded.
+  void WriteResult() {
+    standin::ScenarioParseResult parsed = standin::ParseScenario(kDay);
+    ASSERT_TRUE(parsed.ok());
+    standin::Scenario scenario = *parsed.scenario;
+    standin::Resolve(scenario, 9 * 3600);
+    const standin::Meeting& meeting = scenario.meetings.front();
+    Write(standin::ResultFileName(meeting, 3),
+          standin::ResultBytes(scenario, meeting, *standin::FindRace(meeting, 3)));
+  }
+
+  ResultPhase& phase = sequencer.GetPhase<ResultPhase>();
+};
+
+TEST_F(ResultPhaseTest, TheWaitOrdersTheRaceWhosePostTimeWasFifteenMinutesAgo) {
+  main["BakenPanel"].Show();
+  sequencer.LastPatWindow = 42;
+  At("10:54:59");
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::NotYet());
+  EXPECT_EQ(main["LabelGTime"].caption(), "レース確定待ち");
+  EXPECT_TRUE(main["BakenPanel"].visible());
+  At("10:55:00");
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::GoTo(31));
+  EXPECT_EQ(Run(run_index::kResultRace), 3);
+  EXPECT_FALSE(main["BakenPanel"].visible());
+  EXPECT_EQ(sequencer.LastPatWindow, kNoWindow);
+
+  // After the last race's result minute, the day is over.
+  At("13:56:00");
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::EndRun());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+}
+
+TEST_F(ResultPhaseTest, TheResultIsOrderedInTheFifthRowOfTheRacesColumn) {
+  struct Case {
+    int slot;
+    int race;
+  };
+  for (const Case& c : {Case{0, 1}, Case{2, 12}, Case{1, 3}}) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", race " << c.race);
+    const InformationWindowFake info = MakeInformation();
+    state.meeting.kaisai_slot = c.slot;
+    Run(run_index::kResultRace) = c.race;
+    Run(run_index::kRetryCount) = 3;
+    sequencer.LastPatWindow = kNoWindow;
+    const std::int64_t start = Mark();
+    EXPECT_EQ(phase.Mtrix_KakuteiGet(), StepResult::Done());
+    Expected expected;
+    expected.Then("move info to -600,-600").Wait(1000).Then("foreground info");
+    expected.Then("post course focus").Wait(100);
+    expected.Repeat(5, "send course key Up", 100).Repeat(c.slot, "send course key Down", 100);
+    expected.Then("send fetch click");
+    expected.Then("post grid focus").Wait(100);
+    expected.Repeat(4, "post grid key Up").Repeat(11, "post grid key Left").Wait(100);
+    expected.Repeat(c.race - 1, "post grid key Right", 100);
+    expected.Repeat(4, "post grid key Down", 100).Then("post grid key Enter").Wait(100);
+    expected.Then("post communicate focus").Wait(100).Then("send communicate click");
+    EXPECT_EQ(Since(start, info.Names()), expected.lines());
+    EXPECT_EQ(Run(run_index::kRetryCount), 0);
+    w.world.DestroyWindow(info.window);
+  }
+}
+
+TEST_F(ResultPhaseTest, AHitShowsTheReturnAgainstTheInvestmentAndStartsTheLadderAgain) {
+  WriteResult();
+  Run(run_index::kResultRace) = 3;
+  Run(run_index::kChosenHorse) = 3;
+  Run(run_index::kStakeNow) = 300;
+  Run(run_index::kInvestedTotal) = 1000;
+  Run(run_index::kChaseStep) = 3;
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
+  EXPECT_EQ(Run(run_index::kReturnNow), 1680);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"★購入馬券的中！！★回収：1680円／投資：1000円"});
+  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 1000);
+  EXPECT_TRUE(main["KekkaPanel"].visible());
+}
+
+TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
+  WriteResult();
+  Run(run_index::kResultRace) = 3;
+  Run(run_index::kChosenHorse) = 1;  // second
+  for (int ladder_step = 0; ladder_step < 11; ++ladder_step) {
+    SCOPED_TRACE(ladder_step);
+    Run(run_index::kChaseStep) = ladder_step;
+    EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
+    EXPECT_EQ(Run(run_index::kChaseStep), ladder_step + 1);
+    EXPECT_TRUE(MessageTexts().empty());
+  }
+  // The twelfth step missed too: no step beyond it; the next run starts at the first.
+  Run(run_index::kChaseStep) = 11;
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
+  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLadderRunOut)});
+}
+
+TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderStays) {
+  const InformationWindowFake info = MakeInformation();
+  Run(run_index::kResultRace) = 3;
+  Run(run_index::kChosenHorse) = 3;
+  Run(run_index::kChaseStep) = 2;
+  Run(run_index::kRetryCount) = 0;
+  for (int failure = 1; failure <= 3; ++failure) {
+    SCOPED_TRACE(failure);
+    sequencer.LastPatWindow = kNoWindow;
+    const std::int64_t start = Mark();
+    EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::GoTo(32));
+    EXPECT_EQ(Since(start, info.Names()), OrderAgainTimeline());
+  }
+  // The fourth check finds it: the ladder moves normally, with three failures counted.
+  WriteResult();
+  sequencer.LastPatWindow = kNoWindow;
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
+  EXPECT_EQ(Run(run_index::kRetryCount), 3);
+  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+
+  // Four failures end the run, the ladder where it stood.
+  w.world.ClearMessageBoxes();
+  Run(run_index::kResultRace) = 5;
+  Run(run_index::kRetryCount) = 3;
+  Run(run_index::kChaseStep) = 4;
+  sequencer.LastPatWindow = kNoWindow;
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"結果データが獲得できませんでした。"});
+  EXPECT_EQ(Run(run_index::kChaseStep), 4);
+}
+
+}  // namespace
+}  // namespace velmora::sequencer
