@@ -1,0 +1,16 @@
+#include "patdata/result_judgement.h"
+
+namespace velmora::patdata {
+
+TicketJudgement JudgeTicket(const ResultRecord& result, std::int32_t chosen_horse,
+                            std::int32_t stake_yen) {
+  TicketJudgement judgement;
+  judgement.hit = result.winner == chosen_horse && result.payout_horse == chosen_horse;
+  if (judgement.hit) {
+    const std::int64_t units = stake_yen / 100;  // whole units; a remainder buys nothing
+    judgement.return_yen = std::int64_t{result.payout_per_100} * units;
+  }
+  return judgement;
+}
+
+}  // namespace velmora::patdata
