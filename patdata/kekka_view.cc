@@ -98,14 +98,14 @@ std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::Progr
 
   // Decided before anything is shown, so that a result that cannot be settled leaves
   // the board and the counters as they were.
-  const std::int32_t stake = run[state::run_index::kStakeNow];
-  const TicketJudgement judgement =
-      JudgeTicket(*read.record, run[state::run_index::kChosenHorse], stake);
+  const TicketJudgement judgement = JudgeTicket(*read.record, run[state::run_index::kChosenHorse],
+                                                run[state::run_index::kStakeNow]);
   if (judgement.hit && (judgement.return_yen > std::numeric_limits<std::int32_t>::max() ||
                         judgement.return_yen < std::numeric_limits<std::int32_t>::min())) {
-    Unreadable(path, "払戻金 " + std::to_string(read.record->payout_per_100) + "円 × " +
-                         std::to_string(stake / 100) + "口 = " +
-                         std::to_string(judgement.return_yen) + "円は扱える金額を超えています");
+    throw std::runtime_error(
+        std::string(kResultFile) + " " + path + " の払戻金 " +
+        std::to_string(read.record->payout_per_100) + "円 × " + std::to_string(judgement.units) +
+        "口 = " + std::to_string(judgement.return_yen) + "円は扱える金額を超えています。");
   }
 
   StartBoard(main, run, *read.record);

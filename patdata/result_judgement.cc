@@ -6,10 +6,8 @@ TicketJudgement JudgeTicket(const ResultRecord& result, std::int32_t chosen_hors
                             std::int32_t stake_yen) {
   TicketJudgement judgement;
   judgement.hit = result.winner == chosen_horse && result.payout_horse == chosen_horse;
-  if (judgement.hit) {
-    const std::int64_t units = stake_yen / 100;  // whole units; a remainder buys nothing
-    judgement.return_yen = std::int64_t{result.payout_per_100} * units;
-  }
+  judgement.units = stake_yen / 100;
+  if (judgement.hit) judgement.return_yen = std::int64_t{result.payout_per_100} * judgement.units;
   return judgement;
 }
 

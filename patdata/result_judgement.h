@@ -9,6 +9,7 @@ namespace velmora::patdata {
 
 struct TicketJudgement {
   bool hit = false;
+  std::int32_t units = 0;  // the stake in whole 100-yen units; a remainder buys nothing
   // On a hit: payout per 100 yen x the stake's 100-yen units. Wide, so that a product
   // beyond 32 bits is seen rather than wrapped.
   std::int64_t return_yen = 0;
