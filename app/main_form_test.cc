@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/velmora_main.h"
+#include "patdata/result_fixture.h"
 #include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
 #include "platform/window_messages.h"
+#include "resources/main_form_controls.h"
 
 namespace velmora::app {
 namespace {
@@ -120,6 +122,56 @@ TEST_F(MainFormTest, ExitEndsTheProgramAtOnceEvenWhileAStepWaits) {
   EXPECT_TRUE(sim_.world.messages().empty());
   for (const auto& action : sim_.world.window_actions()) EXPECT_NE(action.window, pat);
   EXPECT_FALSE(main.form().GetTimer("Mtrix_Timer").enabled());
+}
+
+TEST_F(MainFormTest, KekkaButShowsTheLastResultAgainUntilTheBoardClosesItselfAMinuteLater) {
+  sim_.world.WriteFile("C:\\Velmora\\Velmora.set", "[Option]\r\nPat98_Dir=C:\\Pat98\\\r\n");
+  MainForm main(sim_.world.platform(), sim_.world.form_host());
+  ui::Form& form = main.form();
+  form.SetVisible(true);
+  const ui::Control& board = form[controls::kKekkaPanel];
+  const ui::Timer& timer = form.GetTimer(controls::kKekkaTimer);
+  state::ProgramState& state = main.state();
+  state.meeting.keibajou_code = 5;
+  state.meeting.kaisai_kai = 4;
+  state.meeting.kaisai_nichi = 8;
+  state.run[run_index::kResultRace] = 11;
+  state.run[run_index::kChosenHorse] = 7;
+  state.run[run_index::kStakeNow] = 100;
+
+  // No result fetched yet: nothing shows and nothing is reported.
+  form.Click(controls::kKekkaBut);
+  EXPECT_FALSE(board.visible());
+  EXPECT_FALSE(timer.enabled());
+
+  sim_.world.WriteFile("C:\\Pat98\\Ks-5248b.jra", patdata::testing_support::ResultFixture{}.Text());
+  form.Click(controls::kKekkaBut);
+  EXPECT_TRUE(board.visible());
+  EXPECT_TRUE(timer.enabled());
+  EXPECT_EQ(state.run[run_index::kReturnNow], 560);
+
+  // KekkaTimer drives the frames: after 43 ticks the horses have run their course.
+  sim_.world.RunFor(43 * 100 + 50);
+  EXPECT_EQ(state.run[run_index::kBoardFrame], 43);
+  EXPECT_EQ(form[controls::kImageUma1].left(), 371 - 430);
+  EXPECT_EQ(form[controls::kImageUma2].left(), 331 - 495);
+  sim_.world.RunFor(600 * 100 - 43 * 100);
+  EXPECT_TRUE(board.visible());
+  sim_.world.RunFor(100);
+  EXPECT_FALSE(board.visible());
+  EXPECT_FALSE(timer.enabled());
+  sim_.world.RunFor(1000);
+  EXPECT_EQ(state.run[run_index::kBoardFrame], 601);
+  EXPECT_TRUE(sim_.world.message_boxes().empty());
+
+  // A result that cannot be settled is reported with its reason; the board stays closed.
+  patdata::testing_support::ResultFixture garbled;
+  garbled.placings[0] = "x7";
+  sim_.world.WriteFile("C:\\Pat98\\Ks-5248b.jra", garbled.Text());
+  form.Click(controls::kKekkaBut);
+  EXPECT_FALSE(board.visible());
+  ASSERT_EQ(sim_.world.message_boxes().size(), 1u);
+  EXPECT_NE(sim_.world.message_boxes()[0].text.find("1着馬番"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "patdata/baken_view.h"
+#include "patdata/kekka_view.h"
 #include "resources/main_form_controls.h"
 
 namespace velmora::app {
@@ -13,13 +14,12 @@ void MainForm::ImageBakenClick() { BakenHide(); }
 // Shows the last accepted ticket again; with none to show the panel stays as it is.
 void MainForm::BakenButClick() { patdata::BakenView(platform_.files, form_, state_); }
 
-void MainForm::KekkaHide() {
-  form_.GetTimer(controls::kKekkaTimer).Disarm();
-  form_[controls::kKekkaPanel].Hide();
-}
+void MainForm::KekkaHide() { patdata::KekkaHide(form_); }
 
-// Not built yet: showing the last result does nothing so far.
-void MainForm::KekkaButClick() {}
-void MainForm::KekkaTimerTimer() {}
+// Shows the last result again (the race of ResultRace). Only the result phase moves the
+// ladder by the answer; here it is of no use.
+void MainForm::KekkaButClick() { patdata::KekkaView(platform_.files, form_, state_); }
+
+void MainForm::KekkaTimerTimer() { patdata::KekkaTimerTimer(form_, state_.run); }
 
 }  // namespace velmora::app

@@ -86,6 +86,26 @@ inline constexpr std::string_view kLabelBMaisu = "LabelBMaisu";    // count
 inline constexpr std::string_view kLabelBKuroHosi = "LabelBKuroHosi";
 inline constexpr std::string_view kLabelBGoukei = "LabelBGoukei";  // total
 
+// --- the result board
+inline constexpr std::string_view kStaticText8 = "StaticText8";      // its title bar
+inline constexpr std::string_view kImageKeijiban = "ImageKeijiban";  // the board picture
+inline constexpr std::string_view kLabelKeibajou = "LabelKeibajou";  // racecourse
+inline constexpr std::string_view kLabelRaceNo = "LabelRaceNo";
+inline constexpr std::string_view kLabelLanp = "LabelLanp";        // the lamp
+inline constexpr std::string_view kLabelKakutei = "LabelKakutei";  // "確定"
+inline constexpr std::string_view kLabelRaceTime = "LabelRaceTime";
+inline constexpr std::string_view kLabelSiba = "LabelSiba";  // turf going
+inline constexpr std::string_view kLabeldato = "Labeldato";  // dirt going
+inline constexpr std::string_view kImageUma1 = "ImageUma1";  // the first running horse
+inline constexpr std::string_view kImageUma2 = "ImageUma2";  // the second
+inline constexpr int kBoardPlacings = 5;
+// The horse numbers of finishers 1-5, at index k - 1.
+inline constexpr std::string_view kLabelChaku[kBoardPlacings] = {
+    "LabelChaku1", "LabelChaku2", "LabelChaku3", "LabelChaku4", "LabelChaku5"};
+// The margins between finishers k and k + 1, at index k - 1.
+inline constexpr std::string_view kLabelChakusa[kBoardPlacings - 1] = {
+    "LabelChakusa12", "LabelChakusa23", "LabelChakusa34", "LabelChakusa45"};
+
 // --- the PAT login settings panel
 inline constexpr std::string_view kCheckNoneGetData1 = "CheckNoneGetData1";
 inline constexpr std::string_view kCheckKaisaiBox1 = "CheckKaisaiBox1";

@@ -5,6 +5,7 @@
 #include "resources/design_builders.h"
 #include "resources/id_pass_panel_design.h"
 #include "resources/ini_data_panel_design.h"
+#include "resources/kekka_panel_design.h"
 #include "resources/main_form_controls.h"
 #include "resources/main_menu_design.h"
 #include "resources/syutuba_panel_design.h"
@@ -44,6 +45,7 @@ ui::FormDesign MainFormDesign() {
   ui::ControlDesign& result_board = AddPanel(c, controls::kKekkaPanel, "", 232, 40, 293, 305);
   result_board.background = ui::colors::kBlack;
   result_board.visible = false;
+  AppendKekkaPanelControls(c);
 
   AddPanel(c, controls::kBakenPanel, "", 4, 104, 261, 173).visible = false;
   AppendBakenPanelControls(c);

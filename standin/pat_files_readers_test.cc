@@ -12,10 +12,13 @@
 #include "patdata/patwin_def.h"
 #include "patdata/race_card_file.h"
 #include "patdata/race_file_names.h"
+#include "patdata/result_file.h"
+#include "patdata/result_judgement.h"
 #include "patdata/ticket_difference.h"
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_file_name.h"
 #include "patdata/ticket_log_file.h"
+#include "platform/text_codec.h"
 #include "standin/pat_files.h"
 #include "standin/scenario_generator.h"
 
@@ -64,6 +67,7 @@ TEST(PatFilesReadersTest, BothSidesReadTheSameBlocks) {
   EXPECT_EQ(RecordSize(PatFileKind::kOdds), patdata::kOddsFileBlock);
   EXPECT_EQ(RecordSize(PatFileKind::kTicketLog), patdata::kTicketLogBlock);
   EXPECT_EQ(RecordSize(PatFileKind::kTicket), patdata::kTicketFileBlock);
+  EXPECT_EQ(RecordSize(PatFileKind::kResult), patdata::kResultFileBlock);
 }
 
 TEST(PatFilesReadersTest, RaceCardsOfGeneratedDays) {
@@ -147,6 +151,47 @@ TEST(PatFilesReadersTest, OddsOfGeneratedDaysAndTheirFavourites) {
           });
           EXPECT_EQ(patdata::PopularityOrder(*read.record, StarterCount(race)), running);
         }
+      }
+    }
+  }
+}
+
+TEST(PatFilesReadersTest, ResultsOfGeneratedDays) {
+  for (const Scenario& scenario : GeneratedDays()) {
+    for (const Meeting& meeting : scenario.meetings) {
+      for (const Race& race : meeting.races) {
+        SCOPED_TRACE(testing::Message() << scenario.title << " course " << meeting.course_code
+                                        << " race " << race.number);
+        EXPECT_EQ(
+            patdata::ResultFileName(meeting.course_code, meeting.kai, meeting.nichi, race.number),
+            ResultFileName(meeting, race.number));
+
+        const patdata::ResultRead read =
+            patdata::ReadResultFile(ResultBytes(scenario, meeting, race));
+        ASSERT_TRUE(read.record) << read.reason;
+        const patdata::ResultRecord& result = *read.record;
+        auto shown = [](const std::string& cp932) { return platform::Cp932ToUtf8(cp932); };
+        EXPECT_EQ(shown(result.course_name), CourseNameOf(meeting.course_code));
+        EXPECT_EQ(std::stoi(result.race_number), race.number);
+        EXPECT_EQ(shown(result.going_turf), race.going_turf);
+        EXPECT_EQ(shown(result.going_dirt), race.going_dirt);
+        EXPECT_EQ(shown(result.race_time), race.race_time);
+        ASSERT_GE(race.finish_order.size(), 5u);
+        for (std::size_t k = 0; k < 5; ++k) {
+          EXPECT_EQ(std::stoi(result.placings[k]), race.finish_order[k]) << k;
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+          EXPECT_EQ(shown(result.margins[k]), k < race.margins.size() ? race.margins[k] : "") << k;
+        }
+        EXPECT_EQ(result.winner, race.finish_order.front());
+        EXPECT_EQ(result.payout_per_100, race.win_payout_yen);
+
+        // A ticket on the winner returns the win payout per unit; one on the second, nothing.
+        const patdata::TicketJudgement on_winner =
+            patdata::JudgeTicket(result, race.finish_order[0], 300);
+        EXPECT_TRUE(on_winner.hit);
+        EXPECT_EQ(on_winner.return_yen, 3LL * race.win_payout_yen);
+        EXPECT_FALSE(patdata::JudgeTicket(result, race.finish_order[1], 300).hit);
       }
     }
   }
