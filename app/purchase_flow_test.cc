@@ -25,13 +25,17 @@ std::string Day() {
 }
 
 // The designated rule with horse 3 registered for races 1, 3 and 5 (at 阪神, 10:05,
-// 11:05, 12:05), and the ladder's first stake `stake`.
+// 11:05, 12:05), and every step of the ladder at `stake`.
 std::string Settings(int stake = 100) {
+  std::string stakes;
+  for (int step = 1; step <= 12; ++step) {
+    stakes += std::to_string(step) + "Race=" + std::to_string(stake) + "\r\n";
+  }
   return std::string(testing_support::kPatSettings) +
          platform::Utf8ToCp932(
              "[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n3Race=3\r\n"
-             "5Race=3\r\n[掛け金]\r\n1Race=" +
-             std::to_string(stake) + "\r\n");
+             "5Race=3\r\n[掛け金]\r\n" +
+             stakes);
 }
 
 constexpr std::int64_t kDayBound = 8LL * 60 * 60 * 1000;

@@ -119,7 +119,7 @@ TEST_F(ResultFlowTest, AStoppedRunStartedAgainKeepsTheLadder) {
 // gave, the total invested and the hit messages must agree with the day's results.
 TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
   const std::int32_t kLadder[12] = {100, 100, 100, 200, 200, 400, 400, 500, 800, 800, 800, 1600};
-  for (std::uint64_t seed : {3u, 17u, 42u, 2026u}) {
+  for (std::uint64_t seed : {3u, 17u, 42u, 2026u, 7u, 99u}) {
     SCOPED_TRACE(seed);
     standin::GeneratorOptions options;
     options.seed = seed;
@@ -131,6 +131,12 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     Install(standin::FormatScenario(scenario),
             std::string(testing_support::kPatSettings) +
                 platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"));
+    // The region of a meeting the day has (the western one when there is one).
+    bool western = false;
+    for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
+      western = western || standin::IsKansaiCourse(scenario.meetings[m].course_code);
+    }
+    form()["CheckKaisaiBox1"].SetChecked(western);
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
@@ -142,7 +148,9 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     std::int64_t invested = 0;
     std::vector<std::string> hits;
     std::vector<int> races;
+    bool ran_out = false;
     for (const auto& ticket : tickets) {
+      ASSERT_FALSE(ran_out) << "a ticket after the ladder ran out";
       ASSERT_EQ(ticket.status, "0000");
       EXPECT_EQ(ticket.amount_yen, kLadder[ladder_step]) << "race " << ticket.race;
       invested += ticket.amount_yen;
@@ -158,8 +166,10 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
         hits.push_back(sequencer::HitMessage(
             standin::Payout(*race, 1, ticket.horse, ticket.units), static_cast<int>(invested)));
         ladder_step = 0;
-      } else {
-        ladder_step = (ladder_step + 1) % 12;
+      } else if (++ladder_step == 12) {
+        // The twelfth step missed: the run ends and the ladder starts again.
+        ladder_step = 0;
+        ran_out = true;
       }
     }
     // One ticket per race, in race order.
@@ -169,7 +179,8 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     EXPECT_EQ(state().run[run_index::kChaseStep], ladder_step);
     std::vector<std::string> shown = MessageTexts();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "本日は終了しました。");
+    EXPECT_EQ(shown.back(),
+              ran_out ? std::string(sequencer::kLadderRunOut) : "本日は終了しました。");
     shown.pop_back();
     EXPECT_EQ(shown, hits);
     // The stand-in paid each hit what the message says.

@@ -62,6 +62,12 @@ DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, do
   auto pat = standin::sim::InstallSimPat(sim.world, scenario);
   app::MainForm main(sim.world.platform(), sim.world.form_host());
   main.form().SetVisible(true);
+  // The region of the day's first meetings: the western one when there is one.
+  bool western = false;
+  for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
+    western = western || standin::IsKansaiCourse(scenario.meetings[m].course_code);
+  }
+  main.form()["CheckKaisaiBox1"].SetChecked(western);
   const sequencer::Sequencer& run = main.sequencer();
   const double before = ThreadCpuMs();
   main.form().Click("AutoBut");
@@ -109,6 +115,7 @@ void BM_ThousandGeneratedDays(benchmark::State& bench) {
   int ended = 0;
   for (auto _ : bench) {
     const double before = ThreadCpuMs();
+    double runs_ms = 0;
     ended = 0;
     for (int seed = 1; seed <= kDays; ++seed) {
       standin::GeneratorOptions options;
@@ -117,11 +124,13 @@ void BM_ThousandGeneratedDays(benchmark::State& bench) {
       options.year = 2026;
       options.month = 3;
       options.day = 1;
-      if (RunDay(standin::GenerateScenario(options), settings, nullptr).ended) ++ended;
+      if (RunDay(standin::GenerateScenario(options), settings, &runs_ms).ended) ++ended;
     }
     const double cpu_s = (ThreadCpuMs() - before) / 1e3;
     bench.SetIterationTime(cpu_s);
     bench.counters["cpu_s"] = cpu_s;
+    // Of it, the runs themselves (the rest builds and takes down each day's machine).
+    bench.counters["runs_cpu_s"] = runs_ms / 1e3;
     bench.counters["days_per_s"] = kDays / cpu_s;
   }
   bench.counters["days_ended"] = ended;

@@ -52,13 +52,12 @@ trap wine_env_stop EXIT
   { echo "run-velmora: Pat98.exe --install failed" >&2; exit 1; }
 if [ ! -f "$app/Velmora.set" ]; then
   # Settings of a first start: PAT is the stand-in below; the designated rule with horse
-  # 9 registered for race 2, so that race 1 is shown and passed over and race 2 is bought
-  # (at the ladder's first stake, 100 yen); the odds nine minutes before the post, since
-  # the demo clock turns the purchase's real seconds into minutes. The rest are the
-  # defaults.
+  # 2 registered for race 1 (it wins) and horse 5 for race 4 (it does not), win tickets
+  # at the ladder's stakes; the odds nine minutes before the post, since the demo clock
+  # turns the purchase's real seconds into minutes. The rest are the defaults.
   {
     printf '[Option]\r\nPat98_Dir=%s\r\n' "Z:${pat//\//\\}"
-    printf '[買い方]\r\n方法=1\r\n[買い目]\r\n2Race=9\r\n[その他]\r\n獲得時刻=9\r\n' |
+    printf '[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=2\r\n4Race=5\r\n[その他]\r\n獲得時刻=9\r\n' |
       iconv -f UTF-8 -t CP932
   } >"$app/Velmora.set"
 fi
@@ -86,10 +85,32 @@ button=$(wt find "$main" --caption "AUTO実行" --timeout 10)
 wt click "$button"
 start=$SECONDS
 shot=0
-while kill -0 "$velmora" 2>/dev/null && [ $((SECONDS - start)) -lt "$seconds" ]; do
+screenshot() {
   shot=$((shot + 1))
   wine_env_screenshot "$(printf '%s/screenshots/%04d.png' "$demo" "$shot")"
-  sleep 15
+}
+# Every 15 s a screenshot; Velmora's message boxes (a hit, the day's end) are answered as
+# a user would, after a screenshot of the board behind them. The day's end ends the demo.
+last_shot=-15
+day_over=0
+while kill -0 "$velmora" 2>/dev/null && [ $((SECONDS - start)) -lt "$seconds" ]; do
+  if [ $((SECONDS - last_shot)) -ge 15 ]; then
+    screenshot
+    last_shot=$SECONDS
+  fi
+  if box=$(wt box --caption Velmora --timeout 0.2); then
+    read -r handle text <<<"$box"
+    echo "$(printf '%3d' $((SECONDS - start))) s: Velmora: $text"
+    sleep 5  # the result board animates behind the box
+    screenshot
+    ok=$(wt find "$handle" --class Button --caption OK --timeout 2) && wt click "$ok" >/dev/null
+    if [ "$text" = "本日は終了しました。" ]; then
+      day_over=1
+      break
+    fi
+  fi
+  sleep 1
 done
+[ "$day_over" = 1 ] && echo "The racing day is over after $((SECONDS - start)) s."
 echo "Done: $shot screenshots in $demo/screenshots."
 if [ -f "$pat/standin-ledger.txt" ]; then echo "The stand-in's ledger: $pat/standin-ledger.txt"; fi

@@ -79,7 +79,7 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
 
   const std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
   if (!race) {
-    sequencer_.ShowMessage(kDayOver);
+    sequencer_.ShowMessage(kDayOverMessage);
     pat_.Took(kNoWindow);
     return StepResult::EndRun();
   }

@@ -16,7 +16,6 @@
 namespace velmora::sequencer {
 
 inline constexpr std::string_view kOddsNotFetched = "オッズデータが獲得できませんでした。";
-inline constexpr std::string_view kDayOver = "本日は終了しました。";
 inline constexpr std::string_view kFetchingOdds = "オッズデータ取得中";
 
 class OddsPhase : public Phase {

@@ -26,6 +26,15 @@ bool TextBefore(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+// a == b (written out for the same reason).
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 std::string TwoDigits(int value) {
   if (value < 0 || value > 99) return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
   return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -74,7 +83,7 @@ ResultWait FindResultDue(std::string_view due, const std::array<std::string, 13>
   const std::int32_t last = std::min<std::int32_t>(race_count, 12);
   for (std::int32_t race = 1; race <= last; ++race) {
     const std::string_view post = post_time[static_cast<std::size_t>(race)];
-    if (due == post) return {ResultWait::Kind::kResultDue, race};
+    if (SameText(post, due)) return {ResultWait::Kind::kResultDue, race};
     if (race == last && TextBefore(post, due)) return {ResultWait::Kind::kDayOver, 0};
   }
   return {};

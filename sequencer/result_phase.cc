@@ -17,7 +17,6 @@ namespace run_index = state::run_index;
 constexpr int kMaxFailures = 4;        // the fourth unreadable result ends the run
 constexpr std::int32_t kMaxRaces = 12;
 constexpr std::int32_t kLadderSteps = 12;
-constexpr std::string_view kDayOver = "本日は終了しました。";
 constexpr int kResultRow = 5;          // the grid's fifth row orders a race's result
 
 }  // namespace
@@ -63,7 +62,7 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
   const std::string due = ResultDueText(*now);
   const std::int32_t race_count = state.meeting.race_count;
   if (race_count < 1 || race_count > kMaxRaces) {
-    sequencer_.ShowMessage(kDayOver);
+    sequencer_.ShowMessage(kDayOverMessage);
     pat_.Took(kNoWindow);
     return StepResult::EndRun();
   }
@@ -72,7 +71,7 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
     case ResultWait::Kind::kWait:
       return StepResult::NotYet();
     case ResultWait::Kind::kDayOver:
-      sequencer_.ShowMessage(kDayOver);
+      sequencer_.ShowMessage(kDayOverMessage);
       pat_.Took(kNoWindow);
       return StepResult::EndRun();
     case ResultWait::Kind::kResultDue:
