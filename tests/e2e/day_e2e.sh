@@ -56,7 +56,7 @@ grep -q 'race=1 type=win horse=2 units=1 amount=100 status=0000' <<<"$tickets" |
   e2e_fail "no accepted 100-yen ticket on race 1, horse 2: $tickets"
 grep -q 'race=4 type=win horse=5 units=1 amount=100 status=0000' <<<"$tickets" ||
   e2e_fail "no accepted 100-yen ticket on race 4, horse 5 (the ladder back at its first step): $tickets"
-payouts=$(grep ' payout ' "$ledger" || true)
-[ "$(grep -c ' payout ' "$ledger")" = 1 ] && grep -q 'race=1 type=win horse=2 amount=240' <<<"$payouts" ||
+payouts=$(grep ' payout course=' "$ledger" || true)
+[ "$(grep -c ' payout course=' "$ledger")" = 1 ] && grep -q 'race=1 type=win horse=2 amount=240' <<<"$payouts" ||
   e2e_fail "payouts in the ledger: $payouts"
 echo "PASS"
