@@ -20,8 +20,9 @@
 //   wintool parent HWND                                    the parent window -> handle
 //   wintool count HWND                                     the items of a list or a tree view
 //   wintool item-height HWND                               a tree view's row height in pixels
-//   wintool focus HWND                                     the window that has the keyboard focus in
-//                                                          HWND's thread -> handle (0 for none)
+//   wintool focus HWND                                     the window that has the keyboard
+//                                                          focus in HWND's thread -> handle
+//                                                          (0 for none)
 //   wintool keys HWND KEY...                               brings HWND's window to the front and
 //                                                          presses the keys as the keyboard would:
 //                                                          TAB SHIFT+TAB RETURN ESCAPE SPACE F10 UP
@@ -51,8 +52,8 @@ namespace {
 
 std::string ToUtf8(const std::wstring& wide) {
   if (wide.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                              0, nullptr, nullptr);
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                              nullptr, nullptr);
   std::string out(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
                       nullptr, nullptr);
@@ -107,7 +108,8 @@ Options Parse(int argc, wchar_t** argv, int first) {
 
 HWND HandleArg(const Options& options) {
   if (options.positional.empty()) return nullptr;
-  return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::wcstoull(options.positional[0].c_str(), nullptr, 10)));
+  return reinterpret_cast<HWND>(
+      static_cast<uintptr_t>(std::wcstoull(options.positional[0].c_str(), nullptr, 10)));
 }
 
 template <typename Predicate>
@@ -229,8 +231,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"wait-gone") {
     HWND window = HandleArg(options);
-    return Poll(options.timeout_s, [&] { return !IsWindow(window); }) ? 0
-                                                                         : Fail("window stayed");
+    return Poll(options.timeout_s, [&] { return !IsWindow(window); }) ? 0 : Fail("window stayed");
   }
   if (command == L"find") {
     HWND parent = HandleArg(options);
@@ -349,7 +350,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"keys") {
     HWND window = HandleArg(options);
-    if (!IsWindow(window) || !Foreground(window)) return Fail("cannot bring the window to the front");
+    if (!IsWindow(window) || !Foreground(window)) {
+      return Fail("cannot bring the window to the front");
+    }
     for (size_t i = 1; i < options.positional.size(); ++i) {
       const std::wstring& key = options.positional[i];
       if (key.rfind(L"text:", 0) == 0) {
