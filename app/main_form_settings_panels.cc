@@ -2,6 +2,8 @@
 // panel and the PAT login settings panel. Each panel edits a working copy; the values in
 // force change only when its "設定" stores them (the directory tree's click aside).
 
+#include <stdexcept>
+
 #include "app/id_pass_panel.h"
 #include "app/main_form.h"
 #include "app/opt_panel.h"

@@ -1,6 +1,7 @@
 // The bet registration panel as the main window fills, checks and saves it.
 
 #include <array>
+#include <optional>
 
 #include "app/main_form.h"
 #include "app/settings_file.h"
