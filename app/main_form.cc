@@ -69,6 +69,7 @@ void MainForm::Wire() {
       {controls::kVerView, &MainForm::VerViewClick},
   };
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
+  WireSettingsPanels();
 }
 
 void MainForm::FormCreate(ui::Form& title_form) {
@@ -97,6 +98,7 @@ void MainForm::FormShow() {
 void MainForm::LoadSettingsFile() {
   SettingsFile file(platform_.profile, platform_.secrets, SettingsFilePath());
   const int interval = LoadSettings(file, state_);
+  web_pages_ = LoadWebPages(file);
   form_.GetTimer(controls::kMtrixTimer).SetInterval(interval);
   for (int speed = 1; speed <= 5; ++speed) {
     form_[controls::ConSpeed(speed)].SetChecked(false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/web_pages.h"
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
 #include "state/program_state.h"
@@ -66,6 +67,25 @@ class MainForm {
   void N3Click();
   void VerViewClick();
 
+  // The PAT directory panel: "ディレクトリ" lists the program's directory and its
+  // subdirectories; a click on the tree takes a node as PAT's directory at once;
+  // "設定" saves the directory shown, "キャンセル" closes without saving.
+  void BitBtn2Click();
+  void DirTreeClick();
+  void BitSetOKClick();
+  void BitSetNGClick();
+  // The PAT login settings panel: "設定" stores and saves the subscriber number, the PIN
+  // and the control speed; "キャンセル" closes without storing.
+  void BitIDSetOKClick();
+  void BitIDSetNGClick();
+  // The bet registration panel: "設定" checks, stores, saves and closes; "ｷｬﾝｾﾙ" and "X"
+  // close without storing; the buying method's buttons enable the lists that count for it.
+  void ButTanKaiSetOKClick();
+  void ButTanKaiSetNGClick();
+  void ButTanKaiSetNOClick();
+  void KaiPtnBut1Click();
+  void KaiPtnBut2Click();
+
   // The meeting panel's confirmation: goes on with the run at once (or ends it when the
   // balance is too low).
   void ButInfoOKClick();
@@ -91,6 +111,17 @@ class MainForm {
   void WirePhases();
   // Loads the settings file into the state, Mtrix_Timer and the speed buttons.
   void LoadSettingsFile();
+  // The handlers of the settings panels' controls.
+  void WireSettingsPanels();
+  // Shows `panel` alone of the three settings panels: the other two are hidden and
+  // their menu items enabled, its own item is disabled, and the keyboard starts on its
+  // first control. Closing it enables its item again.
+  void OpenSettingsPanel(std::string_view panel);
+  void CloseSettingsPanel(std::string_view panel);
+  // Asks the shell to open `target` (a document of the program's directory, or a web
+  // address) with the program's directory as the working directory; the outcome is the
+  // shell's and the opened program's.
+  void OpenWithShell(std::string_view target);
   // A handler as the window runs it: an error inside it ends it with a message box
   // showing the error's own text, and the program carries on.
   std::function<void()> Guarded(void (MainForm::*handler)());
@@ -101,6 +132,7 @@ class MainForm {
   ui::Control& time_panel_;                                 // written on every tick of the clock
   platform::LocalTime shown_time_{0, 0, 0, -1, -1, -1, 0};  // the time it shows
   state::ProgramState state_;
+  WebPages web_pages_;  // read with the settings at start-up
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
 };

@@ -41,6 +41,12 @@ std::string SettingsFilePath(std::string_view program_path) {
   return std::string(program_path.substr(0, has_extension ? dot : program_path.size())) + ".set";
 }
 
+std::string ProgramDirectory(std::string_view program_path) {
+  const std::size_t separator = program_path.find_last_of('\\');
+  return separator == std::string_view::npos ? std::string()
+                                             : std::string(program_path.substr(0, separator + 1));
+}
+
 std::int32_t ReadIntegerText(std::string_view text, std::int32_t fallback) {
   std::string_view hex;
   if (text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X"))) {

@@ -29,6 +29,10 @@ inline constexpr std::string_view kPopularityRank = "馬人気";
 inline constexpr std::string_view kMinOddsIndex = "条件倍率";
 inline constexpr std::string_view kOther = "その他";
 inline constexpr std::string_view kOddsLeadMinutes = "獲得時刻";
+inline constexpr std::string_view kWeb = "Web";  // the web pages the menus open
+inline constexpr std::string_view kUpdatePage = "UpdatePage";
+inline constexpr std::string_view kPartnerPage = "PartnerPage";
+inline constexpr std::string_view kMakerPage = "MakerPage";
 // The key of race `race` (1-12) in the horse and stake sections.
 inline std::string RaceKey(int race) { return std::to_string(race) + "Race"; }
 }  // namespace settings_keys
@@ -49,6 +53,8 @@ inline constexpr std::int32_t kOddsLeadMinutes = 6;
 
 // The program's path with its extension replaced by ".set".
 std::string SettingsFilePath(std::string_view program_path);
+// The program's directory: its path up to and including the last "\".
+std::string ProgramDirectory(std::string_view program_path);
 
 // An integer setting's text: hexadecimal after "0x"/"0X" (text longer than two
 // characters) or after "$", else a decimal whole number with optional sign; the value

@@ -22,12 +22,14 @@ void AppendIdPassPanelControls(std::vector<ui::ControlDesign>& c) {
 
   Add(c, "Label2", ui::ControlKind::kLabel, kPanel, 16, 36, 94, 16, "ＰＡＴ ＩＤ").font =
       Font(kGothic, 16, true);
-  ui::ControlDesign& id = Add(c, "PATIDEdit", ui::ControlKind::kEdit, kPanel, 136, 32, 117, 27);
+  ui::ControlDesign& id =
+      Add(c, controls::kPATIDEdit, ui::ControlKind::kEdit, kPanel, 136, 32, 117, 27);
   id.max_length = 8;
   id.font = Font(kGothic, 19, true);
   Add(c, "Label3", ui::ControlKind::kLabel, kPanel, 16, 68, 85, 16, "パスワード").font =
       Font(kGothic, 16, true);
-  ui::ControlDesign& pin = Add(c, "PATPWEdit", ui::ControlKind::kEdit, kPanel, 136, 64, 117, 27);
+  ui::ControlDesign& pin =
+      Add(c, controls::kPATPWEdit, ui::ControlKind::kEdit, kPanel, 136, 64, 117, 27);
   pin.max_length = 4;
   pin.password = true;
   pin.font = Font(kGothic, 19, true);
@@ -54,10 +56,14 @@ void AppendIdPassPanelControls(std::vector<ui::ControlDesign>& c) {
   Add(c, "StaticText12", ui::ControlKind::kStaticText, kPanel, 20, 192, 39, 16, "はやい");
   Add(c, "StaticText13", ui::ControlKind::kStaticText, kPanel, 180, 192, 37, 16, "おそい");
 
-  Add(c, "BitIDSetOK", ui::ControlKind::kButton, kPanel, 240, 232, 85, 25, "設定").cursor =
-      ui::CursorShape::kHand;
-  Add(c, "BitIDSetNG", ui::ControlKind::kButton, kPanel, 332, 232, 85, 25, "キャンセル").cursor =
-      ui::CursorShape::kHand;
+  ui::ControlDesign& ok =
+      Add(c, controls::kBitIDSetOK, ui::ControlKind::kButton, kPanel, 240, 232, 85, 25, "設定");
+  ok.cursor = ui::CursorShape::kHand;
+  ok.default_button = true;
+  ui::ControlDesign& cancel = Add(c, controls::kBitIDSetNG, ui::ControlKind::kButton, kPanel, 332,
+                                  232, 85, 25, "キャンセル");
+  cancel.cursor = ui::CursorShape::kHand;
+  cancel.cancel_button = true;
 }
 
 }  // namespace velmora::resources

@@ -43,6 +43,29 @@ inline constexpr std::string_view kMenuN1 = "N1";
 inline constexpr std::string_view kMenuN3 = "N3";
 inline constexpr std::string_view kVerView = "VerView";
 
+// --- the PAT directory panel
+inline constexpr std::string_view kEditPatWinDir = "EditPatWinDir";  // the chosen directory
+inline constexpr std::string_view kBitBtn2 = "BitBtn2";              // "ディレクトリ": list
+inline constexpr std::string_view kDirBar = "DirBar";
+inline constexpr std::string_view kDirTree = "DirTree";
+inline constexpr std::string_view kBitSetOK = "BitSetOK";
+inline constexpr std::string_view kBitSetNG = "BitSetNG";
+
+// --- the bet registration panel
+inline constexpr std::string_view kButTanKaiSetOK = "ButTanKaiSetOK";
+inline constexpr std::string_view kButTanKaiSetNG = "ButTanKaiSetNG";  // "ｷｬﾝｾﾙ"
+inline constexpr std::string_view kButTanKaiSetNO = "ButTanKaiSetNO";  // "X" in the title bar
+inline constexpr std::string_view kKaiSikiBut1 = "KaiSikiBut1";        // win
+inline constexpr std::string_view kKaiSikiBut2 = "KaiSikiBut2";        // place
+inline constexpr std::string_view kKaiPtnBut1 = "KaiPtnBut1";          // designated chase
+inline constexpr std::string_view kKaiPtnBut2 = "KaiPtnBut2";          // popularity chase
+inline constexpr std::string_view kUmaRankBox1 = "UmaRankBox1";        // popularity rank
+inline constexpr std::string_view kBairitBox = "BairitBox";            // minimum odds
+inline constexpr std::string_view kGetTimeBox1 = "GetTimeBox1";        // odds lead minutes
+// The horse list of race `race` and the stake edit of chase step `step` (1-12).
+inline std::string TanKaiBox(int race) { return "TanKaiBox" + std::to_string(race); }
+inline std::string TanKinEdit(int step) { return "TanKinEdit" + std::to_string(step); }
+
 // --- the race-card board
 inline constexpr std::string_view kLabelDate = "LabelDate";
 inline constexpr std::string_view kLabelCorse = "LabelCorse";
@@ -107,6 +130,10 @@ inline constexpr std::string_view kLabelChakusa[kBoardPlacings - 1] = {
     "LabelChakusa12", "LabelChakusa23", "LabelChakusa34", "LabelChakusa45"};
 
 // --- the PAT login settings panel
+inline constexpr std::string_view kPATIDEdit = "PATIDEdit";
+inline constexpr std::string_view kPATPWEdit = "PATPWEdit";
+inline constexpr std::string_view kBitIDSetOK = "BitIDSetOK";
+inline constexpr std::string_view kBitIDSetNG = "BitIDSetNG";
 inline constexpr std::string_view kCheckNoneGetData1 = "CheckNoneGetData1";
 inline constexpr std::string_view kCheckKaisaiBox1 = "CheckKaisaiBox1";
 // Control-speed radio button `speed` (1-5).

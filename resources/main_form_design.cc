@@ -8,7 +8,9 @@
 #include "resources/kekka_panel_design.h"
 #include "resources/main_form_controls.h"
 #include "resources/main_menu_design.h"
+#include "resources/opt_panel_design.h"
 #include "resources/syutuba_panel_design.h"
+#include "resources/tan_kai_panel_design.h"
 
 namespace velmora::resources {
 
@@ -50,11 +52,13 @@ ui::FormDesign MainFormDesign() {
   AddPanel(c, controls::kBakenPanel, "", 4, 104, 261, 173).visible = false;
   AppendBakenPanelControls(c);
   AddPanel(c, controls::kOptPanel, "", 48, 56, 433, 273).visible = false;
+  AppendOptPanelControls(c);
 
   AddPanel(c, controls::kIDPassPanel, "", 36, 108, 433, 265).visible = false;
   AppendIdPassPanelControls(c);
 
   AddPanel(c, controls::kTanKaiPanel, "", 108, 4, 497, 381).visible = false;
+  AppendTanKaiPanelControls(c);
 
   form.menu = MainMenuDesign();
   form.timers = {

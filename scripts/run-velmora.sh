@@ -36,7 +36,7 @@ demo=$root/out/demo
 app=$demo/Velmora
 pat=$app/Pat98
 mkdir -p "$pat" "$demo/screenshots"
-cp "$bin/Velmora.exe" "$app/"
+cp "$bin/Velmora.exe" "$bin/readme.wri" "$bin/help.html" "$bin/index.html" "$app/"
 cp "$bin/Pat98.exe" "$pat/"
 cp "$scenario" "$pat/standin.scn"
 # A new racing day: forget what the stand-in saved on an earlier one.

@@ -85,6 +85,8 @@ struct ControlDesign {
   bool password = false;           // kEdit: shows "*" for each character
   bool read_only = false;          // kEdit
   bool pick_only = false;          // kComboBox: no typing, pick from the list
+  bool default_button = false;     // kButton: Enter in its panel presses it
+  bool cancel_button = false;      // kButton: Esc in its panel presses it
   std::vector<std::string> items;  // kComboBox; kTreeView: the root, then its children
   int selected_index = -1;         // kComboBox
   bool checked = false;            // kRadioButton, kCheckBox

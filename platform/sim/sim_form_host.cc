@@ -85,7 +85,68 @@ std::intptr_t SimFormHost::FormProc(ui::Form& form, unsigned message) {
   return 0;
 }
 
-void SimFormHost::ControlChanged(ui::Control&, ui::Change) {}
+void SimFormHost::ControlChanged(ui::Control& control, ui::Change change) {
+  if (change != ui::Change::kFocus) return;
+  for (auto& [form, realized] : forms_) {
+    if (form->Has(control.name()) && &(*form)[control.name()] == &control) {
+      realized.focused = &control;
+    }
+  }
+}
+
+ui::Control* SimFormHost::Focused(const ui::Form& form) const {
+  auto it = forms_.find(&form);
+  if (it == forms_.end() || !it->second.focused) return nullptr;
+  ui::Control* focused = it->second.focused;
+  return TakesFocus(form, *focused) ? focused : nullptr;
+}
+
+void SimFormHost::PressKey(ui::Form& form, PanelKey key) {
+  ui::Control* focused = Focused(form);
+  if (!focused) return;
+  const PanelKeyAction action = PanelKeyActionFor(form, *focused, key);
+  using Kind = PanelKeyAction::Kind;
+  if (action.kind == Kind::kFocus || action.kind == Kind::kFocusAndPress) {
+    forms_[&form].focused = action.control;
+  }
+  if (action.kind != Kind::kPress && action.kind != Kind::kFocusAndPress) return;
+  // A press is the click the control's window would report.
+  ui::Control& pressed = *action.control;
+  const std::string name = pressed.name();  // the handlers may change the form
+  if (pressed.kind() == ui::ControlKind::kCheckBox) {
+    pressed.UserSetChecked(!pressed.checked());
+  } else if (pressed.kind() == ui::ControlKind::kRadioButton && !pressed.checked()) {
+    pressed.UserSetChecked(true);
+  }
+  form.Click(name);
+}
+
+void SimFormHost::Type(ui::Form& form, std::string_view text) {
+  ui::Control* focused = Focused(form);
+  if (!focused) return;
+  const ui::ControlDesign& design = focused->design();
+  if (focused->kind() == ui::ControlKind::kComboBox && !design.pick_only) {
+    focused->UserSetCaption(focused->caption() + std::string(text));
+  } else if (focused->kind() == ui::ControlKind::kEdit && !design.read_only) {
+    // The limit counts characters, not bytes.
+    auto characters = [](std::string_view utf8) {
+      return std::count_if(utf8.begin(), utf8.end(),
+                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    std::string typed(focused->caption());
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t length = 1;
+      while (i + length < text.size() &&
+             (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) {
+        ++length;
+      }
+      if (design.max_length > 0 && characters(typed) >= design.max_length) break;
+      typed += text.substr(i, length);
+      i += length;
+    }
+    if (typed != focused->caption()) focused->UserSetCaption(typed);
+  }
+}
 
 void SimFormHost::MenuItemChanged(ui::MenuItem&) {}
 

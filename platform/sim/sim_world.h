@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/panel_keys.h"
 #include "platform/platform.h"
 #include "ui/form_host.h"
 
@@ -183,6 +184,18 @@ class SimWorld {
   // The form realized as `window`, nullptr for other windows. Posting WM_CLOSE (0x0010)
   // to a form's window closes it as the user would; closing the main form ends Run.
   ui::Form* FormOf(WindowHandle window) const;
+
+  // --- the keyboard on forms realized by form_host(): the user's keys as a host gives
+  // them (platform/panel_keys.h)
+  // The control of `form` that has the focus (Control::Focus, or moved by a key);
+  // nullptr when none has, or when it can no longer take the focus (hidden, disabled).
+  ui::Control* Focused(const ui::Form& form) const;
+  // Presses `key` with the focus where it is; nothing without a focus.
+  void PressKey(ui::Form& form, PanelKey key);
+  // Types `text` (UTF-8) at the end of the focused control's text: an edit takes as many
+  // characters as its length limit leaves room for, an editable list takes them all, a
+  // pick-only list and every other control ignore them.
+  void Type(ui::Form& form, std::string_view text);
 
   struct Impl;
 

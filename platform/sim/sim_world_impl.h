@@ -222,11 +222,16 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
   ui::Form* FormOf(WindowHandle window) const;
   std::function<void(const ui::Form&)> on_repaint;
 
+  ui::Control* Focused(const ui::Form& form) const;
+  void PressKey(ui::Form& form, PanelKey key);
+  void Type(ui::Form& form, std::string_view text);
+
  private:
   struct Realized {
     WindowHandle window = kNoWindow;
     bool main = false;
     int repaints = 0;
+    ui::Control* focused = nullptr;
   };
 
   void ControlChanged(ui::Control& control, ui::Change change) override;

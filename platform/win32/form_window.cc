@@ -1,6 +1,8 @@
 #include "platform/win32/form_window.h"
 
+#include "platform/panel_keys.h"
 #include "platform/win32/picture_painter.h"
+#include "platform/win32/tree_icons.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_error.h"
 
@@ -112,6 +114,7 @@ FormWindow::~FormWindow() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);  // the children and the menu go with it
   }
+  if (tree_icons_) ImageList_Destroy(tree_icons_);
 }
 
 bool FormWindow::RegisterClasses() {
@@ -233,7 +236,7 @@ bool FormWindow::CreateControl(Peer& peer) {
       break;
     case ControlKind::kButton:
       window_class = WC_BUTTONW;
-      style |= BS_PUSHBUTTON | WS_TABSTOP;
+      style |= (design.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP;
       break;
     case ControlKind::kCheckBox:
       window_class = WC_BUTTONW;
@@ -307,11 +310,27 @@ bool FormWindow::CreateControl(Peer& peer) {
       break;
     case ControlKind::kTreeView:
       SendMessageW(peer.window, TVM_SETINDENT, 19, 0);
+      if (!tree_icons_) tree_icons_ = CreateDirectoryIcons();
+      SendMessageW(peer.window, TVM_SETIMAGELIST, TVSIL_NORMAL,
+                   reinterpret_cast<LPARAM>(tree_icons_));
       SyncItems(peer);
       break;
     case ControlKind::kProgressBar:
       SendMessageW(peer.window, PBM_SETRANGE32, design.range_min, design.range_max);
       SendMessageW(peer.window, PBM_SETPOS, control.position(), 0);
+      break;
+    default:
+      break;
+  }
+  switch (control.kind()) {
+    case ControlKind::kEdit:
+    case ControlKind::kComboBox:
+    case ControlKind::kButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadioButton:
+    case ControlKind::kTreeView:
+      // Installed last, so it sees the keys before a list's key filter discards them.
+      SetWindowSubclass(peer.window, PanelKeyProc, 2, reinterpret_cast<DWORD_PTR>(this));
       break;
     default:
       break;
@@ -400,7 +419,88 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam
 LRESULT CALLBACK FormWindow::KeyFilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                            UINT_PTR, DWORD_PTR) {
   if (message == WM_KEYDOWN || message == WM_CHAR) return 0;
+  // The wheel would step through a closed list as the arrow keys would.
+  if (message == WM_MOUSEWHEEL && !SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0)) return 0;
   return DefSubclassProc(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK FormWindow::PanelKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                          UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<FormWindow*>(data);
+  if (message == WM_KEYDOWN) {
+    if (self->OnPanelKey(window, wparam)) return 0;
+  } else if (message == WM_CHAR && self->swallow_char_ && wparam == self->swallow_char_) {
+    // The character of a key handled above: an edit would beep at it.
+    self->swallow_char_ = 0;
+    return 0;
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
+bool FormWindow::OnPanelKey(HWND window, WPARAM virtual_key) {
+  Peer* peer = PeerOf(window);
+  if (!peer) return false;
+  const ControlKind kind = peer->control->kind();
+  const bool control_down = GetKeyState(VK_CONTROL) < 0;
+  std::optional<PanelKey> key;
+  wchar_t character = 0;
+  switch (virtual_key) {
+    case VK_TAB:
+      if (!control_down) key = GetKeyState(VK_SHIFT) < 0 ? PanelKey::kShiftTab : PanelKey::kTab;
+      character = L'\t';
+      break;
+    case VK_RETURN:
+      key = PanelKey::kEnter;
+      character = L'\r';
+      break;
+    case VK_ESCAPE:
+      key = PanelKey::kEscape;
+      character = 0x1b;
+      break;
+    case VK_SPACE:
+      // Buttons press themselves on Space; a tree node is chosen as by a click.
+      if (kind == ControlKind::kTreeView) key = PanelKey::kSpace;
+      character = L' ';
+      break;
+    case VK_DOWN:
+    case VK_RIGHT:
+      if (kind == ControlKind::kRadioButton) key = PanelKey::kNextRadio;
+      break;
+    case VK_UP:
+    case VK_LEFT:
+      if (kind == ControlKind::kRadioButton) key = PanelKey::kPreviousRadio;
+      break;
+    default:
+      break;
+  }
+  if (!key) return false;
+  if (kind == ControlKind::kComboBox && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0)) {
+    // An open list closes first, choosing nothing.
+    SendMessageW(window, CB_SHOWDROPDOWN, FALSE, 0);
+    if (*key == PanelKey::kEnter || *key == PanelKey::kEscape) {
+      swallow_char_ = character;
+      return true;
+    }
+  }
+  const PanelKeyAction action = PanelKeyActionFor(form_, *peer->control, *key);
+  if (action.kind == PanelKeyAction::Kind::kNone) return false;
+  swallow_char_ = character;
+  if (action.kind != PanelKeyAction::Kind::kPress) action.control->Focus();
+  if (action.kind != PanelKeyAction::Kind::kFocus) Press(*action.control);
+  return true;
+}
+
+void FormWindow::Press(ui::Control& control) {
+  auto it = by_control_.find(&control);
+  if (it == by_control_.end() || !it->second->window) return;
+  Peer& peer = *it->second;
+  if (control.kind() == ControlKind::kTreeView) {
+    form_.Click(control.name());
+    return;
+  }
+  // As the button's own click would report it.
+  OnCommand(MAKEWPARAM(kFirstControlId + peer.index, BN_CLICKED),
+            reinterpret_cast<LPARAM>(peer.window));
 }
 
 LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -766,9 +866,11 @@ void FormWindow::SyncItems(Peer& peer) {
       TVINSERTSTRUCTW insert{};
       insert.hParent = i == 0 ? TVI_ROOT : peer.tree_items[0];
       insert.hInsertAfter = TVI_LAST;
-      insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+      insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
       insert.item.pszText = text.data();
       insert.item.lParam = static_cast<LPARAM>(i);
+      insert.item.iImage = i == 0 ? kRootIcon : kFolderIcon;
+      insert.item.iSelectedImage = i == 0 ? kRootIcon : kOpenFolderIcon;
       peer.tree_items.push_back(reinterpret_cast<HTREEITEM>(
           SendMessageW(peer.window, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert))));
     }
@@ -821,6 +923,11 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Change change) {
       SyncCaption(peer);
       break;
     case ui::Change::kVisible:
+      if (!control.visible()) {
+        // Keys must not go on reaching a control that is gone from sight.
+        HWND focus = GetFocus();
+        if (focus && (focus == peer.window || IsChild(peer.window, focus))) SetFocus(window_);
+      }
       ShowWindow(peer.window, control.visible() ? SW_SHOWNA : SW_HIDE);
       break;
     case ui::Change::kEnabled:

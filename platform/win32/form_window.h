@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/win32/common_controls.h"
@@ -59,6 +60,14 @@ class FormWindow : public ui::FormObserver {
   LRESULT Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK KeyFilterProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                         UINT_PTR id, DWORD_PTR data);
+  // Tab, Shift+Tab, Enter, Esc, the arrows of a radio group and Space on a tree, as
+  // platform/panel_keys.h gives them; every focusable control's window has it.
+  static LRESULT CALLBACK PanelKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                       UINT_PTR id, DWORD_PTR data);
+  // True when the key was one of the panel's.
+  bool OnPanelKey(HWND window, WPARAM virtual_key);
+  // Presses a control as the user's click would.
+  void Press(ui::Control& control);
 
   bool RegisterClasses();
   bool CreateControl(Peer& peer);
@@ -103,7 +112,9 @@ class FormWindow : public ui::FormObserver {
   std::map<HWND, Peer*> by_window_;
   std::map<UINT, ui::MenuItem*> menu_commands_;
   std::map<const ui::MenuItem*, UINT> menu_ids_;
-  bool updating_ = false;  // while we change a window, its notifications are no user's
+  bool updating_ = false;     // while we change a window, its notifications are no user's
+  wchar_t swallow_char_ = 0;  // the character of the last key handled as a panel's
+  HIMAGELIST tree_icons_ = nullptr;
   std::string error_;
 };
 

@@ -331,3 +331,155 @@ TEST_F(Win32FormHostTest, AToolWindowIsBareAndOnTop) {
 
 }  // namespace
 }  // namespace velmora::platform::win32
+
+namespace velmora::platform::win32 {
+namespace {
+
+// A settings panel as the program's are made: edits, a pick-only list, a radio group,
+// a tree, and a default and a cancel button.
+ui::FormDesign PanelDesign() {
+  ui::FormDesign form;
+  form.name = "KeysForm";
+  form.class_name = "VelmoraTestKeys";
+  form.caption = "キーのテスト";
+  form.client_width = 400;
+  form.client_height = 300;
+  form.font = ui::FontSpec{"ＭＳ Ｐゴシック", 12, false};
+  Add(form, "Settings", ControlKind::kPanel, "", 4, 4, 392, 292);
+  Add(form, "Title", ControlKind::kStaticText, "Settings", 1, 1, 390, 17, "設定画面");
+  Add(form, "IdEdit", ControlKind::kEdit, "Settings", 8, 24, 120, 22).max_length = 8;
+  ui::ControlDesign& list = Add(form, "Odds", ControlKind::kComboBox, "Settings", 8, 52, 80, 20);
+  list.pick_only = true;
+  list.items = {"全て", "1.0", "1.5"};
+  list.selected_index = 2;
+  Add(form, "Fast", ControlKind::kRadioButton, "Settings", 8, 80, 60, 16, "はやい").checked = true;
+  Add(form, "Slow", ControlKind::kRadioButton, "Settings", 80, 80, 60, 16, "おそい");
+  Add(form, "DirTree", ControlKind::kTreeView, "Settings", 160, 24, 200, 120);
+  Add(form, "Ok", ControlKind::kButton, "Settings", 200, 250, 80, 25, "設定").default_button = true;
+  Add(form, "Cancel", ControlKind::kButton, "Settings", 290, 250, 80, 25, "キャンセル")
+      .cancel_button = true;
+  return form;
+}
+
+class Win32PanelKeysTest : public ::testing::Test {
+ protected:
+  Win32PanelKeysTest() : form_(PanelDesign()) {
+    host_.Realize(form_, true);
+    form_.SetVisible(true);
+    for (const char* name : {"Ok", "Cancel", "DirTree", "Slow"}) {
+      form_[name].on_click = [this, name] { clicks_.push_back(name); };
+    }
+  }
+  ~Win32PanelKeysTest() override { host_.Destroy(form_); }
+
+  HWND Window(const char* name) {
+    // The control windows are found by class, as automation would find them.
+    Win32Desktop desktop;
+    HWND panel = ToHwnd(desktop.FindChild(host_.Handle(form_), kNoWindow, "VelmoraPanel", ""));
+    struct Lookup {
+      const char* name;
+      const char* class_name;
+      const char* caption;
+    };
+    const Lookup lookups[] = {{"IdEdit", "Edit", nullptr},
+                              {"Odds", "ComboBox", nullptr},
+                              {"Fast", "Button", "はやい"},
+                              {"Slow", "Button", "おそい"},
+                              {"Ok", "Button", "設定"},
+                              {"Cancel", "Button", "キャンセル"},
+                              {"DirTree", "SysTreeView32", nullptr}};
+    for (const Lookup& lookup : lookups) {
+      if (std::string_view(lookup.name) != name) continue;
+      return ToHwnd(desktop.FindChild(
+          FromHwnd(panel), kNoWindow, lookup.class_name,
+          lookup.caption ? std::optional<std::string_view>(lookup.caption) : std::nullopt));
+    }
+    return nullptr;
+  }
+  // A key as the keyboard gives it: the key-down, then its character when it has one.
+  void Key(HWND window, WPARAM virtual_key, wchar_t character = 0) {
+    SendMessageW(window, WM_KEYDOWN, virtual_key, 1);
+    if (character) SendMessageW(window, WM_CHAR, character, 1);
+  }
+
+  ui::Form form_;
+  Win32FormHost host_;
+  std::vector<std::string> clicks_;
+};
+
+TEST_F(Win32PanelKeysTest, TabMovesTheFocusAndEnterAndEscPressThePanelsButtons) {
+  form_["IdEdit"].Focus();
+  ASSERT_EQ(GetFocus(), Window("IdEdit"));
+  Key(Window("IdEdit"), VK_TAB, L'\t');
+  EXPECT_EQ(GetFocus(), Window("Odds"));
+  Key(Window("Odds"), VK_TAB, L'\t');
+  EXPECT_EQ(GetFocus(), Window("Fast"));
+  Key(Window("Fast"), VK_RIGHT);  // the arrow chooses the group's next button
+  EXPECT_EQ(GetFocus(), Window("Slow"));
+  EXPECT_TRUE(form_["Slow"].checked());
+  EXPECT_EQ(SendMessageW(Window("Slow"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(Window("Fast"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+  form_["IdEdit"].Focus();
+  Key(Window("IdEdit"), VK_RETURN, L'\r');
+  Key(Window("IdEdit"), VK_ESCAPE, 0x1b);
+  form_["Cancel"].Focus();
+  Key(Window("Cancel"), VK_RETURN, L'\r');  // Enter presses the button that has the focus
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"Slow", "Ok", "Cancel", "Cancel"}));
+  EXPECT_EQ(form_["IdEdit"].caption(), "");  // no character of those keys was typed
+
+  // The panel hidden: the keyboard no longer reaches its controls.
+  form_["IdEdit"].Focus();
+  form_["Settings"].Hide();
+  EXPECT_EQ(GetFocus(), ToHwnd(host_.Handle(form_)));
+}
+
+TEST_F(Win32PanelKeysTest, APickOnlyListIgnoresKeysAndTheEditKeepsItsLimit) {
+  HWND list = Window("Odds");
+  form_["Odds"].Focus();
+  for (WPARAM key : {WPARAM{VK_DOWN}, WPARAM{VK_UP}, WPARAM{VK_HOME}, WPARAM{'1'}}) {
+    Key(list, key, key == '1' ? L'1' : 0);
+  }
+  SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(form_["Odds"].selected_index(), 2);
+
+  HWND edit = Window("IdEdit");
+  form_["IdEdit"].Focus();
+  for (wchar_t c : std::wstring(L"123456789")) SendMessageW(edit, WM_CHAR, c, 1);
+  EXPECT_EQ(form_["IdEdit"].caption(), "12345678");
+}
+
+TEST_F(Win32PanelKeysTest, TheTreeShowsItsIconsAndSpaceChoosesANode) {
+  form_["DirTree"].SetItems({"C:\\Tools\\", "Pat98"});
+  HWND tree = Window("DirTree");
+  ASSERT_TRUE(SendMessageW(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
+  auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  auto child = reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
+  struct Case {
+    HTREEITEM item;
+    int image, selected_image;
+  };
+  for (const Case& c : {Case{root, 2, 2}, Case{child, 4, 5}}) {
+    TVITEMW item{};
+    item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    item.hItem = c.item;
+    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_EQ(item.iImage, c.image);
+    EXPECT_EQ(item.iSelectedImage, c.selected_image);
+  }
+  // The root has no line or button of its own; a child shows its place by lines.
+  const LONG style = GetWindowLongW(tree, GWL_STYLE);
+  EXPECT_FALSE(style & TVS_LINESATROOT);
+  EXPECT_FALSE(style & TVS_EDITLABELS);
+
+  form_["DirTree"].Focus();
+  SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(child));
+  EXPECT_EQ(form_["DirTree"].selected_index(), 1);
+  Key(tree, VK_SPACE, L' ');
+  EXPECT_EQ(clicks_, std::vector<std::string>{"DirTree"});
+}
+
+}  // namespace
+}  // namespace velmora::platform::win32

@@ -41,10 +41,12 @@ wt() {
   return "$status"
 }
 
-# Stages Velmora.exe into $E2E_WORK/Velmora and prints the folder.
+# Stages Velmora.exe and the documents its menus open into $E2E_WORK/Velmora and
+# prints the folder.
 e2e_stage_velmora() {
   mkdir -p "$E2E_WORK/Velmora"
-  cp "$E2E_BIN/Velmora.exe" "$E2E_WORK/Velmora/"
+  cp "$E2E_BIN/Velmora.exe" "$E2E_BIN/readme.wri" "$E2E_BIN/help.html" "$E2E_BIN/index.html" \
+    "$E2E_WORK/Velmora/"
   echo "$E2E_WORK/Velmora"
 }
 

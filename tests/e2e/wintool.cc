@@ -13,11 +13,33 @@
 //   wintool close HWND                                     posts WM_CLOSE
 //   wintool box [--caption T] [--timeout S]                message box: prints its text
 //   wintool tree [HWND]                                    dumps windows (all top-level when none)
+//   wintool get-text HWND                                  the control's own text (WM_GETTEXT),
+//                                                          which an edit of another process keeps
+//   wintool checked HWND                                   prints 1 or 0 (BM_GETCHECK)
+//   wintool selected HWND                                  a list's selected position, -1 for none
+//   wintool parent HWND                                    the parent window -> handle
+//   wintool count HWND                                     the items of a list or a tree view
+//   wintool item-height HWND                               a tree view's row height in pixels
+//   wintool focus HWND                                     the window that has the keyboard
+//                                                          focus in HWND's thread -> handle
+//                                                          (0 for none)
+//   wintool keys HWND KEY...                               brings HWND's window to the front and
+//                                                          presses the keys as the keyboard would:
+//                                                          TAB SHIFT+TAB RETURN ESCAPE SPACE F10 UP
+//                                                          DOWN LEFT RIGHT HOME END BACK ALT, or
+//                                                          text:T to type T
+//   wintool mouse HWND X Y                                 clicks with the mouse at X,Y of HWND's
+//                                                          client area
+//   wintool pick HWND N                                    opens list box HWND with the mouse and
+//                                                          clicks its item N
 //
 // Handles print as decimal. Texts are UTF-8. Exit code 0 on success, 1 on time-out
 // or failure (with the reason on stderr).
 
 #include <windows.h>
+// clang-format off
+#include <commctrl.h>
+// clang-format on
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +52,8 @@ namespace {
 
 std::string ToUtf8(const std::wstring& wide) {
   if (wide.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                              0, nullptr, nullptr);
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                              nullptr, nullptr);
   std::string out(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
                       nullptr, nullptr);
@@ -86,7 +108,8 @@ Options Parse(int argc, wchar_t** argv, int first) {
 
 HWND HandleArg(const Options& options) {
   if (options.positional.empty()) return nullptr;
-  return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::wcstoull(options.positional[0].c_str(), nullptr, 10)));
+  return reinterpret_cast<HWND>(
+      static_cast<uintptr_t>(std::wcstoull(options.positional[0].c_str(), nullptr, 10)));
 }
 
 template <typename Predicate>
@@ -130,6 +153,58 @@ void Dump(HWND window, int depth) {
   }
 }
 
+// Input as the keyboard and the mouse give it, through the system's input queue.
+void SendKey(WORD virtual_key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtual_key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
+
+void SendCharacter(wchar_t character) {
+  INPUT inputs[2]{};
+  for (int i = 0; i < 2; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wScan = character;
+    inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+  }
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  Sleep(50);
+  INPUT inputs[2]{};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+bool Foreground(HWND window) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  return Poll(5, [&] {
+    SetForegroundWindow(top);
+    return GetForegroundWindow() == top;
+  });
+}
+
+std::optional<WORD> KeyNamed(const std::wstring& name) {
+  const struct {
+    const wchar_t* name;
+    WORD key;
+  } keys[] = {{L"TAB", VK_TAB},     {L"RETURN", VK_RETURN}, {L"ESCAPE", VK_ESCAPE},
+              {L"SPACE", VK_SPACE}, {L"F10", VK_F10},       {L"UP", VK_UP},
+              {L"DOWN", VK_DOWN},   {L"LEFT", VK_LEFT},     {L"RIGHT", VK_RIGHT},
+              {L"HOME", VK_HOME},   {L"END", VK_END},       {L"BACK", VK_BACK},
+              {L"ALT", VK_MENU}};
+  for (const auto& key : keys) {
+    if (name == key.name) return key.key;
+  }
+  return std::nullopt;
+}
+
 int Fail(const char* what) {
   std::fprintf(stderr, "wintool: %s\n", what);
   return 1;
@@ -156,8 +231,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"wait-gone") {
     HWND window = HandleArg(options);
-    return Poll(options.timeout_s, [&] { return !IsWindow(window); }) ? 0
-                                                                         : Fail("window stayed");
+    return Poll(options.timeout_s, [&] { return !IsWindow(window); }) ? 0 : Fail("window stayed");
   }
   if (command == L"find") {
     HWND parent = HandleArg(options);
@@ -228,6 +302,120 @@ int wmain(int argc, wchar_t** argv) {
       return Fail("no message box");
     }
     Print(std::to_string(reinterpret_cast<uintptr_t>(found)) + " " + ToUtf8(Caption(text)));
+    return 0;
+  }
+  if (command == L"get-text") {
+    HWND window = HandleArg(options);
+    wchar_t buffer[4096] = L"";
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer),
+                             SMTO_ABORTIFHUNG, 5000, &copied)) {
+      return Fail("no answer to WM_GETTEXT");
+    }
+    Print(ToUtf8(std::wstring(buffer, static_cast<size_t>(copied))));
+    return 0;
+  }
+  if (command == L"checked" || command == L"selected") {
+    HWND window = HandleArg(options);
+    if (!IsWindow(window)) return Fail("no such window");
+    LRESULT value = command == L"checked" ? SendMessageW(window, BM_GETCHECK, 0, 0)
+                                          : SendMessageW(window, CB_GETCURSEL, 0, 0);
+    Print(std::to_string(command == L"checked" ? (value == BST_CHECKED ? 1 : 0) : value));
+    return 0;
+  }
+  if (command == L"parent" || command == L"count" || command == L"item-height") {
+    HWND window = HandleArg(options);
+    if (!IsWindow(window)) return Fail("no such window");
+    LRESULT value = 0;
+    if (command == L"parent") {
+      value = reinterpret_cast<LRESULT>(GetParent(window));
+    } else if (command == L"item-height") {
+      value = SendMessageW(window, TVM_GETITEMHEIGHT, 0, 0);
+    } else {
+      value = ClassOf(window) == L"SysTreeView32" ? SendMessageW(window, TVM_GETCOUNT, 0, 0)
+                                                  : SendMessageW(window, CB_GETCOUNT, 0, 0);
+    }
+    Print(std::to_string(value));
+    return 0;
+  }
+  if (command == L"focus") {
+    HWND window = HandleArg(options);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) {
+      return Fail("no thread information");
+    }
+    Print(std::to_string(reinterpret_cast<uintptr_t>(info.hwndFocus)));
+    return 0;
+  }
+  if (command == L"keys") {
+    HWND window = HandleArg(options);
+    if (!IsWindow(window) || !Foreground(window)) {
+      return Fail("cannot bring the window to the front");
+    }
+    for (size_t i = 1; i < options.positional.size(); ++i) {
+      const std::wstring& key = options.positional[i];
+      if (key.rfind(L"text:", 0) == 0) {
+        for (wchar_t c : key.substr(5)) SendCharacter(c);
+      } else if (key == L"SHIFT+TAB") {
+        SendKey(VK_SHIFT, false);
+        SendKey(VK_TAB, false);
+        SendKey(VK_TAB, true);
+        SendKey(VK_SHIFT, true);
+      } else if (std::optional<WORD> code = KeyNamed(key)) {
+        SendKey(*code, false);
+        SendKey(*code, true);
+      } else {
+        return Fail("unknown key");
+      }
+      Sleep(150);  // the program takes each key in its own time, as a typist's would come
+    }
+    return 0;
+  }
+  if (command == L"mouse") {
+    HWND window = HandleArg(options);
+    if (options.positional.size() < 3 || !IsWindow(window)) return Fail("usage: mouse HWND X Y");
+    if (!Foreground(window)) return Fail("cannot bring the window to the front");
+    POINT point{static_cast<LONG>(std::wcstol(options.positional[1].c_str(), nullptr, 10)),
+                static_cast<LONG>(std::wcstol(options.positional[2].c_str(), nullptr, 10))};
+    ClientToScreen(window, &point);
+    ClickAt(point);
+    return 0;
+  }
+  if (command == L"pick") {
+    HWND combo = HandleArg(options);
+    if (options.positional.size() < 2 || !IsWindow(combo)) return Fail("usage: pick HWND N");
+    const int wanted = static_cast<int>(std::wcstol(options.positional[1].c_str(), nullptr, 10));
+    if (!Foreground(combo)) return Fail("cannot bring the window to the front");
+    RECT rect{};
+    GetClientRect(combo, &rect);
+    POINT point{rect.right - 8, rect.bottom / 2};  // the drop-down arrow
+    ClientToScreen(combo, &point);
+    ClickAt(point);
+    // The open list: the visible pop-up list of the combo box's thread.
+    HWND list = nullptr;
+    DWORD thread = GetWindowThreadProcessId(combo, nullptr);
+    if (!Poll(5, [&] {
+          if (!SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) return false;
+          for (HWND top = FindWindowExW(nullptr, nullptr, L"ComboLBox", nullptr); top;
+               top = FindWindowExW(nullptr, top, L"ComboLBox", nullptr)) {
+            if (IsWindowVisible(top) && GetWindowThreadProcessId(top, nullptr) == thread) {
+              list = top;
+            }
+          }
+          return list != nullptr;
+        })) {
+      return Fail("the list did not open");
+    }
+    SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(wanted), 0);
+    const int top_index = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    const int height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    POINT item{10, (wanted - top_index) * height + height / 2};
+    ClientToScreen(list, &item);
+    ClickAt(item);
+    if (!Poll(5, [&] { return SendMessageW(combo, CB_GETCURSEL, 0, 0) == wanted; })) {
+      return Fail("the item was not picked");
+    }
     return 0;
   }
   if (command == L"tree") {
