@@ -150,6 +150,13 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying() {
     return StepResult::EndRun();
   }
   const std::int32_t stake = run.ChaseStake(ladder_step + 1);
+  // The bet registration offers a stake of 0 as the way to buy nothing.
+  if (stake == 0) {
+    context_.main[controls::kLabelGTime].SetCaption(std::to_string(run[run_index::kBetRace]) +
+                                                    "レースは掛け金0円のため見送りました");
+    run[run_index::kNextRace] += 1;
+    return StepResult::GoTo(step::kOddsTimeWait);
+  }
   if (stake < 100 || stake > kLargestStake || stake % 100 != 0) {
     sequencer_.ShowMessage(StakeRefusedMessage(stake));
     return StepResult::EndRun();

@@ -203,6 +203,8 @@ TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
        "掛け金 150円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
        "買い目登録」で掛け金を直してください。",
        "馬券購入 投票"},
+      {"stake 0: the user's \"no bet\"", 0, 4, 1, StepResult::GoTo(13), "",
+       "4レースは掛け金0円のため見送りました"},
       {"race before the first open one", 100, 2, 3, StepResult::GoTo(13), "",
        "2レースは発売されていないため見送りました"},
       {"no race open", 100, 2, 0, StepResult::GoTo(13), "",
