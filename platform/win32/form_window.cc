@@ -2,6 +2,7 @@
 
 #include "platform/panel_keys.h"
 #include "platform/win32/picture_painter.h"
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/tree_icons.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_error.h"
@@ -36,27 +37,25 @@ class BufferedDc {
         dc_(CreateCompatibleDC(target)),
         bitmap_(CreateCompatibleBitmap(target, std::max(1L, area.right - area.left),
                                        std::max(1L, area.bottom - area.top))),
-        previous_(SelectObject(dc_, bitmap_)) {
-    SetViewportOrgEx(dc_, -area.left, -area.top, nullptr);
+        use_bitmap_(dc_.get(), bitmap_.get()) {
+    SetViewportOrgEx(dc_.get(), -area.left, -area.top, nullptr);
   }
   ~BufferedDc() {
-    SetViewportOrgEx(dc_, 0, 0, nullptr);
-    BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc_,
-           0, 0, SRCCOPY);
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
+    SetViewportOrgEx(dc_.get(), 0, 0, nullptr);
+    BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top,
+           dc_.get(), 0, 0, SRCCOPY);
   }
   BufferedDc(const BufferedDc&) = delete;
   BufferedDc& operator=(const BufferedDc&) = delete;
-  HDC get() const { return dc_; }
+  HDC get() const { return dc_.get(); }
 
  private:
   HDC target_;
   RECT area_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
+  // In this order: the bitmap leaves the DC before either is deleted.
+  ScopedMemoryDc dc_;
+  ScopedBitmap bitmap_;
+  SelectedObject use_bitmap_;
 };
 
 // A 1-pixel 3-D frame: `light` along the top and left, `dark` along the bottom and right.
@@ -563,20 +562,16 @@ LRESULT FormWindow::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 void FormWindow::Paint(HWND window, Peer* peer) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  if (!dc) return;
+  PaintScope paint(window);
+  if (!paint.get()) return;
   RECT client;
   GetClientRect(window, &client);
-  {
-    BufferedDc buffer(dc, client);
-    if (peer && peer->control->kind() == ControlKind::kImage) {
-      PaintImage(buffer.get(), *peer, true);
-    } else {
-      PaintContainer(buffer.get(), client, peer);
-    }
+  BufferedDc buffer(paint.get(), client);
+  if (peer && peer->control->kind() == ControlKind::kImage) {
+    PaintImage(buffer.get(), *peer, true);
+  } else {
+    PaintContainer(buffer.get(), client, peer);
   }
-  EndPaint(window, &paint);
 }
 
 void FormWindow::PaintContainer(HDC dc, const RECT& client, Peer* peer) {
@@ -588,12 +583,11 @@ void FormWindow::PaintContainer(HDC dc, const RECT& client, Peer* peer) {
     Bevel(dc, rect, design.bevel_inner);
     std::wstring caption = ToWide(peer->control->caption());
     if (!caption.empty()) {
-      HGDIOBJ old_font = SelectObject(dc, gdi_.Font(peer->control->font()));
+      SelectedObject use_font(dc, gdi_.Font(peer->control->font()));
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, TextColor(*peer));
       DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
                 AlignFormat(design.align) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-      SelectObject(dc, old_font);
     }
   }
   if (peer && peer->control->kind() == ControlKind::kGroupBox) PaintGroupFrame(dc, client, *peer);
@@ -601,7 +595,7 @@ void FormWindow::PaintContainer(HDC dc, const RECT& client, Peer* peer) {
 }
 
 void FormWindow::PaintGroupFrame(HDC dc, const RECT& client, const Peer& peer) {
-  HGDIOBJ old_font = SelectObject(dc, gdi_.Font(peer.control->font()));
+  SelectedObject use_font(dc, gdi_.Font(peer.control->font()));
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
   RECT frame = client;
@@ -620,7 +614,6 @@ void FormWindow::PaintGroupFrame(HDC dc, const RECT& client, const Peer& peer) {
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_SINGLELINE | DT_NOPREFIX);
   }
-  SelectObject(dc, old_font);
 }
 
 void FormWindow::PaintBevels(HDC dc, Peer* parent) {
@@ -702,13 +695,12 @@ void FormWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
     FillRect(dc, &client, gdi_.Brush(Background(peer)));
   }
   std::wstring caption = Text(item.hwndItem);
-  HGDIOBJ old_font = SelectObject(dc, gdi_.Font(control.font()));
+  SelectedObject use_font(dc, gdi_.Font(control.font()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, TextColor(*peer));
   UINT format = AlignFormat(control.design().align) | DT_NOPREFIX | DT_EXPANDTABS;
   format |= control.design().word_wrap ? DT_WORDBREAK : DT_SINGLELINE;
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &client, format);
-  SelectObject(dc, old_font);
 }
 
 LRESULT FormWindow::ControlColor(HDC dc, HWND control) {

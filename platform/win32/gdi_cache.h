@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/windows_api.h"
 #include "ui/form_design.h"
 
@@ -15,7 +16,6 @@ COLORREF ToColorRef(const ui::Color& color);
 class GdiCache {
  public:
   GdiCache() = default;
-  ~GdiCache();
   GdiCache(const GdiCache&) = delete;
   GdiCache& operator=(const GdiCache&) = delete;
 
@@ -27,8 +27,8 @@ class GdiCache {
   HBRUSH Brush(COLORREF color);
 
  private:
-  std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
-  std::map<COLORREF, HBRUSH> brushes_;
+  std::map<std::tuple<std::string, int, bool>, ScopedFont> fonts_;
+  std::map<COLORREF, ScopedBrush> brushes_;
 };
 
 }  // namespace velmora::platform::win32

@@ -4,36 +4,12 @@
 #include <array>
 #include <string>
 
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/wide_text.h"
 #include "ui/pictures.h"
 
 namespace velmora::platform::win32 {
 namespace {
-
-// Selects a GDI object into a DC for the scope.
-class Selected {
- public:
-  Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-  ~Selected() { SelectObject(dc_, previous_); }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_;
-};
-
-class Pen {
- public:
-  Pen(COLORREF color, int width) : pen_(CreatePen(PS_SOLID, width, color)) {}
-  ~Pen() { DeleteObject(pen_); }
-  Pen(const Pen&) = delete;
-  Pen& operator=(const Pen&) = delete;
-  HPEN get() const { return pen_; }
-
- private:
-  HPEN pen_;
-};
 
 // Drawing in a picture's natural coordinates.
 class Canvas {
@@ -45,33 +21,33 @@ class Canvas {
     FillRect(dc_, &rect, gdi_.Brush(fill));
   }
   void Frame(int left, int top, int right, int bottom, COLORREF color, int width = 1) {
-    Pen pen(color, width);
-    Selected p(dc_, pen.get());
-    Selected b(dc_, GetStockObject(NULL_BRUSH));
+    ScopedPen pen(CreatePen(PS_SOLID, width, color));
+    SelectedObject p(dc_, pen.get());
+    SelectedObject b(dc_, GetStockObject(NULL_BRUSH));
     Rectangle(dc_, left, top, right, bottom);
   }
   void Disc(int cx, int cy, int radius, COLORREF fill, COLORREF edge) {
-    Pen pen(edge, 1);
-    Selected p(dc_, pen.get());
-    Selected b(dc_, gdi_.Brush(fill));
+    ScopedPen pen(CreatePen(PS_SOLID, 1, edge));
+    SelectedObject p(dc_, pen.get());
+    SelectedObject b(dc_, gdi_.Brush(fill));
     Ellipse(dc_, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
   }
   void Line(int x1, int y1, int x2, int y2, COLORREF color, int width) {
-    Pen pen(color, width);
-    Selected p(dc_, pen.get());
+    ScopedPen pen(CreatePen(PS_SOLID, width, color));
+    SelectedObject p(dc_, pen.get());
     MoveToEx(dc_, x1, y1, nullptr);
     LineTo(dc_, x2, y2);
   }
   void Shape(const POINT* points, int count, COLORREF fill, COLORREF edge) {
-    Pen pen(edge, 1);
-    Selected p(dc_, pen.get());
-    Selected b(dc_, gdi_.Brush(fill));
+    ScopedPen pen(CreatePen(PS_SOLID, 1, edge));
+    SelectedObject p(dc_, pen.get());
+    SelectedObject b(dc_, gdi_.Brush(fill));
     Polygon(dc_, points, count);
   }
   void Text(int left, int top, int right, int bottom, std::string_view utf8, int height, bool bold,
             COLORREF color, UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
             const char* face = "ＭＳ ゴシック") {
-    Selected f(dc_, gdi_.Font(ui::FontSpec{face, height, bold}));
+    SelectedObject f(dc_, gdi_.Font(ui::FontSpec{face, height, bold}));
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, color);
     RECT rect{left, top, right, bottom};

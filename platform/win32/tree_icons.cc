@@ -1,5 +1,7 @@
 #include "platform/win32/tree_icons.h"
 
+#include "platform/win32/scoped_win.h"
+
 namespace velmora::platform::win32 {
 namespace {
 
@@ -14,15 +16,11 @@ void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
 }
 
 void Outline(HDC dc, const POINT* points, int count, COLORREF fill, COLORREF edge) {
-  HPEN pen = CreatePen(PS_SOLID, 1, edge);
-  HBRUSH brush = CreateSolidBrush(fill);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
+  ScopedPen pen(CreatePen(PS_SOLID, 1, edge));
+  ScopedBrush brush(CreateSolidBrush(fill));
+  SelectedObject use_pen(dc, pen.get());
+  SelectedObject use_brush(dc, brush.get());
   Polygon(dc, points, count);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(brush);
-  DeleteObject(pen);
 }
 
 // A folder at x offset `x`: its tab and body; open, the front leans forward.
@@ -42,20 +40,24 @@ void Folder(HDC dc, int x, COLORREF body, COLORREF edge, bool open) {
 HIMAGELIST CreateDirectoryIcons() {
   HIMAGELIST list = ImageList_Create(kSize, kSize, ILC_COLOR24 | ILC_MASK, kCount, 0);
   if (!list) return nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP strip = CreateCompatibleBitmap(screen, kSize * kCount, kSize);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, strip);
-  Fill(dc, 0, 0, kSize * kCount, kSize, kKey);
-  // The program's own directory: a blue folder.
-  Folder(dc, kSize * kRootIcon, RGB(90, 140, 230), RGB(0, 40, 128), false);
-  Folder(dc, kSize * kFolderIcon, RGB(240, 200, 60), RGB(150, 110, 0), false);
-  Folder(dc, kSize * kOpenFolderIcon, RGB(240, 200, 60), RGB(150, 110, 0), true);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  const bool added = ImageList_AddMasked(list, strip, kKey) != -1;
-  DeleteObject(strip);
+  ScopedBitmap strip;
+  {
+    WindowDc screen(nullptr);
+    ScopedMemoryDc dc(CreateCompatibleDC(screen.get()));
+    strip.reset(CreateCompatibleBitmap(screen.get(), kSize * kCount, kSize));
+    if (!dc || !strip) {
+      ImageList_Destroy(list);
+      return nullptr;
+    }
+    SelectedObject use_strip(dc.get(), strip.get());
+    Fill(dc.get(), 0, 0, kSize * kCount, kSize, kKey);
+    // The program's own directory: a blue folder.
+    Folder(dc.get(), kSize * kRootIcon, RGB(90, 140, 230), RGB(0, 40, 128), false);
+    Folder(dc.get(), kSize * kFolderIcon, RGB(240, 200, 60), RGB(150, 110, 0), false);
+    Folder(dc.get(), kSize * kOpenFolderIcon, RGB(240, 200, 60), RGB(150, 110, 0), true);
+  }
+  // Only once it is out of the DC: a selected bitmap cannot be added to the list.
+  const bool added = ImageList_AddMasked(list, strip.get(), kKey) != -1;
   if (!added) {
     ImageList_Destroy(list);
     return nullptr;

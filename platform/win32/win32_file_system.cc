@@ -2,42 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/windows_api.h"
 
 namespace velmora::platform::win32 {
-namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  ~FindHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) FindClose(handle_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-}  // namespace
 
 bool Win32FileSystem::Exists(std::string_view path) { return Attributes(path).has_value(); }
 
@@ -49,10 +19,10 @@ std::optional<std::uint32_t> Win32FileSystem::Attributes(std::string_view path) 
 
 ReadResult Win32FileSystem::ReadPrefix(std::string_view path, std::size_t count) {
   ReadResult result;
-  FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) {
+  ScopedHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
     DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
       result.status = ReadStatus::kMissing;
@@ -84,8 +54,8 @@ ReadResult Win32FileSystem::ReadPrefix(std::string_view path, std::size_t count)
 std::vector<DirectoryEntry> Win32FileSystem::List(std::string_view pattern) {
   std::vector<DirectoryEntry> entries;
   WIN32_FIND_DATAW data;
-  FindHandle search(FindFirstFileW(ToWide(pattern).c_str(), &data));
-  if (search.get() == INVALID_HANDLE_VALUE) return entries;
+  ScopedFindHandle search(FindFirstFileW(ToWide(pattern).c_str(), &data));
+  if (!search) return entries;
   do {
     entries.push_back(DirectoryEntry{ToUtf8(data.cFileName), data.dwFileAttributes});
   } while (FindNextFileW(search.get(), &data));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
@@ -59,18 +60,13 @@ std::wstring CurrentDirectory() {
 // Closes the instance mutex at exit.
 class InstanceLock {
  public:
-  InstanceLock() : handle_(CreateMutexW(nullptr, FALSE, kInstanceMutex)) {
-    already_running_ = handle_ && GetLastError() == ERROR_ALREADY_EXISTS;
+  InstanceLock() : mutex_(CreateMutexW(nullptr, FALSE, kInstanceMutex)) {
+    already_running_ = mutex_.valid() && GetLastError() == ERROR_ALREADY_EXISTS;
   }
-  ~InstanceLock() {
-    if (handle_) CloseHandle(handle_);
-  }
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
   bool already_running() const { return already_running_; }
 
  private:
-  HANDLE handle_;
+  velmora::platform::win32::ScopedHandle mutex_;
   bool already_running_ = false;
 };
 

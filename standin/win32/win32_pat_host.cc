@@ -11,10 +11,12 @@ namespace velmora::standin::win32 {
 namespace {
 
 using platform::win32::LastErrorText;
+using platform::win32::PaintScope;
+using platform::win32::ScopedBrush;
+using platform::win32::ScopedHandle;
+using platform::win32::ScopedPen;
+using platform::win32::SelectedObject;
 using platform::win32::ToWide;
-
-// Pat98.exe has one host; the window procedures reach it through this.
-Win32PatHost* g_host = nullptr;
 
 constexpr UINT kRunPendingMessage = WM_APP + 1;
 constexpr wchar_t kHostClass[] = L"VelmoraPat98Host";
@@ -27,35 +29,6 @@ bool IsOwnClass(std::string_view name) {
   return std::find(std::begin(kOwnClasses), std::end(kOwnClasses), name) != std::end(kOwnClasses);
 }
 
-// A file handle closed when it goes out of scope.
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (valid()) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-// A GDI object selected into a DC for one scope.
-class Selected {
- public:
-  Selected(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-  ~Selected() { SelectObject(dc_, old_); }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
 RECT RectOf(const Box& box) { return RECT{box.x, box.y, box.x + box.width, box.y + box.height}; }
 
 void Text(HDC dc, std::string_view text, RECT rect, UINT format, COLORREF color) {
@@ -66,38 +39,45 @@ void Text(HDC dc, std::string_view text, RECT rect, UINT format, COLORREF color)
 }
 
 void Fill(HDC dc, RECT rect, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  ScopedBrush brush(CreateSolidBrush(color));
+  FillRect(dc, &rect, brush.get());
 }
 
 void Outline(HDC dc, RECT rect, COLORREF color, int width) {
-  HPEN pen = CreatePen(PS_SOLID, width, color);
-  {
-    Selected use_pen(dc, pen);
-    Selected use_brush(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+  ScopedPen pen(CreatePen(PS_SOLID, width, color));
+  SelectedObject use_pen(dc, pen.get());
+  SelectedObject use_brush(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+// The host that a window of Pat98.exe belongs to, as its creation left it in the
+// window's user data; null before that (and for windows that are not ours).
+Win32PatHost* HostOf(HWND window) {
+  return reinterpret_cast<Win32PatHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void KeepHost(HWND window, void* host) {
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
+}
+
+// WM_NCCREATE carries the host given to CreateWindowExW; every later message finds it.
+void KeepHostAtCreation(HWND window, UINT message, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    KeepHost(window, reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
   }
-  // Only once it is no longer selected: Windows refuses to delete a selected pen.
-  DeleteObject(pen);
 }
 
 }  // namespace
 
 Win32PatHost::Win32PatHost(HINSTANCE instance, platform::Clock& clock,
                            platform::Clipboard& clipboard, std::wstring directory)
-    : instance_(instance), clock_(clock), clipboard_(clipboard), directory_(std::move(directory)) {
-  g_host = this;
-}
+    : instance_(instance), clock_(clock), clipboard_(clipboard), directory_(std::move(directory)) {}
 
 Win32PatHost::~Win32PatHost() {
   for (auto& [id, windows] : windows_) {
     if (!windows.empty() && windows.front()) DestroyWindow(windows.front());
   }
   if (host_window_) DestroyWindow(host_window_);
-  if (font_) DeleteObject(font_);
-  if (bold_font_) DeleteObject(bold_font_);
-  g_host = nullptr;
 }
 
 bool Win32PatHost::Initialize(std::string& error) {
@@ -125,18 +105,18 @@ bool Win32PatHost::Initialize(std::string& error) {
     return false;
   }
   host_window_ =
-      CreateWindowExW(0, kHostClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, nullptr);
+      CreateWindowExW(0, kHostClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_, this);
   if (!host_window_) {
     error = LastErrorText("CreateWindowExW");
     return false;
   }
   // The faces PAT's forms use; Wine maps them to an installed Japanese font.
-  font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
-  bold_font_ = CreateFontW(-14, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
+  font_.reset(CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック"));
+  bold_font_.reset(CreateFontW(-14, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック"));
   if (!font_ || !bold_font_) {
     error = LastErrorText("CreateFontW");
     return false;
@@ -157,7 +137,8 @@ HWND Win32PatHost::CreateRoot(const Screen& screen) {
       WORD menu, window_class, title;
     } empty = {};
     empty.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    window = CreateDialogIndirectParamW(instance_, &empty.dialog, nullptr, DialogProc, 0);
+    window = CreateDialogIndirectParamW(instance_, &empty.dialog, nullptr, DialogProc,
+                                        reinterpret_cast<LPARAM>(this));
     if (window) {
       SetWindowPos(window, HWND_TOP, root.box.x, root.box.y, root.box.width, root.box.height,
                    SWP_NOACTIVATE);
@@ -167,7 +148,7 @@ HWND Win32PatHost::CreateRoot(const Screen& screen) {
     window = CreateWindowExW(
         0, class_name.c_str(), L"",
         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, root.box.x,
-        root.box.y, root.box.width, root.box.height, nullptr, nullptr, instance_, nullptr);
+        root.box.y, root.box.width, root.box.height, nullptr, nullptr, instance_, this);
   }
   if (!window) last_error_ = LastErrorText("CreateWindowExW");
   return window;
@@ -185,19 +166,20 @@ HWND Win32PatHost::CreateChild(const Screen& screen, int index, HWND parent) {
   } else {
     style |= WS_CLIPCHILDREN;
   }
+  // Our own classes learn their host at creation; the system's keep their creation data.
+  const bool own = IsOwnClass(node.class_name);
   HWND window = CreateWindowExW(0, class_name.c_str(), caption.c_str(), style, node.box.x,
                                 node.box.y, node.box.width, node.box.height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + index)),
-                                instance_, nullptr);
+                                instance_, own ? this : nullptr);
   if (!window) {
     last_error_ = LastErrorText("CreateWindowExW");
     return nullptr;
   }
-  if (!IsOwnClass(node.class_name)) {
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  }
+  if (!own) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   if (node.class_name == kDialogButtonClass) {
     // Clicks sent by another program reach the stand-in directly, whatever the focus.
+    KeepHost(window, this);
     WNDPROC original = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc)));
     if (original) button_proc_ = original;
@@ -269,7 +251,10 @@ const Screen* Win32PatHost::ScreenOf(ScreenId id) const {
 
 LRESULT CALLBACK Win32PatHost::ControlProc(HWND window, UINT message, WPARAM wparam,
                                            LPARAM lparam) {
-  if (g_host) return g_host->OnControlMessage(window, message, wparam, lparam);
+  KeepHostAtCreation(window, message, lparam);
+  if (Win32PatHost* host = HostOf(window)) {
+    return host->OnControlMessage(window, message, wparam, lparam);
+  }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
@@ -315,8 +300,8 @@ LRESULT Win32PatHost::OnControlMessage(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT CALLBACK Win32PatHost::ButtonProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (g_host) return g_host->OnButtonMessage(window, message, wparam, lparam);
-  return DefWindowProcW(window, message, wparam, lparam);
+  // Subclassed only after its host was kept, so the host is always there.
+  return HostOf(window)->OnButtonMessage(window, message, wparam, lparam);
 }
 
 LRESULT Win32PatHost::OnButtonMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -328,8 +313,12 @@ LRESULT Win32PatHost::OnButtonMessage(HWND window, UINT message, WPARAM wparam, 
 }
 
 INT_PTR CALLBACK Win32PatHost::DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) return TRUE;
-  return g_host && g_host->OnDialogMessage(window, message, wparam, lparam) ? TRUE : FALSE;
+  if (message == WM_INITDIALOG) {
+    KeepHost(window, reinterpret_cast<void*>(lparam));
+    return TRUE;
+  }
+  Win32PatHost* host = HostOf(window);
+  return host && host->OnDialogMessage(window, message, wparam, lparam) ? TRUE : FALSE;
 }
 
 bool Win32PatHost::OnDialogMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -352,13 +341,15 @@ bool Win32PatHost::OnDialogMessage(HWND window, UINT message, WPARAM wparam, LPA
 }
 
 LRESULT CALLBACK Win32PatHost::HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (g_host && message == WM_TIMER) {
+  KeepHostAtCreation(window, message, lparam);
+  Win32PatHost* host = HostOf(window);
+  if (host && message == WM_TIMER) {
     KillTimer(window, wparam);
-    g_host->RunPending(wparam);
+    host->RunPending(wparam);
     return 0;
   }
-  if (g_host && message == kRunPendingMessage) {
-    g_host->RunPending(wparam);
+  if (host && message == kRunPendingMessage) {
+    host->RunPending(wparam);
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
@@ -375,13 +366,13 @@ void Win32PatHost::RunPending(UINT_PTR id) {
 // --- painting
 
 void Win32PatHost::Paint(HWND window, const Screen& screen, int index) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
+  PaintScope paint(window);
+  HDC dc = paint.get();
   if (!dc) return;
   RECT client;
   GetClientRect(window, &client);
   const Node& node = screen.node(index);
-  Selected use_font(dc, font_);
+  SelectedObject use_font(dc, font_.get());
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   const COLORREF ink = node.enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT);
   Fill(dc, client, face);
@@ -406,7 +397,7 @@ void Win32PatHost::Paint(HWND window, const Screen& screen, int index) {
     case NodeKind::kMenu: {
       Fill(dc, client, RGB(0, 64, 96));
       DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
-      Selected use_bold(dc, bold_font_);
+      SelectedObject use_bold(dc, bold_font_.get());
       for (int position = 0; position < static_cast<int>(node.items.size()); ++position) {
         RECT item = RectOf(MenuItemBox(node, position));
         bool focused = position == node.menu.focus();
@@ -516,7 +507,6 @@ void Win32PatHost::Paint(HWND window, const Screen& screen, int index) {
     Text(dc, label.caption, RectOf(label.box), DT_LEFT | DT_TOP | DT_WORDBREAK,
          GetSysColor(COLOR_BTNTEXT));
   }
-  EndPaint(window, &paint);
 }
 
 // --- time, clipboard, files
@@ -546,9 +536,9 @@ std::wstring Win32PatHost::WidePathOf(std::string_view name) const {
 
 bool Win32PatHost::WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) {
   std::wstring path = WidePathOf(name);
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) {
+  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
     last_error_ = LastErrorText("CreateFileW") + ": " + std::string(name);
     return false;
   }
@@ -563,9 +553,9 @@ bool Win32PatHost::WriteFile(std::string_view name, std::span<const std::uint8_t
 
 std::optional<std::string> Win32PatHost::ReadFile(std::string_view name) {
   std::wstring path = WidePathOf(name);
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return std::nullopt;
+  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
   LARGE_INTEGER size = {};
   if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > (1 << 24)) {
     last_error_ = LastErrorText("GetFileSizeEx") + ": " + std::string(name);

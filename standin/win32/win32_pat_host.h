@@ -14,6 +14,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/windows_api.h"
 #include "standin/pat_standin.h"
 #include "standin/standin_host.h"
@@ -77,8 +78,8 @@ class Win32PatHost : public StandInHost {
   std::wstring directory_;
   PatStandIn* standin_ = nullptr;
   HWND host_window_ = nullptr;
-  HFONT font_ = nullptr;
-  HFONT bold_font_ = nullptr;
+  platform::win32::ScopedFont font_;
+  platform::win32::ScopedFont bold_font_;
   WNDPROC button_proc_ = nullptr;
   std::map<ScreenId, std::vector<HWND>> windows_;
   std::map<ScreenId, const Screen*> screens_;
