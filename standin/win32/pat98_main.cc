@@ -3,6 +3,10 @@
 // "standin.scn" in its working directory — and writes PAT's files into its working
 // directory. Its time of day follows the demo clock (VELMORA_CLOCK) when that is set.
 //
+// With VELMORA_STANDIN_HANG set to a window's caption (for example "パドック"), the
+// stand-in stops answering its messages for good once it has shown that window: a hung
+// PAT, to rehearse what Velmora does then.
+//
 // "Pat98.exe --install [scenario]" only writes patwin.def for the scenario's subscriber
 // into the working directory and ends, as installing PAT leaves that file behind before
 // any program reads it.
@@ -11,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/scoped_win.h"
@@ -32,6 +37,7 @@ using velmora::platform::win32::ToUtf8;
 using velmora::platform::win32::ToWide;
 
 constexpr wchar_t kTitle[] = L"Pat98 (PAT stand-in)";
+constexpr std::string_view kHangVariable = "VELMORA_STANDIN_HANG";
 // Like PAT, one stand-in runs at a time: two would write the same files.
 constexpr wchar_t kInstanceMutex[] = L"Local\\VelmoraPat98StandIn";
 
@@ -107,6 +113,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   velmora::standin::win32::Win32PatHost host(instance, clock, clipboard, CurrentDirectory());
   std::string error;
   if (!host.Initialize(error)) return Fail(error);
+  host.HangWhenShown(environment.Get(kHangVariable).value_or(""));
 
   velmora::standin::PatStandIn standin(std::move(*parsed.scenario), host);
   host.Attach(&standin);

@@ -50,6 +50,10 @@ void Outline(HDC dc, RECT rect, COLORREF color, int width) {
   Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
+[[noreturn]] void HangForever() {
+  for (;;) Sleep(INFINITE);
+}
+
 // The host that a window of Pat98.exe belongs to, as its creation left it in the
 // window's user data; null before that (and for windows that are not ours).
 Win32PatHost* HostOf(HWND window) {
@@ -209,6 +213,9 @@ void Win32PatHost::Show(const Screen& screen) {
   ShowWindow(windows[0], SW_SHOWNORMAL);
   SetForegroundWindow(windows[0]);
   UpdateWindow(windows[0]);
+  if (!hang_caption_.empty() && screen.node(Screen::kRoot).caption == hang_caption_) {
+    HangForever();
+  }
 }
 
 void Win32PatHost::Close(const Screen& screen) {

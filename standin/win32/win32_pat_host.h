@@ -33,6 +33,10 @@ class Win32PatHost : public StandInHost {
   // `error` names the function and the system's reason.
   bool Initialize(std::string& error);
   void Attach(PatStandIn* standin) { standin_ = standin; }
+  // Once the screen captioned `caption` has been shown, the host stops answering for
+  // good: its one thread waits on nothing, as a PAT stuck on its line would, with the
+  // window up for Velmora to find. For rehearsing a hung PAT; empty: never.
+  void HangWhenShown(std::string caption) { hang_caption_ = std::move(caption); }
 
   void Show(const Screen& screen) override;
   void Close(const Screen& screen) override;
@@ -87,6 +91,7 @@ class Win32PatHost : public StandInHost {
   std::map<UINT_PTR, std::function<void()>> pending_;
   UINT_PTR next_pending_ = 1;
   std::string last_error_;
+  std::string hang_caption_;
 };
 
 }  // namespace velmora::standin::win32

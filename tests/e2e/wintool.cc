@@ -30,6 +30,9 @@
 //                                                          text:T to type T
 //   wintool mouse HWND X Y                                 clicks with the mouse at X,Y of HWND's
 //                                                          client area
+//   wintool answer HWND [--timeout S]                     sends WM_NULL and prints how many
+//                                                          milliseconds the window took to
+//                                                          answer; fails when it did not
 //   wintool pick HWND N                                    opens list box HWND with the mouse and
 //                                                          clicks its item N
 //
@@ -336,6 +339,18 @@ int wmain(int argc, wchar_t** argv) {
                                                   : SendMessageW(window, CB_GETCOUNT, 0, 0);
     }
     Print(std::to_string(value));
+    return 0;
+  }
+  if (command == L"answer") {
+    HWND window = HandleArg(options);
+    if (!window) return Fail("no window");
+    ULONGLONG start = GetTickCount64();
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL,
+                             static_cast<UINT>(options.timeout_s * 1000), &result)) {
+      return Fail("the window did not answer in time");
+    }
+    Print(std::to_string(GetTickCount64() - start));
     return 0;
   }
   if (command == L"focus") {
