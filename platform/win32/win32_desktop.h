@@ -21,10 +21,9 @@ class Win32Desktop : public Desktop {
   bool Move(WindowHandle window, int left, int top, int width, int height, bool repaint) override;
   // Windows lets a process take the foreground only while it (or the process that
   // started it) has the user's last input, or was handed the right. Our process
-  // usually has it, since the user pressed our start button; when the plain call is
-  // refused we attach to the foreground thread's input for the moment of the call,
-  // which Windows honours in most of the remaining cases. True when `window` is the
-  // foreground window afterwards.
+  // usually has it, since the user pressed our start button; when the call is refused
+  // the window is only raised. Never waits for the window's thread. True when `window`
+  // is the foreground window afterwards.
   bool BringToForeground(WindowHandle window) override;
   std::optional<std::intptr_t> Send(WindowHandle window, unsigned message, std::uintptr_t wparam,
                                     std::intptr_t lparam) override;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/win32/win32_test_support.h"
+#include "platform/win32/window_handle.h"
 #include "platform/window_messages.h"
 
 namespace velmora::platform::win32 {
@@ -173,6 +174,35 @@ TEST(Win32DesktopTest, MovingAndRaisingAHungWindowDoNotWaitForIt) {
   // Once the window answers again, it is where it was asked to be.
   const Rect moved{-600, -600, -600 + before->Width(), -600 + before->Height()};
   EXPECT_TRUE(testing::PumpUntil([&] { return desktop.GetRect(target.window()) == moved; }, 3000));
+}
+
+// PAT's window holds the foreground when PAT stops answering; raising another window
+// then must not tie our thread to PAT's.
+TEST(Win32DesktopTest, RaisingAWindowWhileTheForegroundThreadHangsDoesNotWaitForIt) {
+  RecordingWindow hung("VelmoraTestForm", "応答なし");
+  RecordingWindow next("VelmoraTestForm", "次の窓");
+  Win32Desktop desktop;
+  for (const RecordingWindow* window : {&hung, &next}) {
+    ShowWindow(ToHwnd(window->window()), SW_SHOWNORMAL);
+  }
+  if (!testing::PumpUntil(
+          [&] {
+            desktop.BringToForeground(hung.window());
+            return GetForegroundWindow() == ToHwnd(hung.window());
+          },
+          3000)) {
+    GTEST_SKIP() << "the window system would not give the first window the foreground";
+  }
+  hung.Hang();
+  std::atomic<bool> done{false};
+  std::thread actor([&] {
+    desktop.BringToForeground(next.window());
+    done = true;
+  });
+  const bool in_time = testing::PumpUntil([&] { return done.load(); }, 3000);
+  hung.Unhang();
+  actor.join();
+  EXPECT_TRUE(in_time) << "BringToForeground waited for the hung foreground thread";
 }
 
 TEST(Win32DesktopTest, MovesWindowsAndForgetsDestroyedOnes) {
