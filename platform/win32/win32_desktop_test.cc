@@ -176,6 +176,23 @@ TEST(Win32DesktopTest, MovingAndRaisingAHungWindowDoNotWaitForIt) {
   EXPECT_TRUE(testing::PumpUntil([&] { return desktop.GetRect(target.window()) == moved; }, 3000));
 }
 
+TEST(Win32DesktopTest, ReadsAHungWindowsCaptionWithinTheSendBound) {
+  RecordingWindow target("VelmoraTestForm", "応答なし");
+  Win32Desktop desktop(/*send_timeout_ms=*/300);
+  target.Hang();
+  std::string caption;
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    caption = desktop.GetCaption(target.window());
+    done = true;
+  });
+  const bool in_time = testing::PumpUntil([&] { return done.load(); }, 3000);
+  target.Unhang();
+  reader.join();
+  EXPECT_TRUE(in_time) << "GetCaption waited for the hung window beyond the bound";
+  EXPECT_EQ(caption, "応答なし");
+}
+
 // PAT's window holds the foreground when PAT stops answering; raising another window
 // then must not tie our thread to PAT's.
 TEST(Win32DesktopTest, RaisingAWindowWhileTheForegroundThreadHangsDoesNotWaitForIt) {
