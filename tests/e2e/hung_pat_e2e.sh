@@ -3,8 +3,8 @@
 # window ("パドック"). While Velmora.exe works that window, its main window keeps
 # answering (a WM_NULL sent from outside comes back within a second, every time) and
 # its clock keeps running; the step that waits for PAT's answer then times out with
-# its numbered message, and the run ends stopped. The answer times are kept in
-# answer-times.txt.
+# its numbered message, and the run ends stopped. The answer times, each with the clock
+# text read just after it, are kept in answer-times.txt.
 set -uo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_start
@@ -35,7 +35,7 @@ box=""
 for _ in $(seq 1 120); do
   if box=$(wt box --caption Velmora --timeout 0); then break; fi
   ms=$(wt answer "$main" --timeout 1) || e2e_fail "Velmora's main window did not answer within 1 s"
-  echo "$ms" >>"$times"
+  echo "$ms $(clock_text)" >>"$times"
   sleep 0.5
 done
 [ -n "$box" ] || e2e_fail "no message while PAT hangs"
@@ -56,6 +56,7 @@ wt wait-text "$button" --text "AUTO実行" --timeout 20 || e2e_fail "the run did
 # PAT is still hung: the information window is there, unanswered.
 wt answer "$information" --timeout 1 >/dev/null && e2e_fail "PAT answered: it was not hung"
 
-echo "answers: $(wc -l <"$times"), slowest $(sort -n "$times" | tail -1) ms;" \
+echo "answers: $(wc -l <"$times"), slowest $(sort -n "$times" | tail -1 | cut -d' ' -f1) ms;" \
+  "clock texts seen: $(cut -d' ' -f2 "$times" | sort -u | wc -l);" \
   "the step gave up ${gave_up_after} s after PAT hung" | tee -a "$times"
 echo "PASS"
