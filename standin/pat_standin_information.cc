@@ -90,6 +90,11 @@ void PatStandIn::OnCommunicationOk() {
       if (alive.lock()) ShowNextExtraBox(true);
     });
   }
+  if (faults_.TakePatCloses(communication.phase)) {
+    host_.After(duration / 2, [this, alive] {
+      if (alive.lock()) Quit();
+    });
+  }
   host_.After(duration, [this, alive] {
     if (!alive.lock() || !communication_) return;
     communication_->time_up = true;
@@ -132,6 +137,14 @@ void PatStandIn::FinishCommunicationIfDone() {
   }
   Communication communication = std::move(*communication_);
   communication_.reset();
+  if (faults_.TakeCommunicationError(communication.phase)) {
+    // Nothing fetched or sold; a failed meeting fetch asks its question again.
+    std::function<void()> on_ok;
+    if (communication.purpose == Purpose::kMeeting) on_ok = [this] { OpenQuestion(); };
+    ShowBox(true, "通信エラーが発生しました。", std::move(on_ok), true);
+    CloseScreen(communication.screen);
+    return;
+  }
   // The files are in place before the communication window goes.
   switch (communication.purpose) {
     case Purpose::kMeeting:
