@@ -19,5 +19,15 @@ TEST(CampaignDayTest, ASeedDrawsTheSameFaultsAndItsReplayTextParses) {
   EXPECT_EQ(parsed.scenario->faults, first.scenario.faults);
 }
 
+// Days the campaign once found breaking an invariant: boxes during a communication
+// (14, 64, 67), a vote whose log entry came late or not at all (20, 94, 100), a ticket
+// log that stayed short (207).
+TEST(CampaignDayTest, DaysThatOnceFailedKeepEveryInvariant) {
+  for (const std::uint64_t seed : {14u, 20u, 64u, 67u, 94u, 100u, 207u}) {
+    const DayOutcome day = RunCampaignDay(seed);
+    EXPECT_TRUE(day.violations.empty()) << "seed " << seed << ": " << day.violations.front();
+  }
+}
+
 }  // namespace
 }  // namespace velmora::campaign

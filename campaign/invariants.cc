@@ -61,6 +61,17 @@ bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faul
     if (fault.kind == standin::FaultKind::kPatCloses) return true;
     // PAT's refused log-in leaves its error box up where the run waits for its question.
     if (fault.kind == standin::FaultKind::kLoginError && end.step == 1) return true;
+    // An accepted ticket whose file never comes cannot be checked: the vote's check waits.
+    const bool file_lost = (fault.kind == standin::FaultKind::kMissingFile ||
+                            fault.kind == standin::FaultKind::kShortFile) &&
+                           fault.delay_ms == 0;
+    if (file_lost && fault.file == standin::PatFileKind::kTicket && end.step == 24) return true;
+    // A ticket log that stays short is never taken for "nothing bought": the vote's check
+    // and the next ticket's keying wait for it.
+    if (fault.kind == standin::FaultKind::kShortFile && fault.delay_ms == 0 &&
+        fault.file == standin::PatFileKind::kTicketLog && (end.step == 21 || end.step == 24)) {
+      return true;
+    }
   }
   return false;
 }

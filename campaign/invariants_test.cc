@@ -11,6 +11,7 @@
 
 #include "sequencer/odds_time.h"
 #include "sequencer/purchase_phase.h"
+#include "sequencer/result_phase.h"
 
 namespace velmora::campaign {
 namespace {

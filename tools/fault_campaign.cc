@@ -46,6 +46,13 @@ int main(int argc, char** argv) {
     for (const std::string& message : day.record.messages) {
       std::printf("  message: %s\n", message.c_str());
     }
+    for (const velmora::standin::LedgerEntry& entry : day.record.ledger) {
+      std::printf("  ledger: %s\n", velmora::standin::FormatLedgerLine(entry).c_str());
+    }
+    for (const velmora::campaign::KeyedTicket& keyed : day.record.keyed) {
+      std::printf("  keyed: race %d horse %d type %d %d yen\n", keyed.race, keyed.horse,
+                  keyed.bet_type, keyed.stake_yen);
+    }
     if (tally.failing_seeds.size() <= scenarios) {
       std::printf("%s\n", velmora::campaign::ReplayText(day).c_str());
     }
