@@ -66,6 +66,12 @@ bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faul
                             fault.kind == standin::FaultKind::kShortFile) &&
                            fault.delay_ms == 0;
     if (file_lost && fault.file == standin::PatFileKind::kTicket && end.step == 24) return true;
+    // Meeting files not there when the guide comes leave no course to press in it.
+    if ((fault.kind == standin::FaultKind::kMissingFile ||
+         fault.kind == standin::FaultKind::kShortFile) &&
+        fault.file == standin::PatFileKind::kMeeting && end.step == 5) {
+      return true;
+    }
     // A ticket log that stays short is never taken for "nothing bought": the vote's check
     // and the next ticket's keying wait for it.
     if (fault.kind == standin::FaultKind::kShortFile && fault.delay_ms == 0 &&

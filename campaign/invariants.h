@@ -17,9 +17,10 @@ bool IsRunEndMessage(const std::string& text);
 // A step's time-out ("ウインドウ間通信異常(エラーコードNo.00NN)").
 bool IsTimeOutMessage(const std::string& text);
 
-// A time-out the day's faults account for: PAT closed, its refused log-in (step 1), an
-// accepted ticket's file that never comes (step 24), a ticket log that stays short
-// (steps 21 and 24), or a run started again while PAT was past its log-in (step 0).
+// A time-out the day's faults account for: PAT closed, its refused log-in (step 1),
+// meeting files missing when the guide comes (step 5), an accepted ticket's file that
+// never comes (step 24), a ticket log that stays short (steps 21 and 24), or a run
+// started again while PAT was past its log-in (step 0).
 bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faults);
 
 // `day` the scenario as the stand-in played it, with its faults.
