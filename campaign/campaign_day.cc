@@ -12,6 +12,7 @@
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/odds_time.h"
+#include "sequencer/purchase_phase.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"
@@ -179,6 +180,7 @@ void PlayDay(DayOutcome& day, bool place_tickets) {
       record.escaped_error = "an exception of unknown type";
     }
     record.invested_total = main.state().run[run_index::kInvestedTotal];
+    record.unsettled_yen = main.sequencer().GetPhase<sequencer::PurchasePhase>().UnsettledStake();
     record.nested_ticks = main.sequencer().nested_ticks();
   }
   const std::filesystem::path ledger = pat->HostPath(standin::kLedgerFileName);

@@ -17,6 +17,7 @@ std::string EndingLabel(const RunEnd& end) {
 void CampaignTally::Add(const DayOutcome& day) {
   ++days;
   if (!day.faults.pat.empty() || !day.faults.desktop.empty()) ++days_with_faults;
+  if (day.record.unsettled_yen > 0) ++days_ending_unsettled;
   for (const standin::Fault& fault : day.faults.pat) ++faults[FaultLabel(fault)];
   for (const DesktopFault& fault : day.faults.desktop) {
     ++faults[std::string(DesktopFaultName(fault.kind))];

@@ -14,6 +14,7 @@ namespace velmora::campaign {
 struct CampaignTally {
   int days = 0;
   int days_with_faults = 0;
+  int days_ending_unsettled = 0;           // a stopped run's ticket still to be settled by the log
   std::map<std::string, int> faults;       // by FaultLabel / DesktopFaultName
   std::map<std::string, int> run_endings;  // by the message that ended the run
   std::map<std::string, int> violations;   // by the broken invariant's text

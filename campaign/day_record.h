@@ -54,6 +54,9 @@ struct DayRecord {
   bool ended_in_bound = false;  // the day ended before its bound of virtual time
   std::string escaped_error;    // an exception that came out of the program
   std::int32_t invested_total = 0;
+  // Of it, the stake of a ticket a stopped run left unproved, which the next purchase
+  // would settle by PAT's log.
+  std::int32_t unsettled_yen = 0;
   // The stand-in's ledger as it stands at the day's end.
   std::vector<standin::LedgerEntry> ledger;
   std::string ledger_error;

@@ -126,9 +126,15 @@ std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenar
                        std::to_string(want.stake_yen) + " yen");
     }
   }
-  if (ledger_total != record.invested_total) {
-    broken.push_back("InvestedTotal " + std::to_string(record.invested_total) +
-                     " yen, the ledger's accepted tickets " + std::to_string(ledger_total));
+  // A ticket left unproved stays counted until the log settles it: it must not be a
+  // ticket the ledger holds (that would count it twice).
+  const bool unsettled_sold =
+      record.unsettled_yen > 0 && !record.keyed.empty() &&
+      accepted.contains({record.keyed.back().course_code, record.keyed.back().race});
+  if (ledger_total != record.invested_total - (unsettled_sold ? 0 : record.unsettled_yen)) {
+    broken.push_back("InvestedTotal " + std::to_string(record.invested_total) + " yen (unsettled " +
+                     std::to_string(record.unsettled_yen) + "), the ledger's accepted tickets " +
+                     std::to_string(ledger_total));
   }
 
   // The ladder moves only as a result is read, and as that result calls for.

@@ -100,6 +100,19 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        "never keyed"},
       {"invested counts a ticket not bought", [](DayRecord& d) { d.invested_total = 300; },
        "InvestedTotal 300"},
+      {"an unproved ticket not sold stays counted until settled",
+       [](DayRecord& d) {
+         d.keyed.push_back({kCourse, 3, 1, 1, 100, 100});
+         d.invested_total = 300;
+         d.unsettled_yen = 100;
+       },
+       nullptr},
+      {"an unproved ticket that was sold counts once",
+       [](DayRecord& d) {
+         d.invested_total = 300;
+         d.unsettled_yen = 100;
+       },
+       "InvestedTotal 300 yen (unsettled 100)"},
       {"a miss that left the ladder", [](DayRecord& d) { d.results[1].ladder_after = 0; },
        "miss moved the ladder from 0 to 0, not to 1"},
       {"a hit that climbed", [](DayRecord& d) { d.results[0].ladder_after = 1; },

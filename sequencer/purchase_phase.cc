@@ -233,6 +233,11 @@ std::optional<bool> PurchasePhase::HoldsKeyedTicket(const std::string& name) {
   return patdata::TicketDifference(*ticket.record, purchase_.keyed).empty();
 }
 
+std::int32_t PurchasePhase::UnsettledStake() const {
+  if (!purchase_.stake_counted || purchase_.proved) return 0;
+  return context_.state.run[run_index::kStakeNow];
+}
+
 void PurchasePhase::SettleUnprovedTicket() {
   // Within its run a ticket is always proved or given up before the next one.
   if (!purchase_.stake_counted || purchase_.proved || purchase_.run == sequencer_.run_number()) {

@@ -34,7 +34,11 @@ class PurchasePhase : public Phase {
   // Steps 20-26.
   std::vector<Step> Steps() override;
 
-  StepResult Mtrix_MainMenuTouhyou();      // 20: open the vote window
+  StepResult Mtrix_MainMenuTouhyou();  // 20: open the vote window
+
+  // The stake InvestedTotal holds for a ticket whose vote is neither proved nor given up
+  // (its run stopped meanwhile): the next purchase settles it by the log. 0 when none.
+  std::int32_t UnsettledStake() const;
   StepResult Mtrix_TouhyouGet();           // 21: key the ticket, press "投  票"
   StepResult Mtrix_TouhyouDataReGet();     // 22: re-enter the amount, "通常投票"
   StepResult Mtrix_TouhyouDataGet();       // 23: answer the communication
