@@ -106,6 +106,54 @@ TEST_F(PurchaseFlowTest, ALogLeftShortForAWhileIsWaitedForNotAnsweredByASecondPu
   EXPECT_EQ(Tickets().size(), 3u);
 }
 
+TEST_F(PurchaseFlowTest, AVoteWhoseLogEntryCameOnlyWithTheNextVotesIsProvedByIt) {
+  // PAT sold race 1's ticket but its log entry did not come (for good, or 20 s late); the
+  // vote sent again finds PAT's form cleared by the sale and is refused. The entry before
+  // that refusal proves the ticket: bought once, counted once, the day goes on.
+  for (const char* fault : {"fault missing-file file=ticket-log race=1 count=1\n",
+                            "fault missing-file file=ticket-log race=1 count=1 delay=20s\n"}) {
+    SCOPED_TRACE(fault);
+    Install(Day() + fault, Settings());
+    form().Click("AutoBut");
+    ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+    EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(state().run[run_index::kInvestedTotal], 300);
+  }
+}
+
+TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceItComes) {
+  // The run is stopped while it waits for race 1's log entry, PAT is closed and the run
+  // started again. What the log then shows decides: sold (its entry came a minute late),
+  // counted once and never bought again; not sold (the vote's communication failed), its
+  // stake comes off.
+  const struct {
+    const char* fault;
+    std::vector<int> accepted;
+    std::int32_t invested;
+  } cases[] = {
+      {"fault missing-file file=ticket-log race=1 count=1 delay=60s\n", {1, 3, 5}, 300},
+      {"fault communication-error phase=vote count=1\n", {3, 5}, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Install(Day() + c.fault, Settings());
+    form().Click("AutoBut");
+    ASSERT_TRUE(RunToStep(24, kDayBound));
+    world().RunFor(3000);
+    form().Click("AutoBut");
+    ASSERT_FALSE(sequencer().Running());
+    EXPECT_EQ(state().run[run_index::kInvestedTotal], 100);  // not proved yet: still counted
+    pat_->standin()->Quit();
+    world().RunFor(120'000);
+    form().Click("AutoBut");
+    ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+    EXPECT_EQ(AcceptedRaces(), c.accepted);
+    EXPECT_EQ(state().run[run_index::kInvestedTotal], c.invested);
+  }
+}
+
 TEST_F(PurchaseFlowTest, FourRefusalsEndTheRunAndAnOlderAcceptedEntryProvesNothing) {
   // Race 1 is bought; every ticket on race 3 is refused.
   Install(Day() + "fault reject-ticket race=3 count=4 status=0051\n", Settings());

@@ -36,6 +36,21 @@ constexpr int kHosiWidthSingle = 3 * kHosiPxSingle;
                            "）");
 }
 
+// The ticket file `name` (as the log stores it), or nullopt when there is none to show yet.
+std::optional<TicketRecord> ReadNamedTicket(platform::FileSystem& files, const std::string& pat_dir,
+                                            const std::string& name) {
+  const std::optional<std::string> ticket_path = TicketFilePath(pat_dir, name);
+  if (!ticket_path) return std::nullopt;
+  constexpr std::string_view kTicket = "馬券ファイル";
+  const auto ticket_bytes = ReadFileStart(files, *ticket_path, kTicketFileBlock, kTicket);
+  if (!ticket_bytes) return std::nullopt;
+  const TicketRead ticket = ReadTicketFile(*ticket_bytes);
+  if (ticket.problem == TicketProblem::kNotANumber) {
+    Unreadable(kTicket, *ticket_path, ticket.reason);
+  }
+  return ticket.record;
+}
+
 // The accepted ticket PAT logged last, or nullopt when there is none to show yet.
 std::optional<TicketRecord> ReadLatestTicket(platform::FileSystem& files,
                                              const std::string& pat_dir) {
@@ -47,16 +62,7 @@ std::optional<TicketRecord> ReadLatestTicket(platform::FileSystem& files,
   if (log.problem == TicketLogProblem::kCountNotANumber) Unreadable(kLog, log_path, log.reason);
   if (!log.latest || !IsAccepted(*log.latest)) return std::nullopt;
 
-  const std::optional<std::string> ticket_path = TicketFilePath(pat_dir, log.latest->name);
-  if (!ticket_path) return std::nullopt;
-  constexpr std::string_view kTicket = "馬券ファイル";
-  const auto ticket_bytes = ReadFileStart(files, *ticket_path, kTicketFileBlock, kTicket);
-  if (!ticket_bytes) return std::nullopt;
-  const TicketRead ticket = ReadTicketFile(*ticket_bytes);
-  if (ticket.problem == TicketProblem::kNotANumber) {
-    Unreadable(kTicket, *ticket_path, ticket.reason);
-  }
-  return ticket.record;
+  return ReadNamedTicket(files, pat_dir, log.latest->name);
 }
 
 void ShowTicket(ui::Form& main, const TicketFace& face) {
@@ -95,6 +101,15 @@ void ShowTicket(ui::Form& main, const TicketFace& face) {
 std::int32_t BakenView(platform::FileSystem& files, ui::Form& main,
                        const state::ProgramState& state) {
   const std::optional<TicketRecord> ticket = ReadLatestTicket(files, state.settings.pat_dir);
+  if (!ticket) return 0;
+  ShowTicket(main, FaceOf(*ticket));
+  return 1;
+}
+
+std::int32_t BakenViewOf(platform::FileSystem& files, ui::Form& main,
+                         const state::ProgramState& state, const std::string& ticket_name) {
+  const std::optional<TicketRecord> ticket =
+      ReadNamedTicket(files, state.settings.pat_dir, ticket_name);
   if (!ticket) return 0;
   ShowTicket(main, FaceOf(*ticket));
   return 1;

@@ -3,6 +3,7 @@
 // the ticket file the log names, drawn on the main window's BakenPanel.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/file_system.h"
 #include "state/program_state.h"
@@ -20,5 +21,10 @@ namespace velmora::patdata {
 // yet", which would have the purchase voted again.
 std::int32_t BakenView(platform::FileSystem& files, ui::Form& main,
                        const state::ProgramState& state);
+
+// The same for the ticket file an accepted log entry names (`ticket_name` as the log
+// stores it), which need not be the latest entry.
+std::int32_t BakenViewOf(platform::FileSystem& files, ui::Form& main,
+                         const state::ProgramState& state, const std::string& ticket_name);
 
 }  // namespace velmora::patdata

@@ -18,6 +18,17 @@ std::string Bytes(std::span<const std::uint8_t> block, std::size_t offset, std::
   return std::string(field.begin(), field.end());
 }
 
+// Entry n (1-99) of a whole block.
+TicketLogEntry EntryAt(std::span<const std::uint8_t> block, int n) {
+  // Entry n starts at 23 + 26·(n − 1) = 26·n − 3; its status lies 22 bytes further.
+  const std::size_t entry = kEntrySize * static_cast<std::size_t>(n) - 3;
+  TicketLogEntry read;
+  read.count = n;
+  read.name = Bytes(block, entry, kNameWidth);
+  read.status = Bytes(block, entry + 22, kStatusWidth);
+  return read;
+}
+
 }  // namespace
 
 TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
@@ -44,14 +55,13 @@ TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
     return read;
   }
 
-  // Entry n starts at 23 + 26·(n − 1) = 26·n − 3; its status lies 22 bytes further.
-  const std::size_t entry = kEntrySize * static_cast<std::size_t>(*count) - 3;
-  TicketLogEntry latest;
-  latest.count = *count;
-  latest.name = Bytes(block, entry, kNameWidth);
-  latest.status = Bytes(block, entry + 22, kStatusWidth);
-  read.latest = std::move(latest);
+  read.latest = EntryAt(block, *count);
   return read;
+}
+
+std::optional<TicketLogEntry> ReadTicketLogEntry(std::span<const std::uint8_t> bytes, int n) {
+  if (bytes.size() < kTicketLogBlock || n < 1 || n > kTicketLogMaxEntries) return std::nullopt;
+  return EntryAt(bytes.first(kTicketLogBlock), n);
 }
 
 bool IsAccepted(const TicketLogEntry& entry) { return entry.status == kTicketAccepted; }

@@ -44,6 +44,10 @@ struct TicketLogRead {
 // the block is read, whatever the count says.
 TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes);
 
+// Entry `n` (1-99) of a log whose block is whole, or nullopt (short block, n outside
+// 1-99). Entries before the latest tell what votes sent in a row became.
+std::optional<TicketLogEntry> ReadTicketLogEntry(std::span<const std::uint8_t> bytes, int n);
+
 // True when the entry records an accepted ticket (its status is exactly "0000").
 bool IsAccepted(const TicketLogEntry& entry);
 

@@ -48,6 +48,30 @@ TEST(TicketLogFileTest, TheLatestEntryLiesWhereTheCountSays) {
   }
 }
 
+TEST(TicketLogFileTest, AnyEntryOfAWholeBlockCanBeReadByItsNumber) {
+  const struct {
+    int n;
+    std::size_t name_at, status_at;
+  } cases[] = {{1, 23, 45}, {2, 49, 71}, {7, 179, 201}, {99, 2571, 2593}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    std::vector<std::uint8_t> bytes = FilledBlock();
+    Put(bytes, 19, " 1");  // the count does not limit which entry is read
+    Put(bytes, c.name_at, "Tk000042");
+    Put(bytes, c.status_at, "0031");
+    const auto entry = ReadTicketLogEntry(bytes, c.n);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->count, c.n);
+    EXPECT_EQ(entry->name, "Tk000042");
+    EXPECT_EQ(entry->status, "0031");
+  }
+  const std::vector<std::uint8_t> whole = FilledBlock();
+  EXPECT_FALSE(ReadTicketLogEntry(whole, 0));
+  EXPECT_FALSE(ReadTicketLogEntry(whole, 100));
+  const std::vector<std::uint8_t> short_block(whole.begin(), whole.end() - 1);
+  EXPECT_FALSE(ReadTicketLogEntry(short_block, 1));
+}
+
 TEST(TicketLogFileTest, OnlyExactlyZerosAreAccepted) {
   for (const std::string status : {"0000", "0042", "000 ", " 000", "    ", "OOOO"}) {
     TicketLogFixture log(3);

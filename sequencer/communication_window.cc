@@ -23,6 +23,7 @@ bool CommunicationWindow::Confirm(int wait_ms, Click click) {
     pat_.PostClick(ok);
   }
   pat_.Took(communication);
+  confirmed_ = communication;
   return true;
 }
 
@@ -31,7 +32,9 @@ CommunicationState CommunicationWindow::Await(bool* error_answered) {
       pat_.FindEvenIfLast(pat_class::kForm, pat_caption::kCommunication);
   if (communication != kNoWindow) {
     // Another communication window is not the one confirmed: wait for it to go too.
-    if (!pat_.IsLast(communication)) return CommunicationState::kRunning;
+    if (communication != confirmed_ && !pat_.IsLast(communication)) {
+      return CommunicationState::kRunning;
+    }
     pat_.MoveOffScreen(communication);
     const WindowHandle box = pat_.AnswerBox(pat_caption::kMessageBox);
     if (box != kNoWindow && pat_.IsLast(box)) {
@@ -52,6 +55,7 @@ CommunicationState CommunicationWindow::Await(bool* error_answered) {
     }
     return CommunicationState::kRunning;
   }
+  confirmed_ = kNoWindow;
   pat_.Took(kNoWindow);
   const WindowHandle error = pat_.AnswerBox(pat_caption::kErrorBox);
   if (error_answered) *error_answered = error != kNoWindow && pat_.IsLast(error);

@@ -24,14 +24,17 @@ class CommunicationWindow {
   // LastPatWindow. False while the window or its button is not there.
   bool Confirm(int wait_ms, Click click);
 
-  // The wait for the communication confirmed last ("通信" is LastPatWindow while it
-  // runs): moves it off-screen and answers up to two "ﾒｯｾｰｼﾞ" boxes; once it has gone,
-  // answers an "ｴﾗｰﾒｯｾｰｼﾞ" box left behind. `error_answered`, when given, is set when
-  // that error box was answered.
+  // The wait for the communication confirmed last (or LastPatWindow): moves it
+  // off-screen and answers up to two "ﾒｯｾｰｼﾞ" boxes a tick, for as long as it runs, however
+  // many PAT shows; once it has gone, answers an "ｴﾗｰﾒｯｾｰｼﾞ" box left behind.
+  // `error_answered`, when given, is set when that error box was answered.
   CommunicationState Await(bool* error_answered = nullptr);
 
  private:
   PatWindow& pat_;
+  // The communication window Confirm pressed "ＯＫ" on. LastPatWindow moves on to each box
+  // answered, so it cannot tell this communication from another one after the first box.
+  WindowHandle confirmed_ = platform::kNoWindow;
 };
 
 }  // namespace velmora::sequencer

@@ -185,6 +185,11 @@ StepResult LoginPhase::Mtrix_InfoPView() {
     return StepResult::Done();
   }
 
+  // PAT's notices during the meeting data's communication hold it up until answered.
+  if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
+    pat_.Answer(notice);
+    return StepResult::NotYet();
+  }
   const WindowHandle box = pat_.Find(pat_class::kAny, pat_caption::kErrorBox);
   if (box == kNoWindow) return StepResult::NotYet();
   pat_.Answer(box);

@@ -341,6 +341,28 @@ TEST_F(MeetingGuideTest, ThreeErrorBoxesSendTheRunBackAndTheFourthEndsIt) {
   }
 }
 
+TEST_F(MeetingGuideTest, PatsNoticesDuringTheMeetingDataAreAnsweredNotCountedAsErrors) {
+  state.run[kRetryCount] = 0;
+  for (int notice = 1; notice <= 3; ++notice) {
+    SCOPED_TRACE(notice);
+    const WindowHandle box = Make(kNoWindow, "#32770", "ﾒｯｾｰｼﾞ");
+    const WindowHandle ok = Make(box, "Button", "OK");
+    const std::int64_t start = w.world.now_ms();
+    EXPECT_EQ(phase.Mtrix_InfoPView(), StepResult::NotYet());
+    EXPECT_EQ(Since(start, {{box, "box"}, {ok, "ok"}}), Expected()
+                                                            .Then("move box to -600,-600")
+                                                            .Wait(1000)
+                                                            .Then("foreground box")
+                                                            .Then("post ok focus")
+                                                            .Wait(100)
+                                                            .Then("post ok click")
+                                                            .lines());
+    EXPECT_EQ(state.run[kRetryCount], 0);
+    w.world.DestroyWindow(box);
+  }
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
   struct Case {
     std::int32_t balance;

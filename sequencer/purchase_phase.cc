@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "patdata/baken_view.h"
 #include "patdata/pat_file_start.h"
@@ -114,6 +115,7 @@ std::vector<Step> PurchasePhase::Steps() {
 }
 
 StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
+  SettleUnprovedTicket();
   // A new ticket: nothing of it keyed or counted yet.
   purchase_ = Purchase{};
   // The vote window of an earlier purchase may still be open (step 26 only moves it).
@@ -202,6 +204,76 @@ std::optional<LogMark> PurchasePhase::ReadLogMark() {
   const patdata::TicketLogRead log = patdata::ReadTicketLog(*bytes);
   if (!log.latest) return std::nullopt;  // short or being written: read again
   return LogMark{log.latest->count, log.latest->name, log.latest->status};
+}
+
+std::optional<std::string> PurchasePhase::AcceptedEarlier(const LogMark& now) {
+  // A full log no longer counts up: its earlier entries cannot be told apart by number.
+  if (now.count - 1 <= purchase_.first_before.count) return std::nullopt;
+  const std::string path =
+      patdata::PatFilePath(context_.state.settings.pat_dir, patdata::kTicketLogFileName);
+  const auto bytes = patdata::ReadFileStart(context_.platform.files, path, patdata::kTicketLogBlock,
+                                            "投票記録ファイル");
+  if (!bytes) return std::nullopt;
+  for (std::int32_t n = purchase_.first_before.count + 1; n < now.count; ++n) {
+    const auto entry = patdata::ReadTicketLogEntry(*bytes, n);
+    if (entry && patdata::IsAccepted(*entry)) return entry->name;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> PurchasePhase::HoldsKeyedTicket(const std::string& name) {
+  const std::optional<std::string> path =
+      patdata::TicketFilePath(context_.state.settings.pat_dir, name);
+  if (!path) return std::nullopt;
+  const auto bytes = patdata::ReadFileStart(context_.platform.files, *path,
+                                            patdata::kTicketFileBlock, "馬券ファイル");
+  if (!bytes) return std::nullopt;
+  const patdata::TicketRead ticket = patdata::ReadTicketFile(*bytes);
+  if (!ticket.record) return std::nullopt;
+  return patdata::TicketDifference(*ticket.record, purchase_.keyed).empty();
+}
+
+std::int32_t PurchasePhase::UnsettledStake() const {
+  if (!purchase_.stake_counted || purchase_.proved) return 0;
+  return context_.state.run[run_index::kStakeNow];
+}
+
+void PurchasePhase::SettleUnprovedTicket() {
+  // Within its run a ticket is always proved or given up before the next one.
+  if (!purchase_.stake_counted || purchase_.proved || purchase_.run == sequencer_.run_number()) {
+    return;
+  }
+  std::int32_t& invested = context_.state.run[run_index::kInvestedTotal];
+  const std::int32_t stake = context_.state.run[run_index::kStakeNow];
+  if (!purchase_.voted) {
+    invested -= stake;  // keyed, never sent
+    return;
+  }
+  // Sold when an accepted entry since its first vote holds it; not sold when the log and
+  // every accepted entry's file say so; otherwise the log cannot tell yet.
+  bool sold = false, cannot_tell = false;
+  const std::optional<LogMark> log = ReadLogMark();
+  // No log, or fewer entries than before: PAT's log is not (yet) all there.
+  if (!log || log->count < purchase_.first_before.count) cannot_tell = true;
+  std::vector<std::string> accepted;
+  if (log) {
+    if (const std::optional<std::string> earlier = AcceptedEarlier(*log)) {
+      accepted.push_back(*earlier);
+    }
+    if (JudgeVote(purchase_.first_before, *log) == VoteEvidence::kAccepted) {
+      accepted.push_back(log->latest_name);
+    }
+  }
+  for (const std::string& name : accepted) {
+    const std::optional<bool> holds = HoldsKeyedTicket(name);
+    sold = sold || holds.value_or(false);
+    cannot_tell = cannot_tell || !holds;
+  }
+  if (!sold && !cannot_tell) {
+    invested -= stake;
+    return;
+  }
+  bought_.insert(purchase_race_);
 }
 
 bool PurchasePhase::PressVote(WindowHandle vote_window) {
@@ -313,9 +385,13 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
 
   purchase_.keyed = patdata::KeyedTicket{state.meeting.keibajou_code, race, win ? 1 : 2,
                                          run[run_index::kChosenHorse], stake / 100};
+  purchase_race_ = RaceAtHand();
+  purchase_.run = sequencer_.run_number();
   purchase_.before = *before;
+  purchase_.first_before = *before;
   purchase_.ended_at_ms.reset();
   if (!PressVote(vote_window)) return StepResult::NotYet();
+  purchase_.voted = true;
   pat_.Took(vote_window);
   return StepResult::Done();
 }
@@ -358,6 +434,9 @@ StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
   if (!purchase_.ended_at_ms) purchase_.ended_at_ms = now_ms;
   const std::optional<LogMark> log = ReadLogMark();
   if (!log) return StepResult::NotYet();  // being written: read again, never vote again
+  if (const std::optional<std::string> earlier = AcceptedEarlier(*log)) {
+    return CheckAcceptedTicket(*earlier);
+  }
   switch (JudgeVote(purchase_.before, *log)) {
     case VoteEvidence::kAccepted:
       return CheckAcceptedTicket(log->latest_name);
@@ -381,13 +460,15 @@ StepResult PurchasePhase::CheckAcceptedTicket(const std::string& name) {
                            "確認してください。自動実行を終了しました。");
     return StepResult::EndRun();
   }
+  // PAT accepted a ticket on this race, whatever it holds and whether or not its file
+  // can be read yet: the race is never voted on again.
+  bought_.insert(RaceAtHand());
+  purchase_.proved = true;
   const auto bytes =
       patdata::ReadFileStart(files, *path, patdata::kTicketFileBlock, "馬券ファイル");
   if (!bytes) return StepResult::NotYet();
   const patdata::TicketRead ticket = patdata::ReadTicketFile(*bytes);
   if (ticket.problem == patdata::TicketProblem::kShort) return StepResult::NotYet();
-  // PAT accepted a ticket on this race, whatever it holds.
-  bought_.insert(RaceAtHand());
   std::string difference =
       ticket.record ? patdata::TicketDifference(*ticket.record, purchase_.keyed) : ticket.reason;
   if (!difference.empty()) {
@@ -396,7 +477,9 @@ StepResult PurchasePhase::CheckAcceptedTicket(const std::string& name) {
                            "）。PATの投票内容を確認してください。自動実行を終了しました。");
     return StepResult::EndRun();
   }
-  if (patdata::BakenView(files, context_.main, context_.state) != 1) return StepResult::NotYet();
+  if (patdata::BakenViewOf(files, context_.main, context_.state, name) != 1) {
+    return StepResult::NotYet();
+  }
   return StepResult::Done();
 }
 
@@ -409,6 +492,7 @@ StepResult PurchasePhase::VoteAgain(const LogMark& log_now) {
       context_.state.run[run_index::kInvestedTotal] -= context_.state.run[run_index::kStakeNow];
       purchase_.stake_counted = false;
     }
+    purchase_.voted = false;
     sequencer_.ShowMessage(kVoteNotProved);
     return StepResult::EndRun();
   }
@@ -425,6 +509,11 @@ StepResult PurchasePhase::VoteAgain(const LogMark& log_now) {
 
 StepResult PurchasePhase::Mtrix_TouhyouDataResCheck() {
   const WindowHandle box = pat_.Take(pat_class::kAny, pat_caption::kMessageBox, 1000);
+  // A ticket proved by an earlier log entry had its box answered while the vote sent
+  // again was communicating: its vote result is up already.
+  if (box == kNoWindow && pat_.Find(pat_class::kForm, pat_caption::kVoteResult) != kNoWindow) {
+    return StepResult::Done();
+  }
   const WindowHandle ok = pat_.Child(box, pat_class::kBoxButton, "OK");
   if (ok == kNoWindow) return StepResult::NotYet();
   pat_.SendFocus(ok);

@@ -34,7 +34,11 @@ class PurchasePhase : public Phase {
   // Steps 20-26.
   std::vector<Step> Steps() override;
 
-  StepResult Mtrix_MainMenuTouhyou();      // 20: open the vote window
+  StepResult Mtrix_MainMenuTouhyou();  // 20: open the vote window
+
+  // The stake InvestedTotal holds for a ticket whose vote is neither proved nor given up
+  // (its run stopped meanwhile): the next purchase settles it by the log. 0 when none.
+  std::int32_t UnsettledStake() const;
   StepResult Mtrix_TouhyouGet();           // 21: key the ticket, press "投  票"
   StepResult Mtrix_TouhyouDataReGet();     // 22: re-enter the amount, "通常投票"
   StepResult Mtrix_TouhyouDataGet();       // 23: answer the communication
@@ -47,7 +51,11 @@ class PurchasePhase : public Phase {
   struct Purchase {
     patdata::KeyedTicket keyed;
     LogMark before;              // the ticket log as it stood when "投  票" was pressed
+    LogMark first_before;        // ... when it was pressed first for this ticket
     bool stake_counted = false;  // InvestedTotal holds this ticket's stake
+    bool voted = false;          // "投  票" was pressed for it
+    bool proved = false;         // an accepted entry of the log holds it
+    int run = 0;                 // the run that keyed it
     std::optional<std::int64_t> ended_at_ms;  // when its communication was first seen gone
   };
 
@@ -56,6 +64,18 @@ class PurchasePhase : public Phase {
   std::optional<StepResult> RefuseBeforeKeying();
   // The ticket log now; nullopt while it cannot be read (missing counts as empty).
   std::optional<LogMark> ReadLogMark();
+  // The name of an accepted entry the log gained since this ticket's first vote, before
+  // its latest entry: a vote that went through while its entry was not yet written,
+  // followed by refusals of the votes sent again.
+  std::optional<std::string> AcceptedEarlier(const LogMark& now);
+  // The ticket file an accepted entry `name` names holds the ticket keyed (nullopt: the
+  // file cannot be read yet).
+  std::optional<bool> HoldsKeyedTicket(const std::string& name);
+  // The ticket of a run that ended before its vote was proved or refused (stopped,
+  // timed out): the log decides now whether PAT sold it. Sold: its stake stays counted
+  // and its race is never bought again. Not sold: its stake comes off. A log that
+  // cannot tell keeps it counted and its race bought: a ticket is never bought twice.
+  void SettleUnprovedTicket();
   // Presses "投  票" of the vote window: posted focus, 100 ms, sent click.
   bool PressVote(WindowHandle vote_window);
   // A refused or unproved vote: again from step 22, or the end of the run at the fourth.
@@ -76,6 +96,7 @@ class PurchasePhase : public Phase {
   // Races PAT has accepted a ticket on, for as long as the program runs: a race is never
   // bought twice, whatever brings the run back to it (a run started again, say).
   std::set<RaceKey> bought_;
+  RaceKey purchase_race_{};  // the race of purchase_, fixed when it was keyed
 };
 
 }  // namespace velmora::sequencer

@@ -71,10 +71,12 @@ class PurchasePhaseTest : public PhaseTest {
 
   // PAT's ticket log with `count` entries, the latest `latest` with `status`, and (for an
   // accepted one) its ticket file holding `ticket`.
-  void WriteLog(int count, const std::string& latest, const std::string& status) {
+  // Entries 1..count-1 carry `earlier_status`.
+  void WriteLog(int count, const std::string& latest, const std::string& status,
+                const std::string& earlier_status = "0000") {
     std::vector<standin::TicketLogEntry> entries;
     for (int k = 1; k < count; ++k) {
-      entries.push_back({standin::TicketFileName(k), "0000", ""});
+      entries.push_back({standin::TicketFileName(k), earlier_status, ""});
     }
     entries.push_back({latest, status, ""});
     Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(entries));
@@ -401,7 +403,8 @@ TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
   Vote();
   for (int failure = 1; failure <= 4; ++failure) {
     SCOPED_TRACE(failure);
-    WriteLog(failure, standin::TicketFileName(failure), "0051");
+    // The entries before it are this ticket's earlier refusals.
+    WriteLog(failure, standin::TicketFileName(failure), "0051", "0051");
     sequencer.LastPatWindow = kNoWindow;
     const StepResult result = phase.Mtrix_TouhyouDataCheck();
     EXPECT_EQ(Run(run_index::kRetryCount), failure);

@@ -137,6 +137,35 @@ TEST_F(RaceCardPhaseTest, MessageBoxesAreAnsweredWhileTheCommunicationRuns) {
   EXPECT_EQ(phase.Mtrix_PadocDataCheck(), StepResult::NotYet());
 }
 
+TEST_F(RaceCardPhaseTest, EveryBoxIsAnsweredForAsLongAsTheConfirmedCommunicationRuns) {
+  const WindowHandle communication = Form("通信");
+  Make(communication, "ThunderRT6CommandButton", "ＯＫ");
+  ASSERT_EQ(phase.Mtrix_PadocDataGet(), StepResult::Done());
+  // Two boxes answered in one tick, then a third, and one more after the 1000 ms wait:
+  // each is answered at a later tick, though LastPatWindow is a box by then.
+  MakeBox("ﾒｯｾｰｼﾞ");
+  MakeBox("ﾒｯｾｰｼﾞ");
+  EXPECT_EQ(phase.Mtrix_PadocDataCheck(), StepResult::NotYet());
+  for (int late = 1; late <= 2; ++late) {
+    SCOPED_TRACE(late);
+    const auto [box, ok] = MakeBox("ﾒｯｾｰｼﾞ");
+    const std::int64_t start = Mark();
+    EXPECT_EQ(phase.Mtrix_PadocDataCheck(), StepResult::NotYet());
+    EXPECT_EQ(Since(start, {{communication, "communication"}, {box, "box"}, {ok, "ok"}}),
+              Expected()
+                  .Then("move communication to -600,-600")
+                  .Then("move box to -600,-600")
+                  .Wait(1000)
+                  .Then("foreground box")
+                  .Then("post ok focus")
+                  .Wait(100)
+                  .Then("post ok click")
+                  .lines());
+    EXPECT_EQ(sequencer.LastPatWindow, box);
+    w.world.DestroyWindow(box);
+  }
+}
+
 TEST_F(RaceCardPhaseTest, ReadableCardsEndThePhaseWithTheirPostTimes) {
   WriteRaceFiles(kDay, /*with_odds=*/false);
   state.meeting.race_count = 0;

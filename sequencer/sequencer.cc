@@ -168,6 +168,7 @@ void Sequencer::Abandon() {
 
 void Sequencer::Mtrix_TimerTimer() {
   ui::Timer& timer = MtrixTimer();
+  if (in_tick_) ++nested_ticks_;
   timer.Disarm();
   TickScope tick(in_tick_, stop_requested_);
 

@@ -98,6 +98,9 @@ class Sequencer {
   bool Running() const;
   // Counts the runs started since the program started (0 before the first).
   int run_number() const { return run_number_; }
+  // Ticks that began while another tick was still running (none, if the timer's disarm
+  // during a tick holds).
+  int nested_ticks() const { return nested_ticks_; }
 
   // The current step (99: stopped) and the ticks left before it times out.
   std::int32_t MtrixState() const { return state_; }
@@ -141,6 +144,7 @@ class Sequencer {
   std::int32_t state_ = kStopped;
   std::int32_t ticks_ = 0;
   int run_number_ = 0;
+  int nested_ticks_ = 0;
   platform::WindowHandle main_window_ = platform::kNoWindow;
   std::function<void()> baken_hide_;
   std::function<void()> kekka_hide_;

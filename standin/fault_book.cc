@@ -77,4 +77,18 @@ std::optional<std::string> FaultBook::TakeTicketRejection(int race) {
   return entry->fault.status;
 }
 
+bool FaultBook::TakeCommunicationError(std::string_view phase) {
+  Entry* entry = Next(FaultKind::kCommunicationError, 0, phase, std::nullopt);
+  if (!entry) return false;
+  --entry->left;
+  return true;
+}
+
+bool FaultBook::TakePatCloses(std::string_view phase) {
+  Entry* entry = Next(FaultKind::kPatCloses, 0, phase, std::nullopt);
+  if (!entry) return false;
+  --entry->left;
+  return true;
+}
+
 }  // namespace velmora::standin

@@ -37,6 +37,10 @@ class FaultBook {
   int ExtraWindowDelayMs() const;
   // The status with which the next ticket on `race` is refused, if a fault says so.
   std::optional<std::string> TakeTicketRejection(int race);
+  // An error box in place of what a communication of `phase` would bring.
+  bool TakeCommunicationError(std::string_view phase);
+  // PAT closing while a communication of `phase` runs.
+  bool TakePatCloses(std::string_view phase);
 
  private:
   struct Entry {

@@ -23,6 +23,8 @@ constexpr std::pair<FaultKind, std::string_view> kFaultNames[] = {
     {FaultKind::kExtraMessageBoxes, "extra-message-boxes"},
     {FaultKind::kSlowWindows, "slow-windows"},
     {FaultKind::kRejectTicket, "reject-ticket"},
+    {FaultKind::kCommunicationError, "communication-error"},
+    {FaultKind::kPatCloses, "pat-closes"},
 };
 
 constexpr std::pair<PatFileKind, std::string_view> kFileKindNames[] = {

@@ -73,6 +73,9 @@ enum class FaultKind {
   kExtraMessageBoxes,  // `count` extra "ﾒｯｾｰｼﾞ" boxes during a communication of `phase`
   kSlowWindows,        // every window appears `delay_ms` later than usual
   kRejectTicket,       // the next `count` tickets on `race` are rejected with `status`
+  kCommunicationError,  // a communication of `phase` ends in an "ｴﾗｰﾒｯｾｰｼﾞ" box, bringing
+                        // nothing (`count` times)
+  kPatCloses,  // PAT closes every window halfway through a communication of `phase`
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };

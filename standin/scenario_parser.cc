@@ -701,7 +701,8 @@ class Parser {
     if (!kind) {
       return Fail("unknown fault " + Quote(args.positional()[0]) +
                   " (login-error, meeting-fetch-error, missing-file, short-file, "
-                  "extra-message-boxes, slow-windows, reject-ticket)");
+                  "extra-message-boxes, slow-windows, reject-ticket, communication-error, "
+                  "pat-closes)");
     }
     Fault fault;
     fault.kind = *kind;

@@ -1,0 +1,177 @@
+#include "campaign/fault_draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace velmora::campaign {
+namespace {
+
+// splitmix64: the same numbers from the same seed with every compiler and library.
+class Draw {
+ public:
+  explicit Draw(std::uint64_t seed) : state_(seed ^ 0x5EEDF417C0FFEEULL) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  // In [low, high].
+  int Between(int low, int high) {
+    return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+  }
+  template <typename T, std::size_t N>
+  const T& OneOf(const std::array<T, N>& items) {
+    return items[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+constexpr std::array<std::string_view, 5> kPhases = {"meeting", "cards", "odds", "vote", "result"};
+constexpr std::array<standin::PatFileKind, 6> kFiles = {
+    standin::PatFileKind::kMeeting,   standin::PatFileKind::kRaceCard,
+    standin::PatFileKind::kOdds,      standin::PatFileKind::kResult,
+    standin::PatFileKind::kTicketLog, standin::PatFileKind::kTicket};
+
+enum class Pick {
+  kLoginError,
+  kMeetingFetchError,
+  kMissingFile,
+  kShortFile,
+  kLateTicketLog,
+  kExtraMessageBoxes,
+  kSlowWindows,
+  kRejectTicket,
+  kCommunicationError,
+  kPatCloses,
+  kStopDuringWait,
+  kClockJump,
+};
+constexpr int kPicks = 12;
+
+// The day's last post time (seconds of the day; the day's times are absolute).
+int LastPost(const standin::Scenario& day) {
+  int last = 10 * 3600;
+  for (const standin::Meeting& meeting : day.meetings) {
+    for (const standin::Race& race : meeting.races) last = std::max(last, race.post_time.seconds);
+  }
+  return last;
+}
+
+}  // namespace
+
+DrawnFaults DrawFaults(std::uint64_t seed, const standin::Scenario& day) {
+  Draw draw(seed);
+  DrawnFaults drawn;
+  if (draw.Between(0, 4) == 0) return drawn;
+  const int last_post = LastPost(day);
+  const int count = draw.Between(1, 3);
+  for (int i = 0; i < count; ++i) {
+    standin::Fault fault;
+    const int race = draw.Between(0, 3) == 0 ? 0 : draw.Between(1, 12);
+    switch (static_cast<Pick>(draw.Between(0, kPicks - 1))) {
+      case Pick::kLoginError:
+        fault.kind = standin::FaultKind::kLoginError;
+        fault.count = draw.Between(1, 2);
+        break;
+      case Pick::kMeetingFetchError:
+        fault.kind = standin::FaultKind::kMeetingFetchError;
+        fault.count = draw.Between(1, 2);
+        break;
+      case Pick::kMissingFile:
+      case Pick::kShortFile:
+        fault.kind =
+            draw.Between(0, 1) ? standin::FaultKind::kMissingFile : standin::FaultKind::kShortFile;
+        fault.file = draw.OneOf(kFiles);
+        fault.race = fault.file == standin::PatFileKind::kMeeting ? 0 : race;
+        fault.count = draw.Between(1, 3);
+        fault.delay_ms = draw.Between(0, 1) ? draw.Between(1, 30) * 1000 : 0;
+        break;
+      case Pick::kLateTicketLog:
+        // The log of a vote that went through comes late: the run must wait, never vote again.
+        fault.kind =
+            draw.Between(0, 1) ? standin::FaultKind::kMissingFile : standin::FaultKind::kShortFile;
+        fault.file = standin::PatFileKind::kTicketLog;
+        fault.race = race;
+        fault.delay_ms = draw.Between(2, 40) * 1000;
+        break;
+      case Pick::kExtraMessageBoxes:
+        fault.kind = standin::FaultKind::kExtraMessageBoxes;
+        fault.phase = std::string(draw.OneOf(kPhases));
+        fault.count = draw.Between(1, 4);
+        break;
+      case Pick::kSlowWindows:
+        fault.kind = standin::FaultKind::kSlowWindows;
+        fault.delay_ms = draw.Between(1, 20) * 100;
+        break;
+      case Pick::kRejectTicket:
+        fault.kind = standin::FaultKind::kRejectTicket;
+        fault.race = race;
+        fault.count = draw.Between(1, 3);
+        fault.status = draw.Between(0, 1) ? "0001" : "0102";
+        break;
+      case Pick::kCommunicationError:
+        fault.kind = standin::FaultKind::kCommunicationError;
+        fault.phase = std::string(draw.OneOf(kPhases));
+        fault.count = draw.Between(1, 2);
+        break;
+      case Pick::kPatCloses:
+        fault.kind = standin::FaultKind::kPatCloses;
+        fault.phase = std::string(draw.OneOf(kPhases));
+        break;
+      case Pick::kStopDuringWait:
+      case Pick::kClockJump: {
+        DesktopFault desktop;
+        desktop.kind =
+            draw.Between(0, 1) ? DesktopFaultKind::kStopDuringWait : DesktopFaultKind::kClockJump;
+        // From the morning's log-in to the last result.
+        desktop.at_seconds = draw.Between(9 * 3600 + 35 * 60, last_post + 20 * 60);
+        drawn.desktop.push_back(desktop);
+        continue;
+      }
+    }
+    drawn.pat.push_back(std::move(fault));
+  }
+  return drawn;
+}
+
+std::string_view DesktopFaultName(DesktopFaultKind kind) {
+  switch (kind) {
+    case DesktopFaultKind::kStopDuringWait:
+      return "stop-during-wait";
+    case DesktopFaultKind::kClockJump:
+      return "clock-jump";
+  }
+  return "";
+}
+
+std::string FaultLabel(const standin::Fault& fault) {
+  std::string label(standin::FaultKindName(fault.kind));
+  switch (fault.kind) {
+    case standin::FaultKind::kMissingFile:
+    case standin::FaultKind::kShortFile:
+      label += ":" + std::string(standin::FileKindName(fault.file));
+      if (fault.delay_ms > 0) label += ":late";
+      break;
+    case standin::FaultKind::kExtraMessageBoxes:
+    case standin::FaultKind::kCommunicationError:
+    case standin::FaultKind::kPatCloses:
+      label += ":" + fault.phase;
+      break;
+    default:
+      break;
+  }
+  return label;
+}
+
+std::string DesktopFaultText(const DesktopFault& fault) {
+  char at[16];
+  std::snprintf(at, sizeof at, "%02d:%02d:%02d", fault.at_seconds / 3600,
+                fault.at_seconds / 60 % 60, fault.at_seconds % 60);
+  return std::string(DesktopFaultName(fault.kind)) + "@" + at;
+}
+
+}  // namespace velmora::campaign

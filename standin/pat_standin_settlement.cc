@@ -1,0 +1,142 @@
+// The stand-in's ticket log, its ledger, and the settlement of the tickets it sold.
+#include <algorithm>
+#include <filesystem>
+
+#include "standin/pat_standin.h"
+#include "standin/race_day.h"
+
+namespace velmora::standin {
+namespace {
+
+constexpr int kSettlementCheckMs = 1000;
+
+}  // namespace
+
+// --- files, ledger and settlement
+
+void PatStandIn::WriteTicketLog(int race) {
+  files_.Write(PatFileKind::kTicketLog, race, std::string(kTicketLogFileName),
+               TicketLogBytes(log_));
+}
+
+void PatStandIn::RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_yen,
+                              const std::string& status) {
+  LedgerEntry entry;
+  entry.kind = kind;
+  entry.time = host_.Now();
+  entry.time.millisecond = 0;
+  entry.course_code = ticket.course_code;
+  entry.race = ticket.race;
+  entry.bet_type = ticket.bet_type;
+  entry.horse = ticket.horse;
+  entry.units = ticket.units;
+  entry.amount_yen = amount_yen;
+  entry.status = status;
+  entry.balance_after_yen = balance_yen_;
+  std::string error;
+  if (!AppendLedgerEntry(host_.PathOf(kLedgerFileName), entry, error)) ledger_error_ = error;
+}
+
+void PatStandIn::RestoreFromLedger() {
+  std::filesystem::path path = host_.PathOf(kLedgerFileName);
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return;
+  LedgerReadResult read = ReadLedgerFile(path);
+  if (!read.ok()) {
+    ledger_error_ = read.error;
+    return;
+  }
+  if (read.entries.empty()) return;
+  balance_yen_ = read.entries.back().balance_after_yen;
+  // Payouts already made; each settles one ticket.
+  std::vector<LedgerEntry> paid;
+  for (const LedgerEntry& entry : read.entries) {
+    if (entry.kind == LedgerKind::kPayout) paid.push_back(entry);
+  }
+  for (const LedgerEntry& entry : read.entries) {
+    if (entry.kind != LedgerKind::kTicket) continue;
+    ++ticket_serial_;
+    if (entry.status != kStatusAccepted) continue;
+    auto payout = std::find_if(paid.begin(), paid.end(), [&entry](const LedgerEntry& line) {
+      return line.course_code == entry.course_code && line.race == entry.race &&
+             line.bet_type == entry.bet_type && line.horse == entry.horse;
+    });
+    if (payout != paid.end()) {
+      paid.erase(payout);
+      continue;
+    }
+    // Not paid out yet, also when its race was confirmed while the stand-in was closed:
+    // this run settles it (a losing ticket settles without a line).
+    for (std::size_t m = 0; m < scenario_.meetings.size(); ++m) {
+      const Meeting& meeting = scenario_.meetings[m];
+      const Race* race = FindRace(meeting, entry.race);
+      if (meeting.course_code != entry.course_code || !race) continue;
+      SoldTicket sold;
+      sold.ticket.course_code = entry.course_code;
+      sold.ticket.race = entry.race;
+      sold.ticket.bet_type = entry.bet_type;
+      sold.ticket.horse = entry.horse;
+      sold.ticket.units = entry.units;
+      sold.meeting_index = static_cast<int>(m);
+      sold.amount_yen = entry.amount_yen;
+      sold_.push_back(sold);
+    }
+  }
+  if (!sold_.empty()) ScheduleSettlement();
+}
+
+void PatStandIn::TakeUpTicketLog() {
+  std::optional<std::string> bytes = host_.ReadFile(kTicketLogFileName);
+  if (!bytes) return;
+  std::optional<std::vector<TicketLogEntry>> entries = ReadTicketLog(*bytes);
+  if (!entries) return;
+  for (const TicketLogEntry& entry : *entries) {
+    ticket_serial_ = std::max(ticket_serial_, TicketSerialOf(entry.ticket_file).value_or(0));
+  }
+  log_.insert(log_.begin(), entries->begin(), entries->end());
+}
+
+std::string PatStandIn::NextTicketName() {
+  // Serials wrap after Tk999999; a name the log still shows is skipped.
+  for (;;) {
+    std::string name = TicketFileName(++ticket_serial_);
+    bool taken = std::any_of(log_.begin(), log_.end(), [&name](const TicketLogEntry& entry) {
+      return entry.ticket_file == name;
+    });
+    if (!taken) return name;
+  }
+}
+
+void PatStandIn::ScheduleSettlement() {
+  if (settlement_scheduled_) return;
+  settlement_scheduled_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  host_.After(kSettlementCheckMs, [this, alive] {
+    if (!alive.lock()) return;
+    settlement_scheduled_ = false;
+    Settle();
+  });
+}
+
+void PatStandIn::Settle() {
+  int now = NowSeconds();
+  bool waiting = false;
+  for (SoldTicket& sold : sold_) {
+    if (sold.settled) continue;
+    const Meeting& meeting = scenario_.meetings[static_cast<std::size_t>(sold.meeting_index)];
+    const Race* race = FindRace(meeting, sold.ticket.race);
+    if (!race || !ResultConfirmed(*race, now)) {
+      waiting = waiting || (race && !race->finish_order.empty());
+      continue;
+    }
+    sold.settled = true;
+    sold.payout_yen = Payout(*race, sold.ticket.bet_type, sold.ticket.horse, sold.ticket.units);
+    if (sold.payout_yen > 0) {
+      balance_yen_ += sold.payout_yen;
+      RecordLedger(LedgerKind::kPayout, sold.ticket, sold.payout_yen, "");
+    }
+  }
+  if (waiting) ScheduleSettlement();
+}
+
+}  // namespace velmora::standin
