@@ -58,6 +58,7 @@ void MainForm::Wire() {
     void (MainForm::*handler)();
   } menu[] = {
       {controls::kMenuN6, &MainForm::N6Click},
+      {controls::kReportView, &MainForm::ReportViewClick},
       {controls::kMenuExit1, &MainForm::Exit1Click},
       {controls::kMenuN5, &MainForm::N5Click},
       {controls::kMenuN4, &MainForm::N4Click},
@@ -69,6 +70,7 @@ void MainForm::Wire() {
       {controls::kVerView, &MainForm::VerViewClick},
   };
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
+  sequencer_.SetRunEndListener([this] { WriteDayReport(); });
   WireSettingsPanels();
 }
 

@@ -66,6 +66,12 @@ class MainForm {
   void N1Click();
   void N3Click();
   void VerViewClick();
+  // Opens the latest day's report in the user's browser (through the shell).
+  void ReportViewClick();
+
+  // Writes the report of the run that just ended beside the settings file; a report that
+  // cannot be written is said in a message box, and the program carries on.
+  void WriteDayReport();
 
   // The PAT directory panel: "ディレクトリ" lists the program's directory and its
   // subdirectories; a click on the tree takes a node as PAT's directory at once;
