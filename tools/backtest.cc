@@ -4,11 +4,14 @@
 //
 //   backtest --settings Velmora.set [--seeds 1-20] [--bankroll YEN] [--svg chart.svg] DAY...
 //
-// DAY is a scenario file (docs/scenario-format.md); --seeds adds generated days. Only the
+// DAY is a scenario file (docs/scenario-format.md) or a folder of PAT files recorded from
+// a real installation, which the stand-in serves verbatim (docs/pat98-standin.md);
+// --seeds adds generated days. Only the
 // bet settings of the settings file are used: the account and PAT's directory are the
 // stand-in's. The report goes to stdout; a progress bar to stderr when it is a terminal.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -19,6 +22,7 @@
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
 #include "tools/backtest_run.h"
+#include "tools/recorded_day.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -76,6 +80,13 @@ int main(int argc, char** argv) {
         days.push_back(GeneratedDay(seed));
     } else if (arg.starts_with("--")) {
       return Usage();
+    } else if (std::filesystem::is_directory(arg)) {
+      const velmora::tools::RecordedDay recorded = velmora::tools::ReadRecordedDay(arg);
+      if (!recorded.scenario) {
+        std::cerr << recorded.error << "\n";
+        return 2;
+      }
+      days.push_back({arg, *recorded.scenario});
     } else {
       const velmora::standin::ScenarioParseResult parsed = velmora::standin::LoadScenarioFile(arg);
       if (!parsed.ok()) {
