@@ -18,4 +18,15 @@ bool FileSystem::WriteWholeFile(std::string_view path, std::string_view bytes, s
   return true;
 }
 
+bool FileSystem::CreateDirectories(std::string_view path, std::string& error) {
+  std::error_code failure;
+  std::filesystem::create_directories(
+      std::filesystem::path(std::u8string(path.begin(), path.end())), failure);
+  if (failure) {
+    error = "フォルダを作れません: " + std::string(path);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace velmora::platform

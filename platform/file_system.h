@@ -47,6 +47,9 @@ class FileSystem {
   // reason in `error`, when it cannot be written. The default writes through the host's
   // file system (UTF-8 path).
   virtual bool WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error);
+  // Makes the directory at `path` and any missing above it. False, with the reason in
+  // `error`, when it cannot be made. The default uses the host's file system.
+  virtual bool CreateDirectories(std::string_view path, std::string& error);
 };
 
 }  // namespace velmora::platform

@@ -286,6 +286,16 @@ bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes
   return true;
 }
 
+bool SimFileSystem::CreateDirectories(std::string_view path, std::string& error) {
+  std::error_code failure;
+  fs::create_directories(HostPath(path), failure);
+  if (failure || IsUnwritable(path)) {
+    error = "アクセスが拒否されました。";
+    return false;
+  }
+  return true;
+}
+
 void SimFileSystem::SetAttributes(std::string_view windows_path, std::uint32_t attributes) {
   attributes_[PathKey(windows_path)] = attributes & ~kAttributeDirectory;
 }
