@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/rehearsal.h"
 #include "app/settings_file.h"
 #include "resources/main_form_controls.h"
 #include "resources/main_form_design.h"
@@ -14,9 +15,10 @@ constexpr int kSplashMs = 3000;
 MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
     : platform_(platform),
       host_(host),
+      rehearsal_(IsRehearsal(platform.environment)),
       form_(resources::MainFormDesign()),
       time_panel_(form_[controls::kTimePanel]),
-      context_{platform, form_, state_, std::string(kApplicationTitle)},
+      context_{platform, form_, state_, ApplicationTitle(platform.environment)},
       sequencer_(context_) {
   host_.Realize(form_, true);
   sequencer_.SetMainWindow(host_.Handle(form_));
@@ -58,6 +60,8 @@ void MainForm::Wire() {
     void (MainForm::*handler)();
   } menu[] = {
       {controls::kMenuN6, &MainForm::N6Click},
+      {controls::kReportView, &MainForm::ReportViewClick},
+      {controls::kRehearsal, &MainForm::RehearsalClick},
       {controls::kMenuExit1, &MainForm::Exit1Click},
       {controls::kMenuN5, &MainForm::N5Click},
       {controls::kMenuN4, &MainForm::N4Click},
@@ -69,6 +73,9 @@ void MainForm::Wire() {
       {controls::kVerView, &MainForm::VerViewClick},
   };
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
+  // A rehearsal does not start another.
+  form_.Menu(controls::kRehearsal).SetEnabled(!rehearsal_);
+  sequencer_.SetRunEndListener([this] { WriteDayReport(); });
   WireSettingsPanels();
 }
 
@@ -84,7 +91,7 @@ void MainForm::FormCreate(ui::Form& title_form) {
 
 void MainForm::FormShow() {
   DateTimerTimer();
-  form_.SetCaption(kMainCaption);
+  form_.SetCaption(std::string(kMainCaption) + (rehearsal_ ? std::string(kRehearsalMark) : ""));
   LoadSettingsFile();
   state::RunTable& run = state_.run;
   run[state::run_index::kChaseStep] = 0;
@@ -106,7 +113,14 @@ void MainForm::LoadSettingsFile() {
   form_[SpeedButtonForInterval(interval)].SetChecked(true);
 }
 
+std::string ApplicationTitle(platform::Environment& environment) {
+  return std::string(kApplicationTitle) +
+         (IsRehearsal(environment) ? std::string(kRehearsalMark) : "");
+}
+
 std::string MainForm::SettingsFilePath() {
+  // A rehearsal has its own settings, in its own folder.
+  if (rehearsal_) return RehearsalPlaceOf(platform_.files.ProgramPath()).settings_file;
   return app::SettingsFilePath(platform_.files.ProgramPath());
 }
 

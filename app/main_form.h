@@ -21,6 +21,8 @@ namespace velmora::app {
 inline constexpr std::string_view kApplicationTitle = "Velmora";
 // The main window's caption once shown.
 inline constexpr std::string_view kMainCaption = "Velmora Ver1.0d";
+// The application title of this process: marked as a rehearsal when it is one.
+std::string ApplicationTitle(platform::Environment& environment);
 
 class MainForm {
  public:
@@ -66,6 +68,17 @@ class MainForm {
   void N1Click();
   void N3Click();
   void VerViewClick();
+  // Opens the latest day's report in the user's browser (through the shell).
+  void ReportViewClick();
+  // Starts a rehearsal: a second Velmora, in the "Rehearsal" folder beside the program,
+  // plays a day against the bundled stand-in with this program's bet settings.
+  void RehearsalClick();
+  // This program was started for a rehearsal.
+  bool rehearsal() const { return rehearsal_; }
+
+  // Writes the report of the run that just ended beside the settings file; a report that
+  // cannot be written is said in a message box, and the program carries on.
+  void WriteDayReport();
 
   // The PAT directory panel: "ディレクトリ" lists the program's directory and its
   // subdirectories; a click on the tree takes a node as PAT's directory at once;
@@ -128,6 +141,7 @@ class MainForm {
 
   platform::Platform& platform_;
   ui::FormHost& host_;
+  const bool rehearsal_;  // read from the environment at start-up
   ui::Form form_;
   ui::Control& time_panel_;                                 // written on every tick of the clock
   platform::LocalTime shown_time_{0, 0, 0, -1, -1, -1, 0};  // the time it shows

@@ -6,7 +6,7 @@
 namespace velmora::app {
 
 int VelmoraMain(platform::Platform& platform, ui::FormHost& host) {
-  host.SetApplicationTitle(kApplicationTitle);
+  host.SetApplicationTitle(ApplicationTitle(platform.environment));
   ui::Form title(resources::TitleFormDesign());
   host.Realize(title, false);
   MainForm main(platform, host);

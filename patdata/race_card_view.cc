@@ -1,5 +1,6 @@
 #include "patdata/race_card_view.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -101,6 +102,24 @@ void ShowMark(ui::Form& main, std::int32_t horse) {
   main[controls::kLabelMark].Show();
 }
 
+// The chosen horse's rank and odds as the odds file gave them, for the day's report.
+void NoteLook(const RaceCardRecord& card, const OddsInput& odds, const BetRule& rule,
+              const HorseChoice& choice, state::JournalEntry& look) {
+  look.kind = state::JournalEntry::Kind::kRaceLooked;
+  look.post_time = card.post_time;
+  look.buy_method = rule.buy_method;
+  look.horse = choice.horse;
+  look.reason = choice.reason;
+  if (choice.horse < 1 || choice.horse > kHorseRecords || !odds || !odds->record) return;
+  const OddsValue value =
+      ReadOddsText(odds->record->texts[static_cast<std::size_t>(choice.horse - 1)]);
+  if (value.kind == OddsKind::kNumber) look.odds_tenths = value.tenths;
+  const std::vector<std::int32_t> order =
+      PopularityOrder(*odds->record, StarterCount(card).value_or(kHorseRecords));
+  const auto at = std::find(order.begin(), order.end(), choice.horse);
+  if (at != order.end()) look.popularity_rank = static_cast<std::int32_t>(at - order.begin()) + 1;
+}
+
 BetRule RuleOf(const state::RunTable& run, int race) {
   BetRule rule;
   rule.buy_method = run[state::run_index::kBuyMethod];
@@ -112,8 +131,8 @@ BetRule RuleOf(const state::RunTable& run, int race) {
 
 }  // namespace
 
-std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main,
-                     const state::ProgramState& state) {
+std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main, const state::ProgramState& state,
+                     state::JournalEntry* look) {
   HideMark(main);
   const std::int32_t race = state.run[state::run_index::kBetRace];
   if (race < 1 || race > kRaces) {
@@ -131,6 +150,7 @@ std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main,
   const HorseChoice choice = ChooseHorse(*card.record, odds, RuleOf(state.run, race));
   if (!choice.reason.empty()) main[controls::kLabelGTime].SetCaption(choice.reason);
   if (choice.horse >= 1 && choice.horse <= kHorseRecords) ShowMark(main, choice.horse);
+  if (look) NoteLook(*card.record, odds, RuleOf(state.run, race), choice, *look);
   return choice.horse;
 }
 

@@ -24,7 +24,10 @@ inline constexpr std::string_view kStatusOddsRead = "オッズデータ取得完
 // and a race card or registration pointing past the eighteenth horse, give 0 with the
 // reason in the status line. Both files are read before the board changes.
 // A file that exists but cannot be opened throws std::runtime_error naming the file.
-std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main, const state::ProgramState& state);
+// `look`, when given, receives what the day's report says of the race: the rule, the
+// horse chosen with its rank and odds, or why none was.
+std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main, const state::ProgramState& state,
+                     state::JournalEntry* look = nullptr);
 
 // The number (0-12) of consecutive races from race 1 whose race cards hold 957 bytes;
 // fills state.post_time[1..] for them (a short card gives "0000" and ends the count).

@@ -77,8 +77,8 @@ ResultRead ReadResultFile(std::span<const std::uint8_t> bytes) {
     const std::optional<std::int32_t> value = ParseDecimalField(text);
     if (!value) {
       read.problem = ResultProblem::kNotANumber;
-      read.reason =
-          std::string(field.name) + "が数字ではない（\"" + platform::Cp932ToUtf8(text) + "\"）";
+      read.reason = std::string(field.name) + "（" + std::to_string(field.offset) +
+                    "バイト目）が数字ではない（\"" + platform::Cp932ToUtf8(text) + "\"）";
       return read;
     }
     result.*field.member = *value;

@@ -56,8 +56,8 @@ TicketRead ReadTicketFile(std::span<const std::uint8_t> bytes) {
     const std::optional<std::int32_t> value = ParseDecimalField(text);
     if (!value) {
       read.problem = TicketProblem::kNotANumber;
-      read.reason =
-          std::string(field.name) + "が数字ではない（\"" + platform::Cp932ToUtf8(text) + "\"）";
+      read.reason = std::string(field.name) + "（" + std::to_string(field.offset) +
+                    "バイト目）が数字ではない（\"" + platform::Cp932ToUtf8(text) + "\"）";
       return read;
     }
     ticket.*field.member = *value;

@@ -45,13 +45,15 @@ TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
   const std::optional<std::int32_t> count = ParseDecimalField(count_text);
   if (!count) {
     read.problem = TicketLogProblem::kCountNotANumber;
-    read.reason = "件数が数字ではない（\"" + platform::Cp932ToUtf8(count_text) + "\"）";
+    read.reason = "件数（" + std::to_string(kCountOffset) + "バイト目）が数字ではない（\"" +
+                  platform::Cp932ToUtf8(count_text) + "\"）";
     return read;
   }
   if (*count < 1 || *count > kTicketLogMaxEntries) {
     read.problem = TicketLogProblem::kCountOutOfRange;
-    read.reason = "件数が1から" + std::to_string(kTicketLogMaxEntries) + "の範囲外（" +
-                  std::to_string(*count) + "）";
+    read.reason = "件数（" + std::to_string(kCountOffset) + "バイト目）が1から" +
+                  std::to_string(kTicketLogMaxEntries) + "の範囲外（" + std::to_string(*count) +
+                  "）";
     return read;
   }
 

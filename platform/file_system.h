@@ -43,6 +43,13 @@ class FileSystem {
   virtual bool SetCurrentDirectory(std::string_view path) = 0;
   // The full path of the running program file.
   virtual std::string ProgramPath() = 0;
+  // Writes `bytes` as the whole file at `path`, replacing what was there. False, with the
+  // reason in `error`, when it cannot be written. The default writes through the host's
+  // file system (UTF-8 path).
+  virtual bool WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error);
+  // Makes the directory at `path` and any missing above it. False, with the reason in
+  // `error`, when it cannot be made. The default uses the host's file system.
+  virtual bool CreateDirectories(std::string_view path, std::string& error);
 };
 
 }  // namespace velmora::platform

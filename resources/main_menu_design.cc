@@ -16,7 +16,9 @@ ui::MenuItemDesign Item(const char* name, const char* caption,
 
 std::vector<ui::MenuItemDesign> MainMenuDesign() {
   return {
-      Item("Manu", "メニュー", {Item("N6", "初めてお使いになる方へ(必読)"), Item("Exit1", "終了")}),
+      Item("Manu", "メニュー",
+           {Item("N6", "初めてお使いになる方へ(必読)"), Item("ReportView", "本日のレポート"),
+            Item("Rehearsal", "リハーサル実行"), Item("Exit1", "終了")}),
       Item("N2", "サポート", {Item("N5", "最新データ更新"), Item("N4", "Brevik ﾎｰﾑﾍﾟｰｼﾞ")}),
       Item(
           "Option", "オプション",

@@ -141,9 +141,13 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   }
   state::ProgramState& state = context_.state;
   state::RunTable& run = state.run;
-  const std::int32_t horse = patdata::Syutuba(context_.platform.files, context_.main, state);
+  state::JournalEntry look;
+  const std::int32_t horse = patdata::Syutuba(context_.platform.files, context_.main, state, &look);
   run[run_index::kChosenHorse] = horse;
   if (horse != state::kHorseUnreadable) {
+    look.time = clock_.caption();
+    look.race = run[run_index::kBetRace];
+    state.journal.entries.push_back(std::move(look));
     if (horse != 0) return StepResult::GoTo(step::kMainMenuTouhyou);
     // Passed over: the race is not checked again within its minute.
     run[run_index::kNextRace] += 1;

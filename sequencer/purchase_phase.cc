@@ -480,7 +480,21 @@ StepResult PurchasePhase::CheckAcceptedTicket(const std::string& name) {
   if (patdata::BakenViewOf(files, context_.main, context_.state, name) != 1) {
     return StepResult::NotYet();
   }
+  NoteTicket(*ticket.record);
   return StepResult::Done();
+}
+
+void PurchasePhase::NoteTicket(const patdata::TicketRecord& ticket) {
+  state::ProgramState& state = context_.state;
+  state::JournalEntry entry;
+  entry.kind = state::JournalEntry::Kind::kTicket;
+  entry.time = context_.main[controls::kTimePanel].caption();
+  entry.race = ticket.race;
+  entry.horse = ticket.horse;
+  entry.bet_type = ticket.bet_type;
+  entry.stake_yen = ticket.units * 100;
+  entry.ladder_step = state.run[run_index::kChaseStep] + 1;
+  state.journal.entries.push_back(std::move(entry));
 }
 
 StepResult PurchasePhase::VoteAgain(const LogMark& log_now) {

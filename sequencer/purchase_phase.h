@@ -83,6 +83,8 @@ class PurchasePhase : public Phase {
   // The accepted entry `name` holds this ticket: shown, Done; or the run ends naming what
   // differs; or NotYet while its ticket file cannot be read.
   StepResult CheckAcceptedTicket(const std::string& name);
+  // Notes the accepted ticket, as PAT recorded it, in the day's journal.
+  void NoteTicket(const patdata::TicketRecord& ticket);
 
   // The race of the ticket at hand: racecourse, meeting, day and race number.
   using RaceKey = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>;

@@ -50,6 +50,23 @@ std::vector<Step> ResultPhase::Steps() {
   };
 }
 
+void ResultPhase::NoteResult(bool hit) {
+  state::ProgramState& state = context_.state;
+  const state::RunTable& run = state.run;
+  state::JournalEntry entry;
+  entry.kind = state::JournalEntry::Kind::kResult;
+  entry.time = clock_.caption();
+  entry.race = run[run_index::kResultRace];
+  entry.horse = run[run_index::kChosenHorse];
+  entry.hit = hit;
+  entry.return_yen = hit ? run[run_index::kReturnNow] : 0;
+  // After a hit the ladder starts again; after a miss it climbs (past the twelfth step
+  // the run ends and the next one starts from the first).
+  const std::int32_t next = hit ? 0 : run[run_index::kChaseStep] + 1;
+  entry.ladder_step_after = next >= kLadderSteps ? 1 : next + 1;
+  state.journal.entries.push_back(std::move(entry));
+}
+
 StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
   state::ProgramState& state = context_.state;
   context_.main[controls::kLabelGTime].SetCaption(kWaitingForResult);
@@ -121,11 +138,13 @@ StepResult ResultPhase::Mtrix_KakuteiDataCheck() {
   state::RunTable& run = state.run;
   const std::int32_t result = patdata::KekkaView(context_.platform.files, context_.main, state);
   if (result == 1) {
+    NoteResult(true);
     sequencer_.ShowMessage(HitMessage(run[run_index::kReturnNow], run[run_index::kInvestedTotal]));
     run[run_index::kChaseStep] = 0;
     return StepResult::Done();
   }
   if (result == 9) {
+    NoteResult(false);
     std::int32_t& ladder_step = run[run_index::kChaseStep];
     ++ladder_step;
     // Past the twelfth step there is no stake: the chase has run out. The run ends and

@@ -37,6 +37,9 @@ class ResultPhase : public Phase {
   StepResult Mtrix_KakuteiDataCheck();  // 33: read it, move the ladder
 
  private:
+  // Notes the result at hand in the day's journal, before the ladder moves.
+  void NoteResult(bool hit);
+
   Sequencer& sequencer_;
   Context& context_;
   ui::Control& clock_;  // read on every tick of the wait

@@ -89,6 +89,7 @@ void Sequencer::SetViewHiders(std::function<void()> baken_hide, std::function<vo
 ui::Timer& Sequencer::MtrixTimer() { return mtrix_timer_; }
 
 void Sequencer::ShowMessage(std::string_view text) {
+  context_.state.journal.last_message = text;
   context_.platform.message_boxes.Show(text, context_.application_title);
 }
 
@@ -119,6 +120,7 @@ void Sequencer::StartRun() {
     main.Menu(settings.menu_item).SetEnabled(false);
   }
   ++run_number_;
+  context_.state.journal.Restart(time_panel_.caption());
   LastPatWindow = platform::kNoWindow;
   state_ = step::kInputIDPW;
   ticks_ = kStartTicks;
@@ -157,9 +159,24 @@ void Sequencer::RestoreAfterRun(bool hide_meeting_panel) {
   ticks_ = 0;
 }
 
-void Sequencer::ButtonStop() { RestoreAfterRun(true); }
+void Sequencer::ButtonStop() {
+  RestoreAfterRun(true);
+  EndJournal(true);
+}
 
-void Sequencer::SequencerStop() { RestoreAfterRun(false); }
+void Sequencer::SequencerStop() {
+  RestoreAfterRun(false);
+  EndJournal(false);
+}
+
+void Sequencer::EndJournal(bool by_user) {
+  state::DayJournal& journal = context_.state.journal;
+  if (journal.ended) return;
+  journal.ended = true;
+  journal.stopped_by_user = by_user;
+  journal.ended_at = time_panel_.caption();
+  if (run_ended_) run_ended_();
+}
 
 void Sequencer::Abandon() {
   MtrixTimer().Disarm();

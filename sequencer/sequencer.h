@@ -68,6 +68,10 @@ class Sequencer {
   // Every declared step, by number.
   const std::map<std::int32_t, Step>& steps() const { return steps_; }
 
+  // Called once at the end of every run, after the buttons and menus are restored, with
+  // the run's journal complete (the day's report is written from it).
+  void SetRunEndListener(std::function<void()> run_ended) { run_ended_ = std::move(run_ended); }
+
   // The main window, owner of PAT's start.
   void SetMainWindow(platform::WindowHandle window) { main_window_ = window; }
   // How the stops hide the purchased-ticket view and the result board.
@@ -126,6 +130,8 @@ class Sequencer {
   // The stop at the end of a tick (time-out, a phase giving up, the day's end).
   void SequencerStop();
   void RestoreAfterRun(bool hide_meeting_panel);
+  // Closes the run's journal (with the message it ended on) and tells the listener.
+  void EndJournal(bool by_user);
   // Runs the current step's handler and takes the transition it reports.
   void Dispatch();
   // Takes `result` as reported by `step`'s handler. A Done or GoTo that the step did not
@@ -148,6 +154,7 @@ class Sequencer {
   platform::WindowHandle main_window_ = platform::kNoWindow;
   std::function<void()> baken_hide_;
   std::function<void()> kekka_hide_;
+  std::function<void()> run_ended_;
   bool in_tick_ = false;
   bool stop_requested_ = false;
 };

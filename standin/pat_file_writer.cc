@@ -1,13 +1,51 @@
 #include "standin/pat_file_writer.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <span>
 
 namespace velmora::standin {
 
-PatFileWriter::PatFileWriter(StandInHost& host, FaultBook& faults) : host_(host), faults_(faults) {}
+namespace {
 
-void PatFileWriter::Write(PatFileKind kind, int race, const std::string& name, const Bytes& bytes) {
+// What a recorded day holds; the tickets and their log are this run's own.
+bool IsRecordedKind(PatFileKind kind) {
+  return kind == PatFileKind::kMeeting || kind == PatFileKind::kRaceCard ||
+         kind == PatFileKind::kOdds || kind == PatFileKind::kResult;
+}
+
+std::string AsciiLower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+PatFileWriter::PatFileWriter(StandInHost& host, FaultBook& faults,
+                             std::filesystem::path recorded_folder)
+    : host_(host), faults_(faults), recorded_folder_(std::move(recorded_folder)) {}
+
+std::optional<Bytes> PatFileWriter::Recorded(const std::string& name) const {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(recorded_folder_, error)) {
+    if (AsciiLower(entry.path().filename().string()) != AsciiLower(name)) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return std::nullopt;
+}
+
+void PatFileWriter::Write(PatFileKind kind, int race, const std::string& name, const Bytes& made) {
+  std::optional<Bytes> recorded;
+  if (!recorded_folder_.empty() && IsRecordedKind(kind)) {
+    recorded = Recorded(name);
+    if (!recorded) return;  // the recorded day has no such file
+  }
+  const Bytes& bytes = recorded ? *recorded : made;
   late_.erase(name);
   FileFault fault = faults_.TakeFileFault(kind, race);
   switch (fault.fate) {

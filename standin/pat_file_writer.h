@@ -4,8 +4,10 @@
 // for a while (then the file is written whole after the fault's delay, on the host's
 // clock), and without touching a file that already holds the bytes a download brings.
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "standin/fault_book.h"
@@ -16,7 +18,10 @@ namespace velmora::standin {
 
 class PatFileWriter {
  public:
-  PatFileWriter(StandInHost& host, FaultBook& faults);
+  // With `recorded_folder` (a host path), the meeting, race-card, odds and result files
+  // are taken verbatim from that folder (names compared without regard to case) in place
+  // of the bytes given; one the folder lacks is not written at all.
+  PatFileWriter(StandInHost& host, FaultBook& faults, std::filesystem::path recorded_folder = {});
   PatFileWriter(const PatFileWriter&) = delete;
   PatFileWriter& operator=(const PatFileWriter&) = delete;
 
@@ -38,8 +43,12 @@ class PatFileWriter {
     int generation = 0;
   };
 
+  // The recorded file `name` of a kind the folder serves; nullopt when it has none.
+  std::optional<Bytes> Recorded(const std::string& name) const;
+
   StandInHost& host_;
   FaultBook& faults_;
+  std::filesystem::path recorded_folder_;
   // What was last written whole to each file, so that the same bytes again leave it as
   // it is.
   std::map<std::string, Bytes> written_;

@@ -10,7 +10,7 @@ PatStandIn::PatStandIn(Scenario scenario, StandInHost& host)
     : scenario_(std::move(scenario)),
       host_(host),
       faults_(scenario_.faults),
-      files_(host, faults_),
+      files_(host, faults_, scenario_.recorded_folder),
       balance_yen_(scenario_.account.balance_yen),
       alive_(std::make_shared<bool>(true)) {}
 

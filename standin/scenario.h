@@ -107,6 +107,10 @@ struct Scenario {
   Account account;
   std::vector<Meeting> meetings;  // up to six, in the order of the meeting files A-F
   std::vector<Fault> faults;
+  // A folder of PAT files recorded from a real installation (a host path): meeting,
+  // race-card, odds and result files are served from it verbatim in place of the ones
+  // made from the scenario, and one it lacks is not written. Empty: none.
+  std::string recorded_folder;
   int communication_ms = 3000;  // how long a communication (download, vote) lasts
   int window_delay_ms = 300;    // how long a new window takes to appear
   friend bool operator==(const Scenario&, const Scenario&) = default;

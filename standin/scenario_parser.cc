@@ -272,6 +272,8 @@ class Parser {
     bool ok = false;
     if (keyword == "title") {
       ok = Title(args);
+    } else if (keyword == "replay") {
+      ok = Replay(args);
     } else if (keyword == "date") {
       ok = Date(args);
     } else if (keyword == "account") {
@@ -374,6 +376,14 @@ class Parser {
   bool Title(Args& args) {
     if (!Positional(args, 1, 1, "title needs one text (quote it if it has blanks)")) return false;
     scenario_.title = args.positional()[0];
+    return true;
+  }
+
+  bool Replay(Args& args) {
+    if (!Positional(args, 1, 1, "replay needs one folder (quote it if it has blanks)")) {
+      return false;
+    }
+    scenario_.recorded_folder = args.positional()[0];
     return true;
   }
 

@@ -93,6 +93,7 @@ void WriteFault(const Fault& fault, std::string& out) {
 std::string FormatScenario(const Scenario& scenario) {
   std::string out = "# PAT stand-in scenario (format: docs/scenario-format.md)\n";
   if (!scenario.title.empty()) out += "title " + Word(scenario.title) + "\n";
+  if (!scenario.recorded_folder.empty()) out += "replay " + Word(scenario.recorded_folder) + "\n";
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", scenario.year, scenario.month, scenario.day);
   out += "date " + std::string(date) + "\n";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/day_journal.h"
 #include "state/run_table.h"
 
 namespace velmora::state {
@@ -43,6 +44,7 @@ struct ProgramState {
   std::array<KaisaiSlot, 3> kaisai_table;  // KaisaiTable
   std::int32_t bank_balance = 0;           // BankBalance, yen
   std::array<std::string, 13> post_time;   // PostTime[1..12] as HHMM text; [0] unused
+  DayJournal journal;                      // what the latest run did, for its report
 };
 
 }  // namespace velmora::state

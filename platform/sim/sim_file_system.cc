@@ -267,6 +267,35 @@ void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view by
   if (!out) throw std::runtime_error("cannot write " + ToUtf8(host.u8string()));
 }
 
+bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes,
+                                   std::string& error) {
+  const fs::path host = HostPath(path);
+  std::error_code status;
+  // As on Windows, a file is written only into a directory that is there.
+  if (IsUnwritable(path) || !fs::is_directory(host.parent_path(), status)) {
+    error = "アクセスが拒否されました。";
+    return false;
+  }
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) out.close();
+  if (!out) {
+    error = "ファイルに書き込めません。";
+    return false;
+  }
+  return true;
+}
+
+bool SimFileSystem::CreateDirectories(std::string_view path, std::string& error) {
+  std::error_code failure;
+  fs::create_directories(HostPath(path), failure);
+  if (failure || IsUnwritable(path)) {
+    error = "アクセスが拒否されました。";
+    return false;
+  }
+  return true;
+}
+
 void SimFileSystem::SetAttributes(std::string_view windows_path, std::uint32_t attributes) {
   attributes_[PathKey(windows_path)] = attributes & ~kAttributeDirectory;
 }

@@ -69,6 +69,8 @@ class SimFileSystem final : public FileSystem {
   std::optional<std::uint32_t> Attributes(std::string_view path) override;
   bool SetCurrentDirectory(std::string_view path) override;
   std::string ProgramPath() override { return program_path_; }
+  bool WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error) override;
+  bool CreateDirectories(std::string_view path, std::string& error) override;
 
   std::filesystem::path HostPath(std::string_view windows_path) const;
   // A key that is equal for every spelling of the same path.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/sim/sim_test_support.h"
 #include "standin/sim/sim_pat.h"
 
@@ -130,6 +132,27 @@ TEST(PatFileWriterTest, FilesStillLateAreWrittenWhenTheStandInCloses) {
   EXPECT_EQ(w.Read("Tk000001.jra"), "<missing>");
   w.files.FlushLate();
   EXPECT_EQ(w.Read("Tk000001.jra"), Text(ticket));
+}
+
+// A recorded day: PAT's own files of it come from the folder as they lie there (its
+// names in any case); one it lacks stays unwritten; the tickets and their log are the
+// run's own.
+TEST(PatFileWriterTest, ARecordedFolderIsServedVerbatim) {
+  platform::sim::ScratchDirectory folder;
+  {
+    std::ofstream recorded(folder.path() / "ZO-A61.JRA", std::ios::binary);
+    recorded << std::string(RecordSize(PatFileKind::kOdds), '7');
+  }
+  platform::sim::ScratchWorld machine;
+  SimPatHost host{machine.world, "C:\\Pat98"};
+  FaultBook faults{{}};
+  PatFileWriter files{host, faults, folder.path()};
+  files.Write(PatFileKind::kOdds, 1, "Zo-a61.jra", Record(PatFileKind::kOdds, '1'));
+  files.Write(PatFileKind::kResult, 1, "Ks-a2161.jra", Record(PatFileKind::kResult, '1'));
+  files.Write(PatFileKind::kTicket, 1, "Tk000001.jra", Record(PatFileKind::kTicket, '1'));
+  EXPECT_EQ(Look(host.ReadFile("Zo-a61.jra")), Text(RecordSize(PatFileKind::kOdds), '7'));
+  EXPECT_EQ(Look(host.ReadFile("Ks-a2161.jra")), "<missing>");
+  EXPECT_EQ(Look(host.ReadFile("Tk000001.jra")), Text(Record(PatFileKind::kTicket, '1')));
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+#include "app/day_report.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "patdata/course_codes.h"
+#include "state/run_table.h"
+
+namespace velmora::app {
+namespace {
+
+using Kind = state::JournalEntry::Kind;
+
+std::string Escaped(std::string_view text) {
+  std::string html;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        html += "&amp;";
+        break;
+      case '<':
+        html += "&lt;";
+        break;
+      case '>':
+        html += "&gt;";
+        break;
+      case '"':
+        html += "&quot;";
+        break;
+      default:
+        html += c;
+    }
+  }
+  return html;
+}
+
+// A CSV field: quoted when it holds a separator, a quote or a line end.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string Yen(std::int64_t yen) {
+  std::string digits = std::to_string(yen < 0 ? -yen : yen);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return (yen < 0 ? "-" : "") + digits + "円";
+}
+
+std::string OddsText(std::int32_t tenths) {
+  if (tenths < 0) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%d", tenths / 10, tenths % 10);
+  return text;
+}
+
+std::string PostTimeText(std::string_view hhmm) {
+  if (hhmm.size() != 4) return std::string(hhmm);
+  return std::string(hhmm.substr(0, 2)) + ":" + std::string(hhmm.substr(2, 2));
+}
+
+std::string BetKindText(std::int32_t bet_type) { return bet_type == 2 ? "複勝" : "単勝"; }
+
+std::string RuleText(std::int32_t buy_method) {
+  return buy_method == 1 ? "指定追い上げ" : "人気追い上げ";
+}
+
+// Why the horse was chosen, or why none was.
+std::string LookText(const state::JournalEntry& look) {
+  if (look.horse == 0) {
+    return "見送り" + (look.reason.empty() ? std::string() : "（" + look.reason + "）");
+  }
+  std::string text = std::to_string(look.horse) + "番を選択（" + RuleText(look.buy_method);
+  if (look.popularity_rank > 0) text += "、" + std::to_string(look.popularity_rank) + "番人気";
+  text += "、単勝オッズ " + OddsText(look.odds_tenths) + "）";
+  return text;
+}
+
+std::string EndText(const state::DayJournal& journal) {
+  if (!journal.ended) return "実行中";
+  if (journal.stopped_by_user) return "停止ボタンで停止しました";
+  return journal.last_message.empty() ? "終了しました" : journal.last_message;
+}
+
+}  // namespace
+
+JournalTotals TotalsOf(const state::DayJournal& journal) {
+  JournalTotals totals;
+  int losing = 0;
+  for (const state::JournalEntry& entry : journal.entries) {
+    if (entry.kind == Kind::kTicket) {
+      ++totals.tickets;
+      totals.invested_yen += entry.stake_yen;
+      totals.deepest_step = std::max(totals.deepest_step, static_cast<int>(entry.ladder_step));
+    } else if (entry.kind == Kind::kResult) {
+      totals.returned_yen += entry.return_yen;
+      if (entry.hit) {
+        ++totals.hits;
+        losing = 0;
+      } else {
+        totals.longest_losing_run = std::max(totals.longest_losing_run, ++losing);
+      }
+    }
+  }
+  return totals;
+}
+
+std::string LadderPath(const state::DayJournal& journal) {
+  std::string path;
+  for (const state::JournalEntry& entry : journal.entries) {
+    if (entry.kind != Kind::kTicket) continue;
+    if (!path.empty()) path += "→";
+    path += std::to_string(entry.ladder_step);
+  }
+  return path;
+}
+
+DayReportContext ReportContextOf(const state::ProgramState& state) {
+  namespace index = state::run_index;
+  DayReportContext context;
+  const state::ChosenMeeting& meeting = state.meeting;
+  if (meeting.kaisai_kai > 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, " 第%02d回%02d日", static_cast<int>(meeting.kaisai_kai),
+                  static_cast<int>(meeting.kaisai_nichi));
+    context.meeting = std::string(patdata::CourseName(meeting.keibajou_code)) + text;
+  }
+  context.bet_kind = state.run[index::kBetKind];
+  context.buy_method = state.run[index::kBuyMethod];
+  context.popularity_rank = state.run[index::kPopularityRank];
+  context.min_odds = state.run[index::kMinOdds];
+  for (int step = 1; step <= 12; ++step) {
+    context.stakes[static_cast<std::size_t>(step - 1)] = state.run.ChaseStake(step);
+  }
+  return context;
+}
+
+std::string DayReportHtml(const state::DayJournal& journal, const DayReportContext& context) {
+  const JournalTotals totals = TotalsOf(journal);
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Velmora 本日のレポート</title>\n<style>\n"
+      "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+      "td,th{border:1px solid #999;padding:2px 8px}td.n{text-align:right}"
+      ".hit{background:#fde9a9}.miss{color:#555}\n</style>\n</head>\n<body>\n"
+      "<h1>Velmora 本日のレポート</h1>\n";
+  html += "<p>開始 " + Escaped(journal.started_at) + " ／ 終了 " + Escaped(journal.ended_at) +
+          (context.meeting.empty() ? "" : " ／ " + Escaped(context.meeting)) + "</p>\n";
+  html += "<p>買い方: " + RuleText(context.buy_method) + "、" + BetKindText(context.bet_kind);
+  if (context.buy_method != 1) {
+    html += "、" + std::to_string(context.popularity_rank + 1) + "番人気、最低オッズ " +
+            OddsText(context.min_odds);
+  }
+  html += "</p>\n<p>掛け金の段: ";
+  for (std::size_t i = 0; i < context.stakes.size(); ++i) {
+    html += (i ? " / " : "") + std::to_string(context.stakes[i]);
+  }
+  html += "</p>\n";
+
+  html += "<h2>集計</h2>\n<table>\n";
+  html += "<tr><th>投資</th><td class=\"n\" id=\"invested\">" + Yen(totals.invested_yen) +
+          "</td></tr>\n";
+  html += "<tr><th>回収</th><td class=\"n\" id=\"returned\">" + Yen(totals.returned_yen) +
+          "</td></tr>\n";
+  html +=
+      "<tr><th>収支</th><td class=\"n\" id=\"profit\">" + Yen(totals.profit_yen()) + "</td></tr>\n";
+  html += "<tr><th>購入 / 的中</th><td class=\"n\">" + std::to_string(totals.tickets) + " / " +
+          std::to_string(totals.hits) + "</td></tr>\n";
+  html += "<tr><th>最長連敗</th><td class=\"n\">" + std::to_string(totals.longest_losing_run) +
+          "</td></tr>\n";
+  html += "<tr><th>最深の段</th><td class=\"n\">" + std::to_string(totals.deepest_step) +
+          "</td></tr>\n";
+  html += "<tr><th>段の推移</th><td>" + LadderPath(journal) + "</td></tr>\n</table>\n";
+
+  html += "<h2>経過</h2>\n<table>\n<tr><th>時刻</th><th>レース</th><th>内容</th></tr>\n";
+  for (const state::JournalEntry& entry : journal.entries) {
+    std::string what;
+    std::string row_class;
+    switch (entry.kind) {
+      case Kind::kRaceLooked:
+        what = "発走 " + PostTimeText(entry.post_time) + "：" + LookText(entry);
+        break;
+      case Kind::kTicket:
+        what = "購入 " + BetKindText(entry.bet_type) + " " + std::to_string(entry.horse) + "番 " +
+               Yen(entry.stake_yen) + "（" + std::to_string(entry.ladder_step) + "段目）";
+        break;
+      case Kind::kResult:
+        row_class = entry.hit ? "hit" : "miss";
+        what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " + Yen(entry.return_yen) +
+               "（次は" + std::to_string(entry.ladder_step_after) + "段目）";
+        break;
+    }
+    html += "<tr" + (row_class.empty() ? "" : " class=\"" + row_class + "\"") + "><td>" +
+            Escaped(entry.time) + "</td><td class=\"n\">" + std::to_string(entry.race) +
+            "R</td><td>" + Escaped(what) + "</td></tr>\n";
+  }
+  html += "</table>\n";
+  html += "<h2>終了</h2>\n<p id=\"end\">" + Escaped(EndText(journal)) + "</p>\n</body>\n</html>\n";
+  return html;
+}
+
+std::string DayTicketsCsv(const state::DayJournal& journal) {
+  std::string csv = "\xEF\xBB\xBF時刻,レース,式別,馬番,段,掛け金,結果,払戻\r\n";
+  // Each ticket with the result that followed it for the same race.
+  for (std::size_t i = 0; i < journal.entries.size(); ++i) {
+    const state::JournalEntry& ticket = journal.entries[i];
+    if (ticket.kind != Kind::kTicket) continue;
+    std::string outcome = "未確定";
+    std::int32_t returned = 0;
+    for (std::size_t j = i + 1; j < journal.entries.size(); ++j) {
+      const state::JournalEntry& later = journal.entries[j];
+      if (later.kind == Kind::kResult && later.race == ticket.race) {
+        outcome = later.hit ? "的中" : "不的中";
+        returned = later.return_yen;
+        break;
+      }
+    }
+    csv += CsvField(ticket.time) + "," + std::to_string(ticket.race) + "," +
+           BetKindText(ticket.bet_type) + "," + std::to_string(ticket.horse) + "," +
+           std::to_string(ticket.ladder_step) + "," + std::to_string(ticket.stake_yen) + "," +
+           outcome + "," + std::to_string(returned) + "\r\n";
+  }
+  return csv;
+}
+
+namespace {
+
+std::string WithoutSetExtension(std::string_view settings_file) {
+  std::string stem(settings_file);
+  const std::size_t dot = stem.rfind('.');
+  const std::size_t slash = stem.find_last_of("\\/");
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
+  return stem;
+}
+
+}  // namespace
+
+std::string DayReportPath(std::string_view settings_file) {
+  return WithoutSetExtension(settings_file) + "-report.html";
+}
+
+std::string DayTicketsPath(std::string_view settings_file) {
+  return WithoutSetExtension(settings_file) + "-tickets.csv";
+}
+
+}  // namespace velmora::app

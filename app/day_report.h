@@ -1,0 +1,52 @@
+#pragma once
+// The report of a run: an HTML page for the user's browser and a CSV of the tickets,
+// written beside the settings file when the run ends. Pure functions from the run's
+// journal and the bet settings to the files' text; nothing of the account (subscriber
+// number, PIN) goes in.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "state/program_state.h"
+
+namespace velmora::app {
+
+struct JournalTotals {
+  std::int64_t invested_yen = 0;
+  std::int64_t returned_yen = 0;
+  std::int64_t profit_yen() const { return returned_yen - invested_yen; }
+  int tickets = 0;
+  int hits = 0;
+  int longest_losing_run = 0;  // misses in a row
+  int deepest_step = 0;        // the highest ladder step a ticket was bought at (1-12)
+};
+JournalTotals TotalsOf(const state::DayJournal& journal);
+
+// The ladder's path: the step of every ticket in order, "1→2→3→1".
+std::string LadderPath(const state::DayJournal& journal);
+
+// What the report says of the run besides the journal.
+struct DayReportContext {
+  std::string meeting;        // "阪神 第02回06日", empty when the run chose none
+  std::int32_t bet_kind = 0;  // BetKind: 1 win, else place
+  std::int32_t buy_method = 0;
+  std::int32_t popularity_rank = 0;  // list position 0-17 of ranks 1-18
+  std::int32_t min_odds = 0;         // tenths
+  std::array<std::int32_t, 12> stakes{};
+};
+DayReportContext ReportContextOf(const state::ProgramState& state);
+
+// The page (UTF-8 HTML) and the tickets' CSV (UTF-8 with a byte-order mark, so that a
+// spreadsheet opens it in the right encoding).
+std::string DayReportHtml(const state::DayJournal& journal, const DayReportContext& context);
+std::string DayTicketsCsv(const state::DayJournal& journal);
+
+// Where the latest report lies: the settings file's path with "-report.html" or
+// "-tickets.csv" in place of ".set" ("C:\Velmora\Velmora.set" gives
+// "C:\Velmora\Velmora-report.html").
+std::string DayReportPath(std::string_view settings_file);
+std::string DayTicketsPath(std::string_view settings_file);
+
+}  // namespace velmora::app

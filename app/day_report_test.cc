@@ -1,0 +1,187 @@
+// The day's report: written when a run ends, agreeing with what the stand-in sold and
+// paid to the yen, and holding nothing of the account.
+
+#include "app/day_report.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_on_sim_test_support.h"
+#include "platform/text_codec.h"
+#include "standin/ledger.h"
+#include "standin/race_day.h"
+#include "standin/scenario_generator.h"
+#include "standin/scenario_writer.h"
+
+namespace velmora::app {
+namespace {
+
+using Kind = state::JournalEntry::Kind;
+
+constexpr std::int64_t kDayBound = 14LL * 60 * 60 * 1000;
+constexpr char kReport[] = "C:\\Velmora\\Velmora-report.html";
+constexpr char kTickets[] = "C:\\Velmora\\Velmora-tickets.csv";
+
+std::vector<std::string> CsvRows(const std::string& csv) {
+  std::vector<std::string> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);  // the header
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::string Cell(const std::string& row, int column) {
+  std::istringstream cells(row);
+  std::string cell;
+  for (int i = 0; i <= column; ++i) std::getline(cells, cell, ',');
+  return cell;
+}
+
+class DayReportTest : public testing_support::ProgramOnSim {
+ public:
+  std::string FileText(const char* path) {
+    const platform::ReadResult read = world().platform().files.ReadPrefix(path, 1 << 20);
+    EXPECT_EQ(read.status, platform::ReadStatus::kOk) << path;
+    return std::string(read.bytes.begin(), read.bytes.end());
+  }
+  std::vector<standin::LedgerEntry> Ledger(standin::LedgerKind kind) {
+    std::vector<standin::LedgerEntry> lines;
+    for (const auto& entry :
+         standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName)).entries) {
+      if (entry.kind == kind) lines.push_back(entry);
+    }
+    return lines;
+  }
+};
+
+// Generated days bought by the popularity rule (the favourite, win tickets, the default
+// ladder): each ticket of the report is one the stand-in sold, at the same stake, and
+// the totals are the stand-in's to the yen.
+TEST_F(DayReportTest, TheReportOfADayAgreesWithTheStandInsLedger) {
+  int hits = 0, misses = 0;
+  for (std::uint64_t seed : {3u, 42u}) {
+    SCOPED_TRACE(seed);
+    standin::GeneratorOptions options;
+    options.seed = seed;
+    options.first_post = standin::TimeSpec{false, 10 * 3600 + 30 * 60};
+    options.year = 2026, options.month = 3, options.day = 1;
+    const standin::Scenario scenario = standin::GenerateScenario(options);
+    Install(standin::FormatScenario(scenario),
+            std::string(testing_support::kPatSettings) +
+                platform::Utf8ToCp932(
+                    "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"));
+    bool western = false;
+    for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
+      western = western || standin::IsKansaiCourse(scenario.meetings[m].course_code);
+    }
+    form()["CheckKaisaiBox1"].SetChecked(western);
+    EXPECT_FALSE(world().platform().files.Exists(kReport));
+    form().Click("AutoBut");
+    ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+
+    const std::string html = FileText(kReport);
+    const std::vector<std::string> rows = CsvRows(FileText(kTickets));
+    const auto sold = Ledger(standin::LedgerKind::kTicket);
+    ASSERT_EQ(rows.size(), sold.size());
+    std::int64_t invested = 0, paid = 0, returned = 0;
+    for (std::size_t i = 0; i < sold.size(); ++i) {
+      ASSERT_EQ(sold[i].status, "0000");
+      EXPECT_EQ(Cell(rows[i], 1), std::to_string(sold[i].race)) << rows[i];
+      EXPECT_EQ(Cell(rows[i], 3), std::to_string(sold[i].horse)) << rows[i];
+      EXPECT_EQ(Cell(rows[i], 5), std::to_string(sold[i].amount_yen)) << rows[i];
+      invested += sold[i].amount_yen;
+      returned += std::stoll(Cell(rows[i], 7));
+      (Cell(rows[i], 6) == "的中" ? hits : misses) += 1;
+    }
+    for (const auto& payout : Ledger(standin::LedgerKind::kPayout)) paid += payout.amount_yen;
+    EXPECT_EQ(returned, paid);
+
+    const JournalTotals totals = TotalsOf(state().journal);
+    EXPECT_EQ(totals.invested_yen, invested);
+    EXPECT_EQ(totals.returned_yen, paid);
+    auto shown = [&](const char* id, std::int64_t yen) {
+      const std::string cell = "id=\"" + std::string(id) + "\">";
+      const std::size_t at = html.find(cell);
+      EXPECT_NE(at, std::string::npos) << id;
+      std::string value = html.substr(at + cell.size(), html.find('<', at) - at - cell.size());
+      std::erase(value, ',');
+      EXPECT_EQ(value, std::to_string(yen) + "円") << id;
+    };
+    shown("invested", invested);
+    shown("returned", paid);
+    shown("profit", paid - invested);
+    // The run's end and the message it ended with.
+    EXPECT_NE(html.find("<p id=\"end\">" + MessageTexts().back() + "</p>"), std::string::npos);
+    // Nothing of the account, in either file.
+    for (const std::string& secret :
+         {scenario.account.subscriber, scenario.account.pin, state().settings.pat_id}) {
+      EXPECT_EQ(html.find(secret), std::string::npos) << secret;
+      EXPECT_EQ(FileText(kTickets).find(secret), std::string::npos) << secret;
+    }
+  }
+  EXPECT_GT(hits, 0);
+  EXPECT_GT(misses, 0);
+}
+
+TEST_F(DayReportTest, TheMenuOpensTheLatestReportOrSaysThereIsNone) {
+  Install(
+      "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
+      "every=30m\n");
+  form().MenuClick("ReportView");
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_TRUE(world().shell_requests().empty());
+  world().WriteFile(kReport, "<html></html>");
+  form().MenuClick("ReportView");
+  ASSERT_EQ(world().shell_requests().size(), 1u);
+  EXPECT_EQ(world().shell_requests().back().file, kReport);
+}
+
+TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
+  state::DayJournal journal;
+  auto ticket = [&](int race, int step, int stake) {
+    state::JournalEntry e;
+    e.kind = Kind::kTicket, e.race = race, e.ladder_step = step, e.stake_yen = stake;
+    journal.entries.push_back(e);
+  };
+  auto result = [&](int race, bool hit, int returned) {
+    state::JournalEntry e;
+    e.kind = Kind::kResult, e.race = race, e.hit = hit, e.return_yen = returned;
+    journal.entries.push_back(e);
+  };
+  ticket(1, 1, 100), result(1, false, 0);
+  ticket(2, 2, 100), result(2, false, 0);
+  ticket(3, 3, 200), result(3, true, 900);
+  ticket(4, 1, 100), result(4, false, 0);
+  const JournalTotals totals = TotalsOf(journal);
+  EXPECT_EQ(totals.invested_yen, 500);
+  EXPECT_EQ(totals.returned_yen, 900);
+  EXPECT_EQ(totals.profit_yen(), 400);
+  EXPECT_EQ(totals.longest_losing_run, 2);
+  EXPECT_EQ(totals.deepest_step, 3);
+  EXPECT_EQ(totals.hits, 1);
+  EXPECT_EQ(LadderPath(journal), "1→2→3→1");
+  EXPECT_EQ(DayReportPath("C:\\Velmora.d\\Velmora.set"), "C:\\Velmora.d\\Velmora-report.html");
+}
+
+TEST(DayReportHtmlTest, TextFromTheFilesIsEscaped) {
+  state::DayJournal journal;
+  journal.ended = true;
+  journal.last_message = "<script>x</script>";
+  state::JournalEntry look;
+  look.reason = "a&b";
+  journal.entries.push_back(look);
+  const std::string html = DayReportHtml(journal, {});
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
+  EXPECT_NE(html.find("a&amp;b"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::app

@@ -1,0 +1,32 @@
+// The day's report: written when a run ends, opened from the menu.
+
+#include "app/day_report.h"
+#include "app/main_form.h"
+
+namespace velmora::app {
+
+inline constexpr std::string_view kNoReportYet =
+    "レポートはまだありません。自動実行が終わるとレポートが作られます。";
+
+void MainForm::WriteDayReport() {
+  const std::string settings = SettingsFilePath();
+  const state::DayJournal& journal = state_.journal;
+  std::string error;
+  // The tickets first: the page is what the menu looks for.
+  const bool written =
+      platform_.files.WriteWholeFile(DayTicketsPath(settings), DayTicketsCsv(journal), error) &&
+      platform_.files.WriteWholeFile(DayReportPath(settings),
+                                     DayReportHtml(journal, ReportContextOf(state_)), error);
+  if (!written) ShowMessage("本日のレポートを保存できませんでした。（" + error + "）");
+}
+
+void MainForm::ReportViewClick() {
+  const std::string report = DayReportPath(SettingsFilePath());
+  if (!platform_.files.Exists(report)) {
+    ShowMessage(kNoReportYet);
+    return;
+  }
+  OpenWithShell(report);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,122 @@
+// A rehearsal on the simulated machine: the command prepares the rehearsal's folder and
+// starts a second Velmora there; that program plays a day against the stand-in with the
+// user's bet settings, marked as a rehearsal, and the real settings file and the real PAT
+// directory come out byte for byte as they were.
+
+#include "app/rehearsal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/program_on_sim_test_support.h"
+#include "platform/text_codec.h"
+#include "standin/ledger.h"
+#include "standin/scenario_parser.h"
+
+namespace velmora::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kDayBound = 14LL * 60 * 60 * 1000;
+
+// Every file under a host directory with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[fs::relative(entry.path(), directory).generic_string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+class RehearsalTest : public testing_support::ProgramOnSim {};
+
+TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) {
+  // The user's settings: the real account and PAT directory, the popularity favourite.
+  const std::string settings =
+      "[Option]\r\nPat98_ID=98765432\r\nPat98_PW=5555\r\nPat98_Dir=C:\\Pat98\\\r\n" +
+      platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n") +
+      "[Rehearsal]\r\nClockRate=20\r\n";
+  Install(
+      "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
+      "every=30m\n",
+      settings, platform::LocalTime{2026, 3, 1, 9, 30, 0, 0});
+  world().WriteFile("C:\\Velmora\\Pat98.exe", "MZ the bundled stand-in");
+  world().WriteFile("C:\\Pat98\\patwin.def", "\"00000000\"");
+  world().WriteFile("C:\\Pat98\\Uy-A.jra", std::string(652, '0'));
+  const auto real_pat = Snapshot(world().HostPath("C:\\Pat98"));
+  const std::string real_settings = Snapshot(world().HostPath("C:\\Velmora"))["Velmora.set"];
+  ASSERT_EQ(real_settings, settings);
+
+  form().MenuClick("Rehearsal");
+  EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+  ASSERT_EQ(world().shell_requests().size(), 1u);
+  EXPECT_EQ(world().shell_requests()[0].file, "C:\\Velmora\\Velmora.exe");
+  EXPECT_EQ(world().shell_requests()[0].directory, "C:\\Velmora\\Rehearsal");
+  // This program's environment is as it was: the programs it starts later are not marked.
+  EXPECT_FALSE(IsRehearsal(world().platform().environment));
+
+  // The second Velmora, as the shell starts it, with the stand-in playing the day the
+  // command wrote.
+  const standin::ScenarioParseResult day =
+      standin::LoadScenarioFile(world().HostPath("C:\\Velmora\\Rehearsal\\Pat98\\standin.scn"));
+  ASSERT_TRUE(day.ok()) << day.error;
+  main_.reset();
+  world().SetEnvironment(kRehearsalVariable, "1");
+  pat_ = standin::sim::InstallSimPat(world(), *day.scenario,
+                                     "C:\\Velmora\\Rehearsal\\Pat98\\Pat98.exe");
+  main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
+  form().SetVisible(true);
+  EXPECT_EQ(form().caption(), "Velmora Ver1.0d【リハーサル】");
+  EXPECT_FALSE(form().Menu("Rehearsal").enabled());
+  EXPECT_EQ(state().settings.pat_id, kRehearsalSubscriber);
+  EXPECT_EQ(state().settings.pat_dir, "C:\\Velmora\\Rehearsal\\Pat98");
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+
+  // The day was played with the user's bets, against the stand-in in the rehearsal folder.
+  const auto ledger = standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName));
+  EXPECT_FALSE(ledger.entries.empty());
+  for (const auto& box : world().message_boxes()) {
+    EXPECT_EQ(box.caption, "Velmora【リハーサル】") << box.text;
+  }
+  EXPECT_TRUE(world().platform().files.Exists("C:\\Velmora\\Rehearsal\\Velmora-report.html"));
+  EXPECT_FALSE(world().platform().files.Exists("C:\\Velmora\\Velmora-report.html"));
+  // Nothing of the real side changed.
+  EXPECT_EQ(Snapshot(world().HostPath("C:\\Pat98")), real_pat);
+  EXPECT_EQ(Snapshot(world().HostPath("C:\\Velmora"))["Velmora.set"], real_settings);
+  const std::string rehearsal_settings =
+      Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Velmora.set"];
+  EXPECT_EQ(rehearsal_settings.find("98765432"), std::string::npos);
+  EXPECT_EQ(rehearsal_settings.find("5555"), std::string::npos);
+}
+
+TEST_F(RehearsalTest, NoRehearsalWhileARunIsOnOrWithoutTheBundledStandIn) {
+  Install(
+      "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
+      "every=30m\n");
+  form().MenuClick("Rehearsal");
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("Pat98.exe"), std::string::npos);
+  world().WriteFile("C:\\Velmora\\Pat98.exe", "MZ");
+  form().Click("AutoBut");
+  form().MenuClick("Rehearsal");
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  EXPECT_NE(MessageTexts()[1].find("自動実行中"), std::string::npos);
+  EXPECT_TRUE(world().shell_requests().size() <= 1u);  // PAT's start only
+}
+
+TEST(RehearsalClockTest, StartsBeforeTheGateAtTheChosenRate) {
+  EXPECT_EQ(RehearsalClock(10), "09:30@10");
+  EXPECT_EQ(RehearsalClock(0), "09:30@1");
+  EXPECT_EQ(RehearsalClock(500), "09:30@60");
+}
+
+}  // namespace
+}  // namespace velmora::app

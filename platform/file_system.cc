@@ -1,0 +1,32 @@
+#include "platform/file_system.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace velmora::platform {
+
+bool FileSystem::WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error) {
+  // From UTF-8 explicitly: a plain string would be taken in the ANSI code page on Windows.
+  const std::filesystem::path host(std::u8string(path.begin(), path.end()));
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) out.close();
+  if (!out) {
+    error = "ファイルに書き込めません: " + std::string(path);
+    return false;
+  }
+  return true;
+}
+
+bool FileSystem::CreateDirectories(std::string_view path, std::string& error) {
+  std::error_code failure;
+  std::filesystem::create_directories(
+      std::filesystem::path(std::u8string(path.begin(), path.end())), failure);
+  if (failure) {
+    error = "フォルダを作れません: " + std::string(path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,53 @@
+#pragma once
+// What one run did, noted as it happens, for the day's report: every race looked at and
+// the horse chosen (and why), every ticket PAT accepted, every result and its return,
+// and how the run ended. Kept apart from the settings: it never holds the subscriber
+// number or the PIN.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::state {
+
+struct JournalEntry {
+  enum class Kind { kRaceLooked, kTicket, kResult };
+  Kind kind = Kind::kRaceLooked;
+  std::string time;        // the clock's text when it happened
+  std::int32_t race = 0;   // 1-12
+  std::int32_t horse = 0;  // looked: the horse chosen (0 none); ticket: the horse bought
+
+  // kRaceLooked
+  std::string post_time;             // HHMM
+  std::int32_t buy_method = 0;       // the rule applied (BuyMethod)
+  std::int32_t popularity_rank = 0;  // the chosen horse's rank by the odds; 0 unknown
+  std::int32_t odds_tenths = -1;     // the chosen horse's win odds; -1 none
+  std::string reason;                // why no horse, as the board's status line says it
+
+  // kTicket (as PAT's ticket file records it)
+  std::int32_t bet_type = 0;  // 1 win, 2 place
+  std::int32_t stake_yen = 0;
+  std::int32_t ladder_step = 0;  // 1-12
+
+  // kResult
+  bool hit = false;
+  std::int32_t return_yen = 0;
+  std::int32_t ladder_step_after = 0;  // 1-12: the step the next ticket is bought at
+};
+
+struct DayJournal {
+  std::string started_at;  // the clock's text when the run started
+  std::vector<JournalEntry> entries;
+  // The last message the run showed; at the run's end, the message it ended with.
+  std::string last_message;
+  bool ended = false;
+  bool stopped_by_user = false;
+  std::string ended_at;
+
+  void Restart(std::string clock) {
+    *this = DayJournal{};
+    started_at = std::move(clock);
+  }
+};
+
+}  // namespace velmora::state
