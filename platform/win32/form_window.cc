@@ -672,9 +672,16 @@ void FormWindow::PaintImage(HDC dc, const Peer& peer, bool with_backdrop) {
       FillRect(dc, &area, gdi_.Brush(Background(&peer)));
     }
   }
+  // A picture keeps its own size (and stays sharp) unless the control stretches it.
+  RECT picture_area = area;
+  if (!control.design().stretch) {
+    SIZE natural = PictureSize(control.picture());
+    picture_area.right = natural.cx;
+    picture_area.bottom = natural.cy;
+  }
   POINT origin;
   GetViewportOrgEx(dc, &origin);
-  PaintPicture(dc, control.picture(), area, gdi_);
+  PaintPicture(dc, control.picture(), picture_area, gdi_);
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 

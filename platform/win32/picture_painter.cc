@@ -211,25 +211,36 @@ void DirectoryPicture(Canvas& canvas) {  // 149 × 29: a folder and the program'
               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-}  // namespace
+struct PictureKind {
+  std::string_view name;
+  SIZE natural;
+};
 
-bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& gdi) {
+const PictureKind* FindPicture(std::string_view picture) {
   namespace pictures = ui::pictures;
-  struct Kind {
-    std::string_view name;
-    SIZE natural;
-  };
-  const Kind kinds[] = {
+  static const PictureKind kinds[] = {
       {pictures::kTitle, {138, 184}},        {pictures::kSplash, {331, 96}},
-      {pictures::kTicket, {259, 154}},       {pictures::kResultBoard, {291, 286}},
+      {pictures::kTicket, {256, 151}},       {pictures::kResultBoard, {291, 286}},
       {pictures::kPurchaseMark, {24, 16}},   {pictures::kDirectory, {149, 29}},
       {pictures::kHorseFrames[0], {30, 17}}, {pictures::kHorseFrames[1], {30, 17}},
       {pictures::kHorseFrames[2], {30, 17}}, {pictures::kHorseFrames[3], {30, 17}},
   };
-  const Kind* kind = nullptr;
-  for (const Kind& k : kinds) {
-    if (k.name == picture) kind = &k;
+  for (const PictureKind& kind : kinds) {
+    if (kind.name == picture) return &kind;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+SIZE PictureSize(std::string_view picture) {
+  const PictureKind* kind = FindPicture(picture);
+  return kind ? kind->natural : SIZE{0, 0};
+}
+
+bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& gdi) {
+  namespace pictures = ui::pictures;
+  const PictureKind* kind = FindPicture(picture);
   if (!kind) return false;
   // Draw in the picture's own coordinates, scaled onto the area.
   int saved = SaveDC(dc);
