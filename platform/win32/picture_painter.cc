@@ -149,21 +149,43 @@ void SplashPicture(Canvas& canvas) {  // 331 × 96
               DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
 }
 
-void TicketPicture(Canvas& canvas) {  // 259 × 154
-  const COLORREF paper = RGB(250, 248, 225);
-  const COLORREF ink = RGB(0, 110, 70);
-  canvas.Box(0, 0, 259, 154, RGB(128, 128, 128));
-  canvas.Box(2, 2, 257, 152, paper);
-  canvas.Frame(6, 6, 253, 148, ink);
-  canvas.Frame(14, 14, 44, 36, ink);  // the race number goes in this box
-  canvas.Text(46, 14, 100, 36, "レース", 14, true, ink, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  canvas.Frame(14, 44, 44, 126, ink);  // the bet type's column
-  canvas.Text(120, 108, 160, 126, "合計", 14, true, ink);
-  canvas.Text(160, 108, 200, 126, "★★★", 12, false, ink);
-  canvas.Text(52, 128, 180, 146, "0120 3456 7890 1234", 10, false, RGB(120, 120, 120),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  canvas.Text(52, 138, 180, 150, "5678 9012 3456", 10, false, RGB(120, 120, 120),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+// The blank face of a betting ticket, 256 × 151. Its printing frames the labels laid over
+// it: the picture's origin is 1, 18 in the ticket panel, so a label at panel x, y sits at
+// x - 1, y - 18 here.
+void TicketPicture(Canvas& canvas) {
+  const COLORREF paper = RGB(251, 249, 236);
+  const COLORREF ink = RGB(0, 120, 80);
+  const COLORREF tint = RGB(228, 240, 226);  // the fine pattern under the printing
+  const COLORREF grey = RGB(120, 120, 120);
+  const UINT left = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  canvas.Box(0, 0, 256, 151, paper);
+  for (int x = -151; x < 256; x += 6) canvas.Line(x, 151, x + 151, 0, tint, 1);
+  canvas.Frame(0, 0, 256, 151, ink);
+  canvas.Frame(2, 2, 254, 149, ink);
+  // Heading: the ticket's name at the top right, a rule under the date.
+  canvas.Box(150, 4, 252, 17, ink);
+  canvas.Text(150, 4, 252, 17, "勝馬投票券", 11, true, paper);
+  canvas.Line(3, 23, 253, 23, ink, 1);
+  // A watermark horse in the free corner under the race number.
+  Horse(canvas, 16, 76, 2, true, RGB(214, 232, 212), RGB(214, 232, 212));
+  // The race number's box (the label fills it in black) and the word レース.
+  canvas.Frame(2, 41, 42, 71, ink);
+  canvas.Text(44, 47, 92, 65, "レース", 13, true, ink, left);
+  // The tall column of the bet type.
+  canvas.Frame(92, 42, 117, 120, ink);
+  canvas.Text(92, 28, 117, 41, "式別", 9, false, ink);
+  // Headings over the numbers and the amount; a rule under the amount.
+  canvas.Text(120, 60, 202, 72, "馬番・枠番", 9, false, ink);
+  canvas.Text(190, 20, 253, 31, "金額", 9, false, ink, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  canvas.Line(186, 48, 254, 48, ink, 1);
+  // The total line: 合計 and three stars in front of the count and the total.
+  canvas.Line(3, 124, 253, 124, ink, 1);
+  canvas.Text(66, 128, 90, 143, "合計", 11, true, ink, left);
+  canvas.Text(91, 130, 116, 142, "★★★", 8, false, ink, left);
+  canvas.Line(186, 145, 254, 145, ink, 1);
+  // Serial digits at the lower left.
+  canvas.Text(5, 126, 64, 137, "0120 3456", 9, false, grey, left);
+  canvas.Text(5, 137, 64, 148, "7890 1234", 9, false, grey, left);
 }
 
 void ResultBoardPicture(Canvas& canvas) {  // 291 × 286; labels sit 1, 18 off the panel

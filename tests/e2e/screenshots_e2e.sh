@@ -19,7 +19,7 @@ source "$(dirname "$0")/e2e-lib.sh"
 
 reference=$VELMORA_ROOT/tests/e2e/reference
 fuzz=${SCREENSHOT_FUZZ:-12%}
-max_pixels=${SCREENSHOT_MAX_PIXELS:-60}
+max_pixels=${SCREENSHOT_MAX_PIXELS:-10}
 views="splash main-at-rest directory-panel login-panel bet-registration-panel meeting-panel
   race-card-with-odds ticket-single ticket-pair result-board-frame-0 result-board-frame-20
   result-board-frame-60"

@@ -109,7 +109,10 @@ class ViewShooter {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN |
                                                RDW_UPDATENOW);
     Settle();
+    // A blinking caret would make the shot depend on the moment it is taken.
+    const bool caret_hidden = HideCaret(nullptr);
     WriteClientArea(window, output_ / (name + ".bmp"));
+    if (caret_hidden) ShowCaret(nullptr);
     std::printf("%s\n", name.c_str());
   }
 
