@@ -94,7 +94,8 @@ void WriteClientArea(HWND window, const fs::path& file) {
 
 void WriteFile(const fs::path& file, const standin::Bytes& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -106,8 +107,8 @@ class ViewShooter {
     HWND window = platform::win32::ToHwnd(host_.Handle(form));
     SetForegroundWindow(window);
     Settle();
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN |
-                                               RDW_UPDATENOW);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Settle();
     // A blinking caret would make the shot depend on the moment it is taken.
     const bool caret_hidden = HideCaret(nullptr);
@@ -187,10 +188,28 @@ int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenari
   shooter.Shoot(form, "race-card-with-odds");
 
   // The ticket in its two layouts: one number (a win ticket), and a pair.
-  standin::Ticket single{standin::TicketFileName(1), scenario.year, scenario.month, scenario.day,
-                         meeting.course_code, race.number, 1, 0, 2, 1, 1};
-  standin::Ticket pair{standin::TicketFileName(2), scenario.year, scenario.month, scenario.day,
-                       meeting.course_code, 11, 4, 3, 12, 25, 125};
+  standin::Ticket single{standin::TicketFileName(1),
+                         scenario.year,
+                         scenario.month,
+                         scenario.day,
+                         meeting.course_code,
+                         race.number,
+                         1,
+                         0,
+                         2,
+                         1,
+                         1};
+  standin::Ticket pair{standin::TicketFileName(2),
+                       scenario.year,
+                       scenario.month,
+                       scenario.day,
+                       meeting.course_code,
+                       11,
+                       4,
+                       3,
+                       12,
+                       25,
+                       125};
   WriteFile(pat_dir / (single.file_name + ".jra"), standin::TicketFileBytes(single));
   WriteFile(pat_dir / (pair.file_name + ".jra"), standin::TicketFileBytes(pair));
   WriteFile(pat_dir / "Lg-File.jra", standin::TicketLogBytes({{single.file_name, "0000", ""}}));
