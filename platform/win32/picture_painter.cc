@@ -125,6 +125,76 @@ void Horse(Canvas& canvas, int x, int y, int scale, bool stretched, COLORREF coa
   canvas.Box(jacket_top.x, jacket_top.y, jacket_bottom.x, jacket_bottom.y, silks);
 }
 
+// The running horses of the result board, pixel by pixel at their 30 × 17: a horse
+// galloping leftwards with its rider, legs reaching out or gathered under the body.
+// c coat, d mane, tail and hooves, s silks, w the rider's breeches.
+// clang-format off
+constexpr const char* kGallopOut[17] = {
+    "..............ss..............",
+    ".............ssss.............",
+    "..............sss.............",
+    "..dd..........ssss............",
+    ".dccd........sswws............",
+    "dccccd......ccwwccc...........",
+    "cc.cccd...cccccccccccc.dd.....",
+    "c...ccccccccccccccccccccddd...",
+    ".....ccccccccccccccccccc..ddd.",
+    ".....cccccccccccccccccccc...dd",
+    "......cccccccccccccccccc......",
+    ".....cc.cc.........cc.cc......",
+    "....cc...cc.......cc...cc.....",
+    "...cc.....cc.....cc.....cc....",
+    "..cc.......cc...cc.......cc...",
+    ".dd.........dd.dd.........dd..",
+    "..............................",
+};
+constexpr const char* kGallopIn[17] = {
+    "..............ss..............",
+    ".............ssss.............",
+    "..............sss.............",
+    "...dd.........ssss............",
+    "..dccd.......sswws............",
+    ".dccccd.....ccwwccc...........",
+    ".cc.cccd..cccccccccccc.dd.....",
+    ".c...cccccccccccccccccccddd...",
+    ".....ccccccccccccccccccc...dd.",
+    ".....cccccccccccccccccccc...d.",
+    "......cccccccccccccccccc......",
+    ".......cc.cc......cc.cc.......",
+    ".......cc..cc....cc..cc.......",
+    "........cc..c....c..cc........",
+    ".........cc.c....c.cc.........",
+    ".........dd.dd..dd.dd.........",
+    "..............................",
+};
+// clang-format on
+
+void GallopFrame(Canvas& canvas, bool reaching, COLORREF coat, COLORREF dark, COLORREF silks) {
+  const char* const* rows = reaching ? kGallopOut : kGallopIn;
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      COLORREF color;
+      switch (rows[y][x]) {
+        case 'c':
+          color = coat;
+          break;
+        case 'd':
+          color = dark;
+          break;
+        case 's':
+          color = silks;
+          break;
+        case 'w':
+          color = RGB(255, 255, 255);
+          break;
+        default:
+          continue;
+      }
+      canvas.Box(x, y, x + 1, y + 1, color);
+    }
+  }
+}
+
 void TitlePicture(Canvas& canvas) {  // 138 × 184
   canvas.Disc(69, 70, 56, RGB(0, 96, 0), RGB(255, 255, 255));
   canvas.Line(20, 104, 118, 104, RGB(255, 255, 255), 2);
@@ -284,11 +354,14 @@ bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& 
   } else if (picture == pictures::kDirectory) {
     DirectoryPicture(canvas);
   } else {
-    // Frames 0 and 1: one horse in two phases; frames 2 and 3: a second horse.
+    // Frames 0 and 1: a chestnut in red silks in two phases; frames 2 and 3: a dark bay
+    // in blue.
     int frame = picture.back() - '0';
-    bool second = frame >= 2;
-    Horse(canvas, 0, 0, 1, frame % 2 == 0, second ? RGB(40, 40, 40) : RGB(140, 70, 20),
-          second ? RGB(0, 90, 255) : RGB(255, 40, 40));
+    if (frame >= 2) {
+      GallopFrame(canvas, frame % 2 == 0, RGB(70, 45, 35), RGB(20, 15, 15), RGB(30, 90, 230));
+    } else {
+      GallopFrame(canvas, frame % 2 == 0, RGB(165, 85, 30), RGB(80, 40, 15), RGB(220, 30, 30));
+    }
   }
   RestoreDC(dc, saved);
   return true;

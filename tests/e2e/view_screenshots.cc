@@ -16,6 +16,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main_form.h"
@@ -110,10 +111,18 @@ class ViewShooter {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Settle();
-    // A blinking caret would make the shot depend on the moment it is taken.
-    const bool caret_hidden = HideCaret(nullptr);
+    // A blinking caret would make the shot depend on its moment: an edit that has the
+    // keyboard gives it up while the shot is taken (a focus frame is kept).
+    HWND focus = GetFocus();
+    wchar_t focus_class[16] = L"";
+    if (focus) GetClassNameW(focus, focus_class, 16);
+    const bool edit_focused = std::wstring_view(focus_class) == L"Edit";
+    if (edit_focused) {
+      SetFocus(window);
+      Settle();
+    }
     WriteClientArea(window, output_ / (name + ".bmp"));
-    if (caret_hidden) ShowCaret(nullptr);
+    if (edit_focused) SetFocus(focus);
     std::printf("%s\n", name.c_str());
   }
 
