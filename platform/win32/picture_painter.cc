@@ -1,7 +1,6 @@
 #include "platform/win32/picture_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "platform/win32/wide_text.h"
@@ -97,34 +96,6 @@ class Canvas {
   GdiCache& gdi_;
 };
 
-// A horse galloping leftwards in a 30 × 17 frame, offset and scaled by `scale`/`unit`.
-// `stretched` picks the gallop phase: legs reaching out, or gathered under the body.
-void Horse(Canvas& canvas, int x, int y, int scale, bool stretched, COLORREF coat, COLORREF silks) {
-  auto at = [&](int px, int py) { return POINT{x + px * scale, y + py * scale}; };
-  const std::array<POINT, 19> body = {at(1, 5),  at(3, 3),   at(5, 1),   at(7, 2),   at(10, 5),
-                                      at(13, 6), at(22, 6),  at(25, 7),  at(29, 8),  at(29, 10),
-                                      at(26, 9), at(24, 11), at(21, 12), at(12, 12), at(8, 10),
-                                      at(6, 7),  at(4, 7),   at(1, 8),   at(0, 7)};
-  int leg = std::max(1, scale + scale / 2);
-  struct Leg {
-    int x1, y1, x2, y2;
-  };
-  const Leg out[] = {{9, 11, 4, 15}, {11, 11, 13, 16}, {21, 11, 18, 16}, {23, 11, 28, 15}};
-  const Leg in[] = {{9, 11, 8, 16}, {11, 11, 11, 16}, {21, 11, 21, 16}, {23, 11, 24, 16}};
-  for (const Leg& l : stretched ? out : in) {
-    POINT a = at(l.x1, l.y1);
-    POINT b = at(l.x2, l.y2);
-    canvas.Line(a.x, a.y, b.x, b.y, coat, leg);
-  }
-  canvas.Shape(body.data(), static_cast<int>(body.size()), coat, coat);
-  // The rider: a cap and a jacket in the silks' colour.
-  POINT cap = at(14, 2);
-  canvas.Disc(cap.x, cap.y, std::max(1, scale + scale / 2), silks, silks);
-  POINT jacket_top = at(13, 3);
-  POINT jacket_bottom = at(17, 6);
-  canvas.Box(jacket_top.x, jacket_top.y, jacket_bottom.x, jacket_bottom.y, silks);
-}
-
 // The running horses of the result board, pixel by pixel at their 30 × 17: a horse
 // galloping leftwards with its rider, legs reaching out or gathered under the body.
 // c coat, d mane, tail and hooves, s silks, w the rider's breeches.
@@ -169,7 +140,9 @@ constexpr const char* kGallopIn[17] = {
 };
 // clang-format on
 
-void GallopFrame(Canvas& canvas, bool reaching, COLORREF coat, COLORREF dark, COLORREF silks) {
+// Draws one gallop frame with its top left at x, y, each pixel `scale` pixels square.
+void GallopFrame(Canvas& canvas, int x0, int y0, int scale, bool reaching, COLORREF coat,
+                 COLORREF dark, COLORREF silks) {
   const char* const* rows = reaching ? kGallopOut : kGallopIn;
   for (int y = 0; y < 17; ++y) {
     for (int x = 0; x < 30; ++x) {
@@ -190,19 +163,20 @@ void GallopFrame(Canvas& canvas, bool reaching, COLORREF coat, COLORREF dark, CO
         default:
           continue;
       }
-      canvas.Box(x, y, x + 1, y + 1, color);
+      canvas.Box(x0 + x * scale, y0 + y * scale, x0 + (x + 1) * scale, y0 + (y + 1) * scale, color);
     }
   }
 }
 
 void TitlePicture(Canvas& canvas) {  // 138 × 184
-  canvas.Disc(69, 70, 56, RGB(0, 96, 0), RGB(255, 255, 255));
-  canvas.Line(20, 104, 118, 104, RGB(255, 255, 255), 2);
-  Horse(canvas, 24, 50, 3, true, RGB(96, 48, 16), RGB(255, 208, 0));
-  canvas.Text(0, 134, 138, 160, "Velmora", 24, true, RGB(255, 255, 0), DT_CENTER | DT_SINGLELINE,
-              "Arial");
-  canvas.Text(0, 132, 138, 158, "Velmora", 24, true, RGB(0, 0, 128), DT_CENTER | DT_SINGLELINE,
-              "Arial");
+  canvas.Disc(69, 70, 56, RGB(0, 110, 40), RGB(255, 255, 255));
+  canvas.Disc(69, 70, 50, RGB(0, 96, 32), RGB(120, 190, 120));
+  canvas.Box(22, 100, 117, 103, RGB(255, 255, 255));  // the rail
+  GallopFrame(canvas, 24, 46, 3, true, RGB(165, 85, 30), RGB(80, 40, 15), RGB(255, 200, 0));
+  canvas.Text(1, 133, 139, 161, "Velmora", 26, true, RGB(255, 220, 0), DT_CENTER | DT_SINGLELINE,
+              "ＭＳ Ｐゴシック");
+  canvas.Text(0, 132, 138, 160, "Velmora", 26, true, RGB(0, 0, 128), DT_CENTER | DT_SINGLELINE,
+              "ＭＳ Ｐゴシック");
   canvas.Text(0, 162, 138, 180, "競馬自動投票", 12, true, RGB(0, 0, 128));
 }
 
@@ -211,12 +185,12 @@ void SplashPicture(Canvas& canvas) {  // 331 × 96
   canvas.Box(0, 64, 331, 96, RGB(40, 140, 40));
   canvas.Line(0, 66, 331, 66, RGB(255, 255, 255), 2);
   for (int x = 6; x < 331; x += 24) canvas.Line(x, 66, x, 76, RGB(255, 255, 255), 2);
-  Horse(canvas, 18, 34, 2, true, RGB(60, 30, 10), RGB(220, 0, 0));
-  Horse(canvas, 58, 40, 2, false, RGB(30, 30, 30), RGB(255, 220, 0));
-  canvas.Text(110, 8, 331, 60, "Velmora", 40, true, RGB(0, 0, 64),
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
-  canvas.Text(108, 6, 329, 58, "Velmora", 40, true, RGB(255, 255, 255),
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
+  GallopFrame(canvas, 12, 36, 2, true, RGB(165, 85, 30), RGB(80, 40, 15), RGB(220, 30, 30));
+  GallopFrame(canvas, 52, 44, 2, false, RGB(70, 45, 35), RGB(20, 15, 15), RGB(30, 90, 230));
+  canvas.Text(122, 8, 331, 60, "Velmora", 40, true, RGB(0, 0, 64),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "ＭＳ Ｐゴシック");
+  canvas.Text(120, 6, 329, 58, "Velmora", 40, true, RGB(255, 255, 255),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "ＭＳ Ｐゴシック");
 }
 
 // The blank face of a betting ticket, 256 × 151. Its printing frames the labels laid over
@@ -237,7 +211,7 @@ void TicketPicture(Canvas& canvas) {
   canvas.Text(150, 4, 252, 17, "勝馬投票券", 11, true, paper);
   canvas.Line(3, 23, 253, 23, ink, 1);
   // A watermark horse in the free corner under the race number.
-  Horse(canvas, 16, 76, 2, true, RGB(214, 232, 212), RGB(214, 232, 212));
+  GallopFrame(canvas, 14, 78, 2, true, RGB(214, 232, 212), RGB(214, 232, 212), RGB(214, 232, 212));
   // The race number's box (the label fills it in black) and the word レース.
   canvas.Frame(2, 41, 42, 71, ink);
   canvas.Text(44, 47, 92, 65, "レース", 13, true, ink, left);
@@ -358,9 +332,11 @@ bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& 
     // in blue.
     int frame = picture.back() - '0';
     if (frame >= 2) {
-      GallopFrame(canvas, frame % 2 == 0, RGB(70, 45, 35), RGB(20, 15, 15), RGB(30, 90, 230));
+      GallopFrame(canvas, 0, 0, 1, frame % 2 == 0, RGB(70, 45, 35), RGB(20, 15, 15),
+                  RGB(30, 90, 230));
     } else {
-      GallopFrame(canvas, frame % 2 == 0, RGB(165, 85, 30), RGB(80, 40, 15), RGB(220, 30, 30));
+      GallopFrame(canvas, 0, 0, 1, frame % 2 == 0, RGB(165, 85, 30), RGB(80, 40, 15),
+                  RGB(220, 30, 30));
     }
   }
   RestoreDC(dc, saved);
