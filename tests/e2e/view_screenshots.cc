@@ -73,9 +73,24 @@ void WriteClientArea(HWND window, const fs::path& file) {
   HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap) throw std::runtime_error("CreateDIBSection failed");
   HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-  GdiFlush();
   const DWORD stride = ((width * 3 + 3) / 4) * 4;
+  // A window that the display has not mapped yet reads as one colour: wait for it.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const unsigned char*>(bits);
+    bool uniform = true;
+    for (int y = 0; y < height && uniform; ++y) {
+      for (int x = 0; x < width * 3; ++x) {
+        if (pixels[y * stride + x] != pixels[x % 3]) {
+          uniform = false;
+          break;
+        }
+      }
+    }
+    if (!uniform) break;
+    Settle();
+  }
   const DWORD image_size = stride * height;
   BITMAPFILEHEADER header{};
   header.bfType = 0x4D42;  // "BM"
