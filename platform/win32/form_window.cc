@@ -638,7 +638,9 @@ void FormWindow::PaintBackdrop(HDC dc, const Peer& peer) {
     if (sibling.get() == &peer) break;  // only what lies under it
     if (sibling->parent != peer.parent || !sibling->control->visible()) continue;
     ControlKind kind = sibling->control->kind();
-    if (kind != ControlKind::kImage && kind != ControlKind::kBevel) continue;
+    if (kind != ControlKind::kImage && kind != ControlKind::kBevel && kind != ControlKind::kLabel) {
+      continue;
+    }
     RECT other = Bounds(*sibling);
     RECT overlap;
     if (!IntersectRect(&overlap, &own, &other)) continue;
@@ -647,6 +649,13 @@ void FormWindow::PaintBackdrop(HDC dc, const Peer& peer) {
     SetViewportOrgEx(dc, origin.x + other.left - own.left, origin.y + other.top - own.top, nullptr);
     if (kind == ControlKind::kImage) {
       PaintImage(dc, *sibling, false);
+    } else if (kind == ControlKind::kLabel) {
+      // A label under this one (the ticket's number boxes under the numbers) shows too.
+      RECT rect{0, 0, other.right - other.left, other.bottom - other.top};
+      if (!sibling->control->design().transparent) {
+        FillRect(dc, &rect, gdi_.Brush(Background(sibling.get())));
+      }
+      DrawLabelText(dc, *sibling, rect);
     } else {
       RECT rect{0, 0, other.right - other.left, other.bottom - other.top};
       Bevel(dc, rect, ui::BevelStyle::kLowered);
@@ -665,9 +674,16 @@ void FormWindow::PaintImage(HDC dc, const Peer& peer, bool with_backdrop) {
       FillRect(dc, &area, gdi_.Brush(Background(&peer)));
     }
   }
+  // A picture keeps its own size (and stays sharp) unless the control stretches it.
+  RECT picture_area = area;
+  if (!control.design().stretch) {
+    SIZE natural = PictureSize(control.picture());
+    picture_area.right = natural.cx;
+    picture_area.bottom = natural.cy;
+  }
   POINT origin;
   GetViewportOrgEx(dc, &origin);
-  PaintPicture(dc, control.picture(), area, gdi_);
+  PaintPicture(dc, control.picture(), picture_area, gdi_);
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
@@ -694,13 +710,18 @@ void FormWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   } else {
     FillRect(dc, &client, gdi_.Brush(Background(peer)));
   }
-  std::wstring caption = Text(item.hwndItem);
+  DrawLabelText(dc, *peer, client);
+}
+
+void FormWindow::DrawLabelText(HDC dc, const Peer& peer, RECT area) {
+  const ui::Control& control = *peer.control;
+  std::wstring caption = ToWide(control.caption());
   SelectedObject use_font(dc, gdi_.Font(control.font()));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, TextColor(*peer));
+  SetTextColor(dc, TextColor(peer));
   UINT format = AlignFormat(control.design().align) | DT_NOPREFIX | DT_EXPANDTABS;
   format |= control.design().word_wrap ? DT_WORDBREAK : DT_SINGLELINE;
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &client, format);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area, format);
 }
 
 LRESULT FormWindow::ControlColor(HDC dc, HWND control) {
@@ -913,6 +934,7 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Change change) {
   switch (change) {
     case ui::Change::kCaption:
       SyncCaption(peer);
+      InvalidateTransparentAbove(peer);
       break;
     case ui::Change::kVisible:
       if (!control.visible()) {
@@ -921,6 +943,7 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Change change) {
         if (focus && (focus == peer.window || IsChild(peer.window, focus))) SetFocus(window_);
       }
       ShowWindow(peer.window, control.visible() ? SW_SHOWNA : SW_HIDE);
+      InvalidateTransparentAbove(peer);
       break;
     case ui::Change::kEnabled:
       EnableWindow(peer.window, control.enabled());
@@ -952,17 +975,25 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Change change) {
       break;
     case ui::Change::kPicture:
       InvalidateRect(peer.window, nullptr, FALSE);
-      // Transparent labels over this picture show it too.
-      for (const auto& other : peers_) {
-        if (other->parent == peer.parent && other->index > peer.index && other->window &&
-            other->control->design().transparent) {
-          InvalidateRect(other->window, nullptr, FALSE);
-        }
-      }
+      InvalidateTransparentAbove(peer);
       break;
     case ui::Change::kFocus:
       SetFocus(peer.window);
       break;
+  }
+}
+
+void FormWindow::InvalidateTransparentAbove(const Peer& peer) {
+  const ui::ControlKind kind = peer.control->kind();
+  if (kind != ControlKind::kImage && kind != ControlKind::kLabel) return;
+  // Transparent controls over this one show it: they repaint with it.
+  RECT own = Bounds(peer);
+  for (const auto& other : peers_) {
+    RECT overlap, theirs = Bounds(*other);
+    if (other->parent == peer.parent && other->index > peer.index && other->window &&
+        other->control->design().transparent && IntersectRect(&overlap, &own, &theirs)) {
+      InvalidateRect(other->window, nullptr, FALSE);
+    }
   }
 }
 

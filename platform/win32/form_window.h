@@ -84,11 +84,14 @@ class FormWindow : public ui::FormObserver {
   void PaintContainer(HDC dc, const RECT& client, Peer* peer);
   void PaintGroupFrame(HDC dc, const RECT& client, const Peer& peer);
   void PaintBevels(HDC dc, Peer* parent);
-  // What shows through a transparent control: its parent's colour and the images and
-  // bevels designed before it that lie under it.
+  // What shows through a transparent control: its parent's colour and the images,
+  // bevels and labels designed before it that lie under it.
   void PaintBackdrop(HDC dc, const Peer& peer);
   void PaintImage(HDC dc, const Peer& peer, bool with_backdrop);
   void DrawLabel(const DRAWITEMSTRUCT& item);
+  void DrawLabelText(HDC dc, const Peer& peer, RECT area);
+  // Repaints the transparent controls that lie over `peer` (an image or a label).
+  void InvalidateTransparentAbove(const Peer& peer);
   LRESULT ControlColor(HDC dc, HWND control);
 
   void OnCommand(WPARAM wparam, LPARAM lparam);

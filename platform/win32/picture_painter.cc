@@ -1,7 +1,6 @@
 #include "platform/win32/picture_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "platform/win32/scoped_win.h"
@@ -73,42 +72,87 @@ class Canvas {
   GdiCache& gdi_;
 };
 
-// A horse galloping leftwards in a 30 × 17 frame, offset and scaled by `scale`/`unit`.
-// `stretched` picks the gallop phase: legs reaching out, or gathered under the body.
-void Horse(Canvas& canvas, int x, int y, int scale, bool stretched, COLORREF coat, COLORREF silks) {
-  auto at = [&](int px, int py) { return POINT{x + px * scale, y + py * scale}; };
-  const std::array<POINT, 19> body = {at(1, 5),  at(3, 3),   at(5, 1),   at(7, 2),   at(10, 5),
-                                      at(13, 6), at(22, 6),  at(25, 7),  at(29, 8),  at(29, 10),
-                                      at(26, 9), at(24, 11), at(21, 12), at(12, 12), at(8, 10),
-                                      at(6, 7),  at(4, 7),   at(1, 8),   at(0, 7)};
-  int leg = std::max(1, scale + scale / 2);
-  struct Leg {
-    int x1, y1, x2, y2;
-  };
-  const Leg out[] = {{9, 11, 4, 15}, {11, 11, 13, 16}, {21, 11, 18, 16}, {23, 11, 28, 15}};
-  const Leg in[] = {{9, 11, 8, 16}, {11, 11, 11, 16}, {21, 11, 21, 16}, {23, 11, 24, 16}};
-  for (const Leg& l : stretched ? out : in) {
-    POINT a = at(l.x1, l.y1);
-    POINT b = at(l.x2, l.y2);
-    canvas.Line(a.x, a.y, b.x, b.y, coat, leg);
+// The running horses of the result board, pixel by pixel at their 30 × 17: a horse
+// galloping leftwards with its rider, legs reaching out or gathered under the body.
+// c coat, d mane, tail and hooves, s silks, w the rider's breeches.
+// clang-format off
+constexpr const char* kGallopOut[17] = {
+    "..............ss..............",
+    ".............ssss.............",
+    "..............sss.............",
+    "..dd..........ssss............",
+    ".dccd........sswws............",
+    "dccccd......ccwwccc...........",
+    "cc.cccd...cccccccccccc.dd.....",
+    "c...ccccccccccccccccccccddd...",
+    ".....ccccccccccccccccccc..ddd.",
+    ".....cccccccccccccccccccc...dd",
+    "......cccccccccccccccccc......",
+    ".....cc.cc.........cc.cc......",
+    "....cc...cc.......cc...cc.....",
+    "...cc.....cc.....cc.....cc....",
+    "..cc.......cc...cc.......cc...",
+    ".dd.........dd.dd.........dd..",
+    "..............................",
+};
+constexpr const char* kGallopIn[17] = {
+    "..............ss..............",
+    ".............ssss.............",
+    "..............sss.............",
+    "...dd.........ssss............",
+    "..dccd.......sswws............",
+    ".dccccd.....ccwwccc...........",
+    ".cc.cccd..cccccccccccc.dd.....",
+    ".c...cccccccccccccccccccddd...",
+    ".....ccccccccccccccccccc...dd.",
+    ".....cccccccccccccccccccc...d.",
+    "......cccccccccccccccccc......",
+    ".......cc.cc......cc.cc.......",
+    ".......cc..cc....cc..cc.......",
+    "........cc..c....c..cc........",
+    ".........cc.c....c.cc.........",
+    ".........dd.dd..dd.dd.........",
+    "..............................",
+};
+// clang-format on
+
+// Draws one gallop frame with its top left at x, y, each pixel `scale` pixels square.
+void GallopFrame(Canvas& canvas, int x0, int y0, int scale, bool reaching, COLORREF coat,
+                 COLORREF dark, COLORREF silks) {
+  const char* const* rows = reaching ? kGallopOut : kGallopIn;
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      COLORREF color;
+      switch (rows[y][x]) {
+        case 'c':
+          color = coat;
+          break;
+        case 'd':
+          color = dark;
+          break;
+        case 's':
+          color = silks;
+          break;
+        case 'w':
+          color = RGB(255, 255, 255);
+          break;
+        default:
+          continue;
+      }
+      canvas.Box(x0 + x * scale, y0 + y * scale, x0 + (x + 1) * scale, y0 + (y + 1) * scale, color);
+    }
   }
-  canvas.Shape(body.data(), static_cast<int>(body.size()), coat, coat);
-  // The rider: a cap and a jacket in the silks' colour.
-  POINT cap = at(14, 2);
-  canvas.Disc(cap.x, cap.y, std::max(1, scale + scale / 2), silks, silks);
-  POINT jacket_top = at(13, 3);
-  POINT jacket_bottom = at(17, 6);
-  canvas.Box(jacket_top.x, jacket_top.y, jacket_bottom.x, jacket_bottom.y, silks);
 }
 
 void TitlePicture(Canvas& canvas) {  // 138 × 184
-  canvas.Disc(69, 70, 56, RGB(0, 96, 0), RGB(255, 255, 255));
-  canvas.Line(20, 104, 118, 104, RGB(255, 255, 255), 2);
-  Horse(canvas, 24, 50, 3, true, RGB(96, 48, 16), RGB(255, 208, 0));
-  canvas.Text(0, 134, 138, 160, "Velmora", 24, true, RGB(255, 255, 0), DT_CENTER | DT_SINGLELINE,
-              "Arial");
-  canvas.Text(0, 132, 138, 158, "Velmora", 24, true, RGB(0, 0, 128), DT_CENTER | DT_SINGLELINE,
-              "Arial");
+  canvas.Disc(69, 70, 56, RGB(0, 110, 40), RGB(255, 255, 255));
+  canvas.Disc(69, 70, 50, RGB(0, 96, 32), RGB(120, 190, 120));
+  canvas.Box(22, 100, 117, 103, RGB(255, 255, 255));  // the rail
+  GallopFrame(canvas, 24, 46, 3, true, RGB(165, 85, 30), RGB(80, 40, 15), RGB(255, 200, 0));
+  canvas.Text(1, 133, 139, 161, "Velmora", 26, true, RGB(255, 220, 0), DT_CENTER | DT_SINGLELINE,
+              "ＭＳ Ｐゴシック");
+  canvas.Text(0, 132, 138, 160, "Velmora", 26, true, RGB(0, 0, 128), DT_CENTER | DT_SINGLELINE,
+              "ＭＳ Ｐゴシック");
   canvas.Text(0, 162, 138, 180, "競馬自動投票", 12, true, RGB(0, 0, 128));
 }
 
@@ -117,29 +161,51 @@ void SplashPicture(Canvas& canvas) {  // 331 × 96
   canvas.Box(0, 64, 331, 96, RGB(40, 140, 40));
   canvas.Line(0, 66, 331, 66, RGB(255, 255, 255), 2);
   for (int x = 6; x < 331; x += 24) canvas.Line(x, 66, x, 76, RGB(255, 255, 255), 2);
-  Horse(canvas, 18, 34, 2, true, RGB(60, 30, 10), RGB(220, 0, 0));
-  Horse(canvas, 58, 40, 2, false, RGB(30, 30, 30), RGB(255, 220, 0));
-  canvas.Text(110, 8, 331, 60, "Velmora", 40, true, RGB(0, 0, 64),
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
-  canvas.Text(108, 6, 329, 58, "Velmora", 40, true, RGB(255, 255, 255),
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "Arial");
+  GallopFrame(canvas, 12, 36, 2, true, RGB(165, 85, 30), RGB(80, 40, 15), RGB(220, 30, 30));
+  GallopFrame(canvas, 52, 44, 2, false, RGB(70, 45, 35), RGB(20, 15, 15), RGB(30, 90, 230));
+  canvas.Text(122, 8, 331, 60, "Velmora", 40, true, RGB(0, 0, 64),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "ＭＳ Ｐゴシック");
+  canvas.Text(120, 6, 329, 58, "Velmora", 40, true, RGB(255, 255, 255),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE, "ＭＳ Ｐゴシック");
 }
 
-void TicketPicture(Canvas& canvas) {  // 259 × 154
-  const COLORREF paper = RGB(250, 248, 225);
-  const COLORREF ink = RGB(0, 110, 70);
-  canvas.Box(0, 0, 259, 154, RGB(128, 128, 128));
-  canvas.Box(2, 2, 257, 152, paper);
-  canvas.Frame(6, 6, 253, 148, ink);
-  canvas.Frame(14, 14, 44, 36, ink);  // the race number goes in this box
-  canvas.Text(46, 14, 100, 36, "レース", 14, true, ink, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  canvas.Frame(14, 44, 44, 126, ink);  // the bet type's column
-  canvas.Text(120, 108, 160, 126, "合計", 14, true, ink);
-  canvas.Text(160, 108, 200, 126, "★★★", 12, false, ink);
-  canvas.Text(52, 128, 180, 146, "0120 3456 7890 1234", 10, false, RGB(120, 120, 120),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  canvas.Text(52, 138, 180, 150, "5678 9012 3456", 10, false, RGB(120, 120, 120),
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+// The blank face of a betting ticket, 256 × 151. Its printing frames the labels laid over
+// it: the picture's origin is 1, 18 in the ticket panel, so a label at panel x, y sits at
+// x - 1, y - 18 here.
+void TicketPicture(Canvas& canvas) {
+  const COLORREF paper = RGB(251, 249, 236);
+  const COLORREF ink = RGB(0, 120, 80);
+  const COLORREF tint = RGB(228, 240, 226);  // the fine pattern under the printing
+  const COLORREF grey = RGB(120, 120, 120);
+  const UINT left = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  canvas.Box(0, 0, 256, 151, paper);
+  for (int x = -151; x < 256; x += 6) canvas.Line(x, 151, x + 151, 0, tint, 1);
+  canvas.Frame(0, 0, 256, 151, ink);
+  canvas.Frame(2, 2, 254, 149, ink);
+  // Heading: the ticket's name at the top right, a rule under the date.
+  canvas.Box(150, 4, 252, 17, ink);
+  canvas.Text(150, 4, 252, 17, "勝馬投票券", 11, true, paper);
+  canvas.Line(3, 23, 253, 23, ink, 1);
+  // A watermark horse in the free corner under the race number.
+  GallopFrame(canvas, 14, 78, 2, true, RGB(214, 232, 212), RGB(214, 232, 212), RGB(214, 232, 212));
+  // The race number's box (the label fills it in black) and the word レース.
+  canvas.Frame(2, 41, 42, 71, ink);
+  canvas.Text(44, 47, 92, 65, "レース", 13, true, ink, left);
+  // The tall column of the bet type.
+  canvas.Frame(92, 42, 117, 120, ink);
+  canvas.Text(92, 28, 117, 41, "式別", 9, false, ink);
+  // Headings over the numbers and the amount; a rule under the amount.
+  canvas.Text(120, 60, 202, 72, "馬番・枠番", 9, false, ink);
+  canvas.Text(190, 20, 253, 31, "金額", 9, false, ink, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+  canvas.Line(186, 48, 254, 48, ink, 1);
+  // The total line: 合計 and three stars in front of the count and the total.
+  canvas.Line(3, 124, 253, 124, ink, 1);
+  canvas.Text(66, 128, 90, 143, "合計", 11, true, ink, left);
+  canvas.Text(91, 130, 116, 142, "★★★", 8, false, ink, left);
+  canvas.Line(186, 145, 254, 145, ink, 1);
+  // Serial digits at the lower left.
+  canvas.Text(5, 126, 64, 137, "0120 3456", 9, false, grey, left);
+  canvas.Text(5, 137, 64, 148, "7890 1234", 9, false, grey, left);
 }
 
 void ResultBoardPicture(Canvas& canvas) {  // 291 × 286; labels sit 1, 18 off the panel
@@ -187,25 +253,36 @@ void DirectoryPicture(Canvas& canvas) {  // 149 × 29: a folder and the program'
               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
-}  // namespace
+struct PictureKind {
+  std::string_view name;
+  SIZE natural;
+};
 
-bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& gdi) {
+const PictureKind* FindPicture(std::string_view picture) {
   namespace pictures = ui::pictures;
-  struct Kind {
-    std::string_view name;
-    SIZE natural;
-  };
-  const Kind kinds[] = {
+  static const PictureKind kinds[] = {
       {pictures::kTitle, {138, 184}},        {pictures::kSplash, {331, 96}},
-      {pictures::kTicket, {259, 154}},       {pictures::kResultBoard, {291, 286}},
+      {pictures::kTicket, {256, 151}},       {pictures::kResultBoard, {291, 286}},
       {pictures::kPurchaseMark, {24, 16}},   {pictures::kDirectory, {149, 29}},
       {pictures::kHorseFrames[0], {30, 17}}, {pictures::kHorseFrames[1], {30, 17}},
       {pictures::kHorseFrames[2], {30, 17}}, {pictures::kHorseFrames[3], {30, 17}},
   };
-  const Kind* kind = nullptr;
-  for (const Kind& k : kinds) {
-    if (k.name == picture) kind = &k;
+  for (const PictureKind& kind : kinds) {
+    if (kind.name == picture) return &kind;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+SIZE PictureSize(std::string_view picture) {
+  const PictureKind* kind = FindPicture(picture);
+  return kind ? kind->natural : SIZE{0, 0};
+}
+
+bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& gdi) {
+  namespace pictures = ui::pictures;
+  const PictureKind* kind = FindPicture(picture);
   if (!kind) return false;
   // Draw in the picture's own coordinates, scaled onto the area.
   int saved = SaveDC(dc);
@@ -227,11 +304,16 @@ bool PaintPicture(HDC dc, std::string_view picture, const RECT& area, GdiCache& 
   } else if (picture == pictures::kDirectory) {
     DirectoryPicture(canvas);
   } else {
-    // Frames 0 and 1: one horse in two phases; frames 2 and 3: a second horse.
+    // Frames 0 and 1: a chestnut in red silks in two phases; frames 2 and 3: a dark bay
+    // in blue.
     int frame = picture.back() - '0';
-    bool second = frame >= 2;
-    Horse(canvas, 0, 0, 1, frame % 2 == 0, second ? RGB(40, 40, 40) : RGB(140, 70, 20),
-          second ? RGB(0, 90, 255) : RGB(255, 40, 40));
+    if (frame >= 2) {
+      GallopFrame(canvas, 0, 0, 1, frame % 2 == 0, RGB(70, 45, 35), RGB(20, 15, 15),
+                  RGB(30, 90, 230));
+    } else {
+      GallopFrame(canvas, 0, 0, 1, frame % 2 == 0, RGB(165, 85, 30), RGB(80, 40, 15),
+                  RGB(220, 30, 30));
+    }
   }
   RestoreDC(dc, saved);
   return true;

@@ -9,6 +9,10 @@
 
 namespace velmora::platform::win32 {
 
+// The size a picture is drawn in; {0, 0} for an unknown or empty name. A picture
+// control that does not stretch shows its picture in this size at its top left.
+SIZE PictureSize(std::string_view picture);
+
 // Draws `picture` into `area` of `dc`; false for an unknown or empty name (nothing is
 // drawn). Pictures with a background of their own paint all of `area`; the title, the
 // mark and the horses paint only their figure, so a transparent control shows what is
