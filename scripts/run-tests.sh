@@ -6,7 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
-"$root/scripts/build.sh"
+# The tests include the sanitized flavour (native tests and fuzz targets under ASan/UBSan).
+VELMORA_BUILD_SANITIZED=ON "$root/scripts/build.sh"
 mkdir -p "$root/out/artifacts"
 log=$root/out/artifacts/ctest.log
 status=0
