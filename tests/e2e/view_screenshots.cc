@@ -184,7 +184,7 @@ int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenari
 
   // PAT's files of the day, and the run's state as the phases leave it.
   state::ProgramState& state = main.state();
-  state.settings.pat_dir = pat_dir.string();
+  state.settings.pat_dir = platform::win32::ToUtf8(pat_dir.wstring());
   platform::LocalTime taken{scenario.year, scenario.month, scenario.day, 9, 35, 0, 0};
   for (const standin::PatFile& file : standin::MeetingFiles(scenario, taken)) {
     WriteFile(pat_dir / file.name, file.bytes);
