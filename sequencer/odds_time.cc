@@ -79,8 +79,15 @@ std::string ResultDueText(const HourMinute& now) {
 }
 
 ResultWait FindResultDue(std::string_view due, const std::array<std::string, 13>& post_time,
-                         std::int32_t race_count) {
+                         std::int32_t race_count, std::int32_t bought_race) {
   const std::int32_t last = std::min<std::int32_t>(race_count, 12);
+  if (bought_race >= 1 && bought_race <= last) {
+    const std::string_view post = post_time[static_cast<std::size_t>(bought_race)];
+    if (SameText(post, due) || TextBefore(post, due)) {
+      return {ResultWait::Kind::kResultDue, bought_race};
+    }
+    return {};
+  }
   for (std::int32_t race = 1; race <= last; ++race) {
     const std::string_view post = post_time[static_cast<std::size_t>(race)];
     if (SameText(post, due)) return {ResultWait::Kind::kResultDue, race};

@@ -31,9 +31,12 @@ std::optional<std::int32_t> RaceAtHand(std::string_view due,
 // the hour borrowed below 15 minutes and wrapping from 0 to 23.
 std::string ResultDueText(const HourMinute& now);
 
-// What the result wait finds for `due`: the race whose post time equals it (its result
-// is due), the end of the day (`due` later than the last race's post time), or neither
-// (wait).
+// What the result wait finds for `due`. With a race bought (`bought_race` 1 to the last
+// race), only that race's result is waited for: it is due from the minute fifteen minutes
+// after its post time on, so that a ticket is never judged by another race's result and
+// a purchase finished late is still judged. Without one: the race whose post time equals
+// `due` (its result is due), the end of the day (`due` later than the last race's post
+// time), or neither (wait).
 struct ResultWait {
   enum class Kind { kWait, kResultDue, kDayOver };
   Kind kind = Kind::kWait;
@@ -41,6 +44,6 @@ struct ResultWait {
   friend bool operator==(const ResultWait&, const ResultWait&) = default;
 };
 ResultWait FindResultDue(std::string_view due, const std::array<std::string, 13>& post_time,
-                         std::int32_t race_count);
+                         std::int32_t race_count, std::int32_t bought_race = 0);
 
 }  // namespace velmora::sequencer

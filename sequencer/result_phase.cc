@@ -83,7 +83,8 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
     pat_.Took(kNoWindow);
     return StepResult::EndRun();
   }
-  const ResultWait wait = FindResultDue(due, state.post_time, race_count);
+  const ResultWait wait =
+      FindResultDue(due, state.post_time, race_count, state.run[run_index::kBetRace]);
   switch (wait.kind) {
     case ResultWait::Kind::kWait:
       return StepResult::NotYet();
@@ -94,7 +95,8 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
     case ResultWait::Kind::kResultDue:
       break;
   }
-  // The race whose post time it is, whichever race was bought.
+  // The race bought: judging its ticket by another race's result would move the ladder
+  // on a race it never bet on.
   state.run[run_index::kResultRace] = wait.race;
   pat_.Took(kNoWindow);
   context_.main[controls::kBakenPanel].Hide();

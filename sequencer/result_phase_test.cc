@@ -52,6 +52,26 @@ TEST(ResultTimeTest, TheResultIsDueFifteenMinutesAfterThePostTime) {
   // Not the last race: later than race 8's post time only ends the day when it is the last.
   posts[9] = "1514";
   EXPECT_EQ(FindResultDue("1445", posts, 9), (ResultWait{Kind::kWait, 0}));
+
+  // With a race bought, only its result is due: from its minute on, never another race's.
+  const struct {
+    const char* due;
+    std::int32_t bought;
+    ResultWait expected;
+  } bought_cases[] = {
+      {"1414", 8, {Kind::kWait, 0}},         // race 7's minute
+      {"1443", 8, {Kind::kWait, 0}},
+      {"1444", 8, {Kind::kResultDue, 8}},
+      {"1445", 8, {Kind::kResultDue, 8}},    // bought late: judged, not the day's end
+      {"1414", 7, {Kind::kResultDue, 7}},
+      {"1444", 7, {Kind::kResultDue, 7}},    // race 7's result still owed
+      {"1600", 9, {Kind::kResultDue, 9}},
+      {"1444", 10, {Kind::kResultDue, 8}},   // no such race: every race's minute, as before
+  };
+  for (const auto& c : bought_cases) {
+    SCOPED_TRACE(std::string(c.due) + " bought " + std::to_string(c.bought));
+    EXPECT_EQ(FindResultDue(c.due, posts, 9, c.bought), c.expected);
+  }
 }
 
 class ResultPhaseTest : public PhaseTest {
@@ -91,9 +111,22 @@ TEST_F(ResultPhaseTest, TheWaitOrdersTheRaceWhosePostTimeWasFifteenMinutesAgo) {
   EXPECT_EQ(sequencer.LastPatWindow, kNoWindow);
 
   // After the last race's result minute, the day is over.
+  Run(run_index::kBetRace) = 0;
   At("13:56:00");
   EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::EndRun());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+}
+
+TEST_F(ResultPhaseTest, ARaceBoughtLateIsJudgedByItsOwnResultNotTheOneDueFirst) {
+  // Race 4 (11:00) was bought after race 3's post time (10:40).
+  Run(run_index::kBetRace) = 4;
+  At("10:55:00");
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::NotYet());
+  At("11:14:59");
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::NotYet());
+  At("11:15:00");
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::GoTo(31));
+  EXPECT_EQ(Run(run_index::kResultRace), 4);
 }
 
 TEST_F(ResultPhaseTest, TheResultIsOrderedInTheFifthRowOfTheRacesColumn) {
