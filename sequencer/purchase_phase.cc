@@ -449,6 +449,7 @@ StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
     case VoteEvidence::kNothingNew:
       // The entry may still come: another vote now could buy the ticket twice.
       if (now_ms - *purchase_.ended_at_ms < kLogGraceMs) return StepResult::NotYet();
+      purchase_.maybe_sold = true;
       return VoteAgain(*log);
   }
   return StepResult::NotYet();
@@ -491,7 +492,13 @@ StepResult PurchasePhase::VoteAgain(const LogMark& log_now) {
   std::int32_t& failures = context_.state.run[run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    // Nothing was bought: the stake counted for this ticket is not an investment.
+    // A vote that left no entry at all may still have been sold (its entry late): the
+    // ticket stays counted, for the next run's first purchase to settle by the log.
+    if (purchase_.maybe_sold) {
+      sequencer_.ShowMessage(kVoteNotProved);
+      return StepResult::EndRun();
+    }
+    // Every vote was refused: nothing was bought, the stake is not an investment.
     if (purchase_.stake_counted) {
       context_.state.run[run_index::kInvestedTotal] -= context_.state.run[run_index::kStakeNow];
       purchase_.stake_counted = false;

@@ -58,6 +58,7 @@ class PurchasePhase : public Phase {
     bool stake_counted = false;  // InvestedTotal holds this ticket's stake
     bool voted = false;          // "投  票" was pressed for it
     bool proved = false;         // an accepted entry of the log holds it
+    bool maybe_sold = false;     // a vote of it left no entry in the log within the grace
     int run = 0;                 // the run that keyed it
     std::optional<std::int64_t> ended_at_ms;  // when its communication was first seen gone
   };
