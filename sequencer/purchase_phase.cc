@@ -115,7 +115,11 @@ std::vector<Step> PurchasePhase::Steps() {
 }
 
 StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
-  SettleUnprovedTicket();
+  // Within its run a ticket is always proved or given up before the next one.
+  if (purchase_.stake_counted && !purchase_.proved && purchase_.run != sequencer_.run_number()) {
+    unsettled_ = Unsettled{purchase_, context_.state.run[run_index::kStakeNow], purchase_race_};
+  }
+  if (unsettled_ && SettleUnprovedTicket(*unsettled_)) unsettled_.reset();
   // A new ticket: nothing of it keyed or counted yet.
   purchase_ = Purchase{};
   // The vote window of an earlier purchase may still be open (step 26 only moves it).
@@ -206,22 +210,24 @@ std::optional<LogMark> PurchasePhase::ReadLogMark() {
   return LogMark{log.latest->count, log.latest->name, log.latest->status};
 }
 
-std::optional<std::string> PurchasePhase::AcceptedEarlier(const LogMark& now) {
+std::optional<std::string> PurchasePhase::AcceptedEarlier(const Purchase& purchase,
+                                                          const LogMark& now) {
   // A full log no longer counts up: its earlier entries cannot be told apart by number.
-  if (now.count - 1 <= purchase_.first_before.count) return std::nullopt;
+  if (now.count - 1 <= purchase.first_before.count) return std::nullopt;
   const std::string path =
       patdata::PatFilePath(context_.state.settings.pat_dir, patdata::kTicketLogFileName);
   const auto bytes = patdata::ReadFileStart(context_.platform.files, path, patdata::kTicketLogBlock,
                                             "投票記録ファイル");
   if (!bytes) return std::nullopt;
-  for (std::int32_t n = purchase_.first_before.count + 1; n < now.count; ++n) {
+  for (std::int32_t n = purchase.first_before.count + 1; n < now.count; ++n) {
     const auto entry = patdata::ReadTicketLogEntry(*bytes, n);
     if (entry && patdata::IsAccepted(*entry)) return entry->name;
   }
   return std::nullopt;
 }
 
-std::optional<bool> PurchasePhase::HoldsKeyedTicket(const std::string& name) {
+std::optional<bool> PurchasePhase::HoldsKeyedTicket(const Purchase& purchase,
+                                                    const std::string& name) {
   const std::optional<std::string> path =
       patdata::TicketFilePath(context_.state.settings.pat_dir, name);
   if (!path) return std::nullopt;
@@ -230,50 +236,48 @@ std::optional<bool> PurchasePhase::HoldsKeyedTicket(const std::string& name) {
   if (!bytes) return std::nullopt;
   const patdata::TicketRead ticket = patdata::ReadTicketFile(*bytes);
   if (!ticket.record) return std::nullopt;
-  return patdata::TicketDifference(*ticket.record, purchase_.keyed).empty();
+  return patdata::TicketDifference(*ticket.record, purchase.keyed).empty();
 }
 
 std::int32_t PurchasePhase::UnsettledStake() const {
-  if (!purchase_.stake_counted || purchase_.proved) return 0;
-  return context_.state.run[run_index::kStakeNow];
+  const std::int32_t open =
+      purchase_.stake_counted && !purchase_.proved ? context_.state.run[run_index::kStakeNow] : 0;
+  return open + (unsettled_ ? unsettled_->stake : 0);
 }
 
-void PurchasePhase::SettleUnprovedTicket() {
-  // Within its run a ticket is always proved or given up before the next one.
-  if (!purchase_.stake_counted || purchase_.proved || purchase_.run == sequencer_.run_number()) {
-    return;
-  }
+bool PurchasePhase::SettleUnprovedTicket(const Unsettled& ticket) {
   std::int32_t& invested = context_.state.run[run_index::kInvestedTotal];
-  const std::int32_t stake = context_.state.run[run_index::kStakeNow];
-  if (!purchase_.voted) {
-    invested -= stake;  // keyed, never sent
-    return;
+  const Purchase& purchase = ticket.purchase;
+  if (!purchase.voted) {
+    invested -= ticket.stake;  // keyed, never sent
+    return true;
   }
   // Sold when an accepted entry since its first vote holds it; not sold when the log and
   // every accepted entry's file say so; otherwise the log cannot tell yet.
   bool sold = false, cannot_tell = false;
   const std::optional<LogMark> log = ReadLogMark();
   // No log, or fewer entries than before: PAT's log is not (yet) all there.
-  if (!log || log->count < purchase_.first_before.count) cannot_tell = true;
+  if (!log || log->count < purchase.first_before.count) cannot_tell = true;
   std::vector<std::string> accepted;
   if (log) {
-    if (const std::optional<std::string> earlier = AcceptedEarlier(*log)) {
+    if (const std::optional<std::string> earlier = AcceptedEarlier(purchase, *log)) {
       accepted.push_back(*earlier);
     }
-    if (JudgeVote(purchase_.first_before, *log) == VoteEvidence::kAccepted) {
+    if (JudgeVote(purchase.first_before, *log) == VoteEvidence::kAccepted) {
       accepted.push_back(log->latest_name);
     }
   }
   for (const std::string& name : accepted) {
-    const std::optional<bool> holds = HoldsKeyedTicket(name);
+    const std::optional<bool> holds = HoldsKeyedTicket(purchase, name);
     sold = sold || holds.value_or(false);
     cannot_tell = cannot_tell || !holds;
   }
   if (!sold && !cannot_tell) {
-    invested -= stake;
-    return;
+    invested -= ticket.stake;
+    return true;
   }
-  bought_.insert(purchase_race_);
+  bought_.insert(ticket.race);
+  return sold;
 }
 
 bool PurchasePhase::PressVote(WindowHandle vote_window) {
@@ -434,7 +438,7 @@ StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
   if (!purchase_.ended_at_ms) purchase_.ended_at_ms = now_ms;
   const std::optional<LogMark> log = ReadLogMark();
   if (!log) return StepResult::NotYet();  // being written: read again, never vote again
-  if (const std::optional<std::string> earlier = AcceptedEarlier(*log)) {
+  if (const std::optional<std::string> earlier = AcceptedEarlier(purchase_, *log)) {
     return CheckAcceptedTicket(*earlier);
   }
   switch (JudgeVote(purchase_.before, *log)) {
@@ -445,6 +449,7 @@ StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
     case VoteEvidence::kNothingNew:
       // The entry may still come: another vote now could buy the ticket twice.
       if (now_ms - *purchase_.ended_at_ms < kLogGraceMs) return StepResult::NotYet();
+      purchase_.maybe_sold = true;
       return VoteAgain(*log);
   }
   return StepResult::NotYet();
@@ -501,7 +506,13 @@ StepResult PurchasePhase::VoteAgain(const LogMark& log_now) {
   std::int32_t& failures = context_.state.run[run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    // Nothing was bought: the stake counted for this ticket is not an investment.
+    // A vote that left no entry at all may still have been sold (its entry late): the
+    // ticket stays counted, for the next run's first purchase to settle by the log.
+    if (purchase_.maybe_sold) {
+      sequencer_.ShowMessage(kVoteNotProved);
+      return StepResult::EndRun();
+    }
+    // Every vote was refused: nothing was bought, the stake is not an investment.
     if (purchase_.stake_counted) {
       context_.state.run[run_index::kInvestedTotal] -= context_.state.run[run_index::kStakeNow];
       purchase_.stake_counted = false;

@@ -47,6 +47,9 @@ class PurchasePhase : public Phase {
   StepResult Mtrix_TouhyouDataResult();    // 26: close the vote result
 
  private:
+  // The race of the ticket at hand: racecourse, meeting, day and race number.
+  using RaceKey = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+
   // The ticket being bought, from step 20 to its proof.
   struct Purchase {
     patdata::KeyedTicket keyed;
@@ -55,6 +58,7 @@ class PurchasePhase : public Phase {
     bool stake_counted = false;  // InvestedTotal holds this ticket's stake
     bool voted = false;          // "投  票" was pressed for it
     bool proved = false;         // an accepted entry of the log holds it
+    bool maybe_sold = false;     // a vote of it left no entry in the log within the grace
     int run = 0;                 // the run that keyed it
     std::optional<std::int64_t> ended_at_ms;  // when its communication was first seen gone
   };
@@ -67,15 +71,22 @@ class PurchasePhase : public Phase {
   // The name of an accepted entry the log gained since this ticket's first vote, before
   // its latest entry: a vote that went through while its entry was not yet written,
   // followed by refusals of the votes sent again.
-  std::optional<std::string> AcceptedEarlier(const LogMark& now);
+  std::optional<std::string> AcceptedEarlier(const Purchase& purchase, const LogMark& now);
   // The ticket file an accepted entry `name` names holds the ticket keyed (nullopt: the
   // file cannot be read yet).
-  std::optional<bool> HoldsKeyedTicket(const std::string& name);
-  // The ticket of a run that ended before its vote was proved or refused (stopped,
-  // timed out): the log decides now whether PAT sold it. Sold: its stake stays counted
-  // and its race is never bought again. Not sold: its stake comes off. A log that
-  // cannot tell keeps it counted and its race bought: a ticket is never bought twice.
-  void SettleUnprovedTicket();
+  std::optional<bool> HoldsKeyedTicket(const Purchase& purchase, const std::string& name);
+  // A ticket of a run that ended before its vote was proved or refused (stopped, timed
+  // out), with its stake and race.
+  struct Unsettled {
+    Purchase purchase;
+    std::int32_t stake = 0;
+    RaceKey race{};
+  };
+  // The log decides whether PAT sold it. Sold: its stake stays counted and its race is
+  // never bought again. Not sold: its stake comes off. A log that cannot tell yet keeps
+  // it counted and its race bought, and is asked again at the next purchase: a ticket is
+  // never bought twice. True once decided.
+  bool SettleUnprovedTicket(const Unsettled& ticket);
   // Presses "投  票" of the vote window: posted focus, 100 ms, sent click.
   bool PressVote(WindowHandle vote_window);
   // A refused or unproved vote: again from step 22, or the end of the run at the fourth.
@@ -86,8 +97,6 @@ class PurchasePhase : public Phase {
   // Notes the accepted ticket, as PAT recorded it, in the day's journal.
   void NoteTicket(const patdata::TicketRecord& ticket);
 
-  // The race of the ticket at hand: racecourse, meeting, day and race number.
-  using RaceKey = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
   RaceKey RaceAtHand() const;
 
   Sequencer& sequencer_;
@@ -99,6 +108,7 @@ class PurchasePhase : public Phase {
   // bought twice, whatever brings the run back to it (a run started again, say).
   std::set<RaceKey> bought_;
   RaceKey purchase_race_{};  // the race of purchase_, fixed when it was keyed
+  std::optional<Unsettled> unsettled_;
 };
 
 }  // namespace velmora::sequencer
