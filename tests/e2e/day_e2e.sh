@@ -59,4 +59,13 @@ grep -q 'race=4 type=win horse=5 units=1 amount=100 status=0000' <<<"$tickets" |
 payouts=$(grep ' payout course=' "$ledger" || true)
 [ "$(grep -c ' payout course=' "$ledger")" = 1 ] && grep -q 'race=1 type=win horse=2 amount=240' <<<"$payouts" ||
   e2e_fail "payouts in the ledger: $payouts"
+
+# The day's report beside the settings file: the two tickets, the one return, no account.
+report=$folder/Velmora-report.html
+for _ in $(seq 1 20); do [ -s "$report" ] && break; sleep 0.5; done
+cp "$report" "$folder/Velmora-tickets.csv" "$E2E_ARTIFACTS/" 2>/dev/null || e2e_fail "no day's report"
+grep -q 'id="invested">200円' "$report" && grep -q 'id="returned">240円' "$report" ||
+  e2e_fail "the report's totals: $(grep -o 'id="[a-z]*">[^<]*' "$report" | tr '\n' ' ')"
+[ "$(grep -c ',単勝,' "$folder/Velmora-tickets.csv")" = 2 ] || e2e_fail "tickets in the report's CSV"
+grep -q 12345678 "$report" "$folder/Velmora-tickets.csv" && e2e_fail "the report holds the subscriber number"
 echo "PASS"
