@@ -51,6 +51,15 @@ void InformationWindow::HomeGrid(WindowHandle grid) {
   pat_.Wait(kKeyWaitMs);
 }
 
+InformationControls InformationWindow::BeginOrder(WindowHandle window, bool post_focus, int ups,
+                                                std::int32_t slot) {
+  const InformationControls controls = Controls(window);
+  if (controls.course_box != kNoWindow) SelectMeeting(controls.course_box, post_focus, ups, slot);
+  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  if (controls.grid != kNoWindow) HomeGrid(controls.grid);
+  return controls;
+}
+
 void InformationWindow::GridKey(WindowHandle grid, std::uintptr_t key) {
   pat_.PostKey(grid, key);
   pat_.Wait(kKeyWaitMs);

@@ -42,6 +42,11 @@ class InformationWindow {
   void HomeGrid(WindowHandle grid);
   // Posted key `key` to the grid, then 100 ms.
   void GridKey(WindowHandle grid, std::uintptr_t key);
+  // What every order begins with: the controls of `window`, the racecourse box at the
+  // meeting of `slot` (SelectMeeting), "情報取得" clicked (sent), and the grid homed
+  // (HomeGrid). Nothing is keyed into a control that is missing; the caller gives up on a
+  // missing grid.
+  InformationControls BeginOrder(WindowHandle window, bool post_focus, int ups, std::int32_t slot);
   // Presses "通信": posted focus, 100 ms, sent click.
   void Communicate(WindowHandle button);
 

@@ -106,15 +106,9 @@ StepResult OddsPhase::Mtrix_OddsGet() {
   state.run[run_index::kRetryCount] = 0;
   const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
   if (information == kNoWindow) return StepResult::NotYet();
-  const InformationControls controls = information_.Controls(information);
-  if (controls.course_box != kNoWindow) {
-    information_.SelectMeeting(controls.course_box, /*post_focus=*/true, /*ups=*/4,
-                               state.meeting.kaisai_slot);
-  }
-  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  const InformationControls controls = information_.BeginOrder(
+      information, /*post_focus=*/true, /*ups=*/4, state.meeting.kaisai_slot);
   if (controls.grid == kNoWindow) return StepResult::NotYet();
-
-  information_.HomeGrid(controls.grid);
   // To the column of the race, then the first three rows: its odds and its card.
   for (std::int32_t column = 1; column < state.run[run_index::kBetRace]; ++column) {
     information_.GridKey(controls.grid, platform::kVkRight);

@@ -57,15 +57,9 @@ StepResult RaceCardPhase::Mtrix_PadocGet() {
 
   pat_.Wait(1000);
   pat_.Foreground(information);
-  const InformationControls controls = information_.Controls(information);
-  if (controls.course_box != kNoWindow) {
-    information_.SelectMeeting(controls.course_box, /*post_focus=*/false, /*ups=*/4,
-                               state.meeting.kaisai_slot);
-  }
-  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  const InformationControls controls = information_.BeginOrder(
+      information, /*post_focus=*/false, /*ups=*/4, state.meeting.kaisai_slot);
   if (controls.grid == kNoWindow) return StepResult::NotYet();
-
-  information_.HomeGrid(controls.grid);
   // The third row orders the race cards; it is marked in the column of every race.
   information_.GridKey(controls.grid, platform::kVkDown);
   information_.GridKey(controls.grid, platform::kVkDown);

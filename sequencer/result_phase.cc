@@ -108,15 +108,9 @@ StepResult ResultPhase::Mtrix_KakuteiGet() {
   state.run[run_index::kRetryCount] = 0;
   const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
   if (information == kNoWindow) return StepResult::NotYet();
-  const InformationControls controls = information_.Controls(information);
-  if (controls.course_box != kNoWindow) {
-    information_.SelectMeeting(controls.course_box, /*post_focus=*/true, /*ups=*/5,
-                               state.meeting.kaisai_slot);
-  }
-  if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);
+  const InformationControls controls = information_.BeginOrder(
+      information, /*post_focus=*/true, /*ups=*/5, state.meeting.kaisai_slot);
   if (controls.grid == kNoWindow) return StepResult::NotYet();
-
-  information_.HomeGrid(controls.grid);
   // To the race's column, then down to the fifth row, which orders its result.
   for (std::int32_t column = 1; column < state.run[run_index::kResultRace]; ++column) {
     information_.GridKey(controls.grid, platform::kVkRight);
