@@ -131,12 +131,7 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     Install(standin::FormatScenario(scenario),
             std::string(testing_support::kPatSettings) +
                 platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"));
-    // The region of a meeting the day has (the western one when there is one).
-    bool western = false;
-    for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
-      western = western || standin::IsKansaiCourse(scenario.meetings[m].course_code);
-    }
-    form()["CheckKaisaiBox1"].SetChecked(western);
+    form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(scenario));
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 

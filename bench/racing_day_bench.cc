@@ -62,12 +62,7 @@ DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, do
   auto pat = standin::sim::InstallSimPat(sim.world, scenario);
   app::MainForm main(sim.world.platform(), sim.world.form_host());
   main.form().SetVisible(true);
-  // The region of the day's first meetings: the western one when there is one.
-  bool western = false;
-  for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
-    western = western || standin::IsKansaiCourse(scenario.meetings[m].course_code);
-  }
-  main.form()["CheckKaisaiBox1"].SetChecked(western);
+  main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(scenario));
   const sequencer::Sequencer& run = main.sequencer();
   const double before = ThreadCpuMs();
   main.form().Click("AutoBut");

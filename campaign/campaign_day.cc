@@ -160,12 +160,7 @@ void PlayDay(DayOutcome& day, bool place_tickets) {
   {
     app::MainForm main(sim.world.platform(), sim.world.form_host());
     main.form().SetVisible(true);
-    // The region of the day's first meetings: the western one when there is one.
-    bool western = false;
-    for (std::size_t m = 0; m < day.scenario.meetings.size() && m < 3; ++m) {
-      western = western || standin::IsKansaiCourse(day.scenario.meetings[m].course_code);
-    }
-    main.form()["CheckKaisaiBox1"].SetChecked(western);
+    main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(day.scenario));
 
     DayWatch watch(sim.world, main, record, [&pat] {
       if (pat->running() && pat->standin()) pat->standin()->Quit();

@@ -152,6 +152,13 @@ bool IsKansaiCourse(int course_code) {
   return course_code == 0 || course_code == 7 || course_code == 8 || course_code == 9;
 }
 
+bool HasWesternMeeting(const Scenario& scenario) {
+  for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
+    if (IsKansaiCourse(scenario.meetings[m].course_code)) return true;
+  }
+  return false;
+}
+
 std::optional<TimeSpec> ParseTimeSpec(std::string_view text, std::string* error) {
   if (error) error->clear();
   if (!text.empty() && text[0] == '+') return ParseRelative(text.substr(1), error);

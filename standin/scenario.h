@@ -139,6 +139,9 @@ std::string_view CourseNameOf(int course_code);
 int CourseCodeOf(std::string_view name);
 // True for the western region's courses (中京, 京都, 阪神, 小倉).
 bool IsKansaiCourse(int course_code);
+// True when one of the day's first three meetings (those PAT's guide offers) is in the
+// western region: the region a user playing this day would tick.
+bool HasWesternMeeting(const Scenario& scenario);
 
 // "10:05", "10:05:30" (absolute) or "+25m", "+90s", "+1h30m", "+0s" (relative, under
 // 24 hours); nullopt when the text is none of these. `error`, when given, is set to why

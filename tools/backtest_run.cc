@@ -73,12 +73,7 @@ DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings) {
   {
     app::MainForm main(sim.world.platform(), sim.world.form_host());
     main.form().SetVisible(true);
-    // The region of the day's first meetings: the western one when there is one.
-    bool western = false;
-    for (std::size_t m = 0; m < day.scenario.meetings.size() && m < 3; ++m) {
-      western = western || standin::IsKansaiCourse(day.scenario.meetings[m].course_code);
-    }
-    main.form()["CheckKaisaiBox1"].SetChecked(western);
+    main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(day.scenario));
     main.form().Click("AutoBut");
     sim.world.RunUntil([&] { return !main.sequencer().Running(); }, kDayBoundMs);
     if (main.sequencer().Running()) main.form().Click("AutoBut");

@@ -41,11 +41,7 @@ TEST_F(BacktestTest, AFewSeededDaysGiveTheTotalsOfTheDaysRunOneByOne) {
     Install(standin::FormatScenario(scenario),
             std::string(app::testing_support::kPatSettings) + kBets,
             platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
-    bool western = false;
-    for (std::size_t m = 0; m < scenario.meetings.size() && m < 3; ++m) {
-      western = western || standin::IsKansaiCourse(scenario.meetings[m].course_code);
-    }
-    form()["CheckKaisaiBox1"].SetChecked(western);
+    form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(scenario));
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound));
     endings.push_back(MessageTexts().back());

@@ -16,11 +16,7 @@ printf '[買い目]\r\n1Race=2\r\n4Race=5\r\n[買い方]\r\n方法=1\r\n購入�
 export VELMORA_CLOCK=09:34@15
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
-wt find "$main" --caption "阪神競馬 2026年 第02回06日" --timeout 120 >/dev/null ||
-  e2e_fail "the meeting panel did not show 阪神"
-ok=$(wt find "$main" --caption "確       認" --timeout 5) || e2e_fail "no 確認 button"
-sleep 1
-wt click "$ok"
+e2e_confirm_demo_meeting
 
 # Race 1's result: the board comes up and animates; the hit message is up meanwhile.
 board=$(wt find "$main" --caption "レース結果" --timeout 5) || e2e_fail "no result board"

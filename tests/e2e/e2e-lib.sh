@@ -78,6 +78,17 @@ e2e_press_start() {
   wt click "$button"
 }
 
+# Waits for the demo day's meeting panel (阪神) after e2e_press_start and presses its
+# "確       認", as a user reading it would.
+e2e_confirm_demo_meeting() {
+  local ok
+  wt find "$main" --caption "阪神競馬 2026年 第02回06日" --timeout 120 >/dev/null ||
+    e2e_fail "the meeting panel did not show 阪神"
+  ok=$(wt find "$main" --caption "確       認" --timeout 5) || e2e_fail "no 確認 button"
+  sleep 1
+  wt click "$ok"
+}
+
 # Waits up to 20 s for window $1 to be at (-600, -600), where the program works PAT's
 # windows; leaves its last position in $left and $top.
 e2e_wait_off_screen() {

@@ -17,11 +17,7 @@ export VELMORA_CLOCK=09:34@10
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
 
-wt find "$main" --caption "阪神競馬 2026年 第02回06日" --timeout 120 >/dev/null ||
-  e2e_fail "the meeting panel did not show 阪神"
-ok=$(wt find "$main" --caption "確       認" --timeout 5) || e2e_fail "no 確認 button"
-sleep 1
-wt click "$ok"
+e2e_confirm_demo_meeting
 information=$(wt wait --class ThunderRT6FormDC --caption "パドック" --timeout 60) ||
   e2e_fail "PAT's information window did not come"
 hung_at=$(date +%s)
