@@ -1,6 +1,7 @@
 // Velmora.exe: the program on the real Windows desktop.
 
 #include "app/velmora_main.h"
+#include "platform/win32/resource_log.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_form_host.h"
 #include "platform/win32/win32_platform.h"
@@ -20,6 +21,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   try {
     Win32FormHost host;
     Win32Platform platform(&host);
+    auto resource_log = ResourceLog::FromEnvironment(platform.platform().environment);
     exit_code = velmora::app::VelmoraMain(platform.platform(), host);
   } catch (const std::exception& error) {
     // Only a failure to make the windows gets here; the handlers report their own.
