@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Benchmark: Velmora.exe's resident memory under Wine against the floor, a bare Win32
+# window (bench/bare_window.cc) linked the same way. Each runs alone, at rest with its
+# window shown, for a few seconds; the report gives both peaks (VmHWM) and where the
+# difference goes, mapping by mapping (from /proc/PID/smaps).
+#
+#   bench/memory_footprint.sh [--seconds N]     (build first: scripts/build.sh)
+set -uo pipefail
+seconds=15
+[ "${1:-}" = --seconds ] && seconds=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+export VELMORA_WINDOWS_BIN=${VELMORA_WINDOWS_BIN:-$root/build/windows/bin}
+export VELMORA_ROOT=$root
+source "$root/tests/e2e/e2e-lib.sh"
+e2e_start
+
+# Runs `exe` from `folder` for $seconds, writes its resident memory by mapping (KiB) to
+# $E2E_WORK/<name>.rss and prints its peak in KiB.
+measure() {
+  local folder=$1 exe=$2 name=$3 pid=""
+  e2e_launch "$folder" "$exe"
+  sleep "$seconds"
+  pid=$(pgrep -f "$exe" | while read -r p; do
+    [ "$(cut -d' ' -f2 /proc/$p/stat 2>/dev/null)" = "($exe)" ] && echo "$p"; done | head -1)
+  [ -n "$pid" ] || e2e_fail "cannot find $exe's process"
+  awk '/^[0-9a-f]+-[0-9a-f]+ / {name = $6 == "" ? "[anonymous]" : $6}
+       /^Rss:/ {rss[name] += $2}
+       END {for (n in rss) print rss[n], n}' "/proc/$pid/smaps" >"$E2E_WORK/$name.rss"
+  awk '/VmHWM/ {print $2}' "/proc/$pid/status"
+  kill "$pid"
+  wineserver -w 2>/dev/null || true
+}
+
+bare=$(measure "$VELMORA_WINDOWS_BIN" bare_window.exe bare)
+folder=$(e2e_stage_velmora)
+e2e_stage_pat "$root/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
+velmora=$(measure "$folder" Velmora.exe velmora)
+
+echo "bare window: peak ${bare} KiB"
+echo "Velmora.exe: peak ${velmora} KiB, $(((velmora - bare) / 1024)) MiB above the floor (goal: within 10 MiB)"
+echo "where the difference goes (KiB of resident memory, mappings that differ by 64 KiB or more):"
+awk 'FNR == NR {bare[$2] = $1; next} {velmora[$2] = $1}
+     END {for (n in velmora) bare[n] += 0
+          for (n in bare) {d = velmora[n] - bare[n]; if (d >= 64 || d <= -64) printf "%8d  %s\n", d, n}}' \
+  "$E2E_WORK/bare.rss" "$E2E_WORK/velmora.rss" | sort -rn
