@@ -9,6 +9,7 @@ name=$(basename "$target")
 mkdir -p "$findings"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# One process, one job: the machine's other tests run beside it.
-exec "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+# One process, one job: the machine's other tests run beside it. Not exec'd, so that
+# the scratch corpus is removed afterwards.
+"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$findings/$name-" "$scratch" "$seeds"
