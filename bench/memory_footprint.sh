@@ -20,15 +20,16 @@ measure() {
   local folder=$1 exe=$2 name=$3 pid=""
   e2e_launch "$folder" "$exe"
   sleep "$seconds"
-  pid=$(pgrep -f "$exe" | while read -r p; do
-    [ "$(cut -d' ' -f2 /proc/$p/stat 2>/dev/null)" = "($exe)" ] && echo "$p"; done | head -1)
-  [ -n "$pid" ] || e2e_fail "cannot find $exe's process"
+  # The process started here, not another run's program of the same name.
+  pid=${_e2e_pids[-1]}
+  [ "$(cut -d' ' -f2 "/proc/$pid/stat" 2>/dev/null)" = "($exe)" ] ||
+    e2e_fail "cannot find $exe's process"
   awk '/^[0-9a-f]+-[0-9a-f]+ / {name = $6 == "" ? "[anonymous]" : $6}
        /^Rss:/ {rss[name] += $2}
        END {for (n in rss) print rss[n], n}' "/proc/$pid/smaps" >"$E2E_WORK/$name.rss"
   awk '/VmHWM/ {print $2}' "/proc/$pid/status"
   kill "$pid"
-  wineserver -w 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
 }
 
 bare=$(measure "$VELMORA_WINDOWS_BIN" bare_window.exe bare)

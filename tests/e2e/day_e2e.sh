@@ -3,7 +3,8 @@
 # wins) and race 4 (horse 5, which does not) from Pat98.exe, reads both results on the
 # animated board (screenshots near frames 0, 20 and 60), shows the hit message, moves
 # the ladder, and ends the day with "本日は終了しました。". The stand-in's ledger holds
-# exactly the two tickets and the one payout.
+# exactly the two tickets and the one payout. Velmora's GDI and USER objects, kernel
+# handles and heap are no higher at the end of the day than after the first result.
 set -uo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_start
@@ -14,6 +15,7 @@ printf '[買い目]\r\n1Race=2\r\n4Race=5\r\n[買い方]\r\n方法=1\r\n購入�
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
 # Fifteen times real speed: race 1 goes at 10:09, race 4 at 10:39, the last race at 11:49.
 export VELMORA_CLOCK=09:34@15
+e2e_log_resources
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
 e2e_confirm_demo_meeting
@@ -22,7 +24,12 @@ e2e_confirm_demo_meeting
 board=$(wt find "$main" --caption "レース結果" --timeout 5) || e2e_fail "no result board"
 shown=0
 for _ in $(seq 1 600); do
-  if ! wt tree "$board" | head -1 | grep -q hidden; then shown=1; break; fi
+  # A look that fails (wintool could not read the window) says nothing either way.
+  if tree=$(wt tree "$board") && [ -n "$tree" ]; then
+    head -1 <<<"$tree" | grep -q hidden || { shown=1; break; }
+  else
+    echo "$(date +%T) wintool tree failed" >>"$E2E_ARTIFACTS/failed-looks.txt"
+  fi
   sleep 0.5
 done
 [ "$shown" = 1 ] || e2e_fail "the result board was not shown"
@@ -35,6 +42,7 @@ box=$(wt box --caption Velmora --timeout 10) || e2e_fail "no hit message"
 read -r handle text <<<"$box"
 [ "$text" = "★購入馬券的中！！★回収：240円／投資：100円" ] || e2e_fail "the hit message reads: $text"
 wt click "$(wt find "$handle" --class Button --caption OK --timeout 5)"
+after_first_result=$(e2e_resources_now)
 
 # Race 4 is bought and missed; after the last race the day ends.
 box=$(wt box --caption Velmora --timeout 600) || e2e_fail "the day did not end"
@@ -43,6 +51,7 @@ read -r handle text <<<"$box"
 e2e_screenshot_window day-over "$main"
 wt click "$(wt find "$handle" --class Button --caption OK --timeout 5)"
 wt wait-text "$button" --text "AUTO実行" --timeout 10 || e2e_fail "the run did not stop"
+e2e_expect_flat "$after_first_result" "$(e2e_resources_now)"
 
 ledger=$E2E_PAT/standin-ledger.txt
 cp "$ledger" "$E2E_ARTIFACTS/standin-ledger.txt" 2>/dev/null || e2e_fail "the stand-in kept no ledger"

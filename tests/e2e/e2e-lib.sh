@@ -101,6 +101,51 @@ e2e_wait_off_screen() {
   return 1
 }
 
+# One look at Velmora's main window ($main) while PAT hangs: it must answer a WM_NULL
+# within a second. Appends the answer time (ms) and the clock text read after it to $1.
+e2e_check_answers() {
+  local ms clock
+  ms=$(wt answer "$main" --timeout 1) || e2e_fail "Velmora's main window did not answer within 1 s"
+  clock=$(wt tree "$main" | grep -oE '"[0-9]{1,2}:[0-9]{2}:[0-9]{2}"' | head -1)
+  echo "$ms $clock" >>"$1"
+}
+
+# Has the program started next log its resource counts every 2 s (VELMORA_RESOURCE_LOG)
+# to $E2E_ARTIFACTS/resources.log.
+E2E_RESOURCES=$E2E_ARTIFACTS/resources.log
+e2e_log_resources() {
+  rm -f "$E2E_RESOURCES"
+  export VELMORA_RESOURCE_LOG=$(e2e_winpath "$E2E_RESOURCES") VELMORA_RESOURCE_LOG_SECONDS=2
+}
+
+# The newest line of the resource log, once a sample newer than now is in it.
+e2e_resources_now() {
+  sleep 3
+  tail -1 "$E2E_RESOURCES"
+}
+
+# Fails unless the counts of resource-log line $2 have not grown past those of line $1:
+# USER objects not at all, kernel handles by at most 2, GDI objects by at most 8 (a
+# picture being drawn when a line was taken) and the heap by at most 256 KiB.
+e2e_expect_flat() {
+  local grown
+  grown=$(awk -v from="$1" -v to="$2" '
+    function count(line, key,   n, i, parts, kv) {
+      n = split(line, parts, " ")
+      for (i = 1; i <= n; i++) { split(parts[i], kv, "="); if (kv[1] == key) return kv[2] + 0 }
+      return -1
+    }
+    BEGIN {
+      split("user=0 handles=2 gdi=8 heap_kib=256", limits, " ")
+      for (i in limits) {
+        split(limits[i], kv, "=")
+        a = count(from, kv[1]); b = count(to, kv[1])
+        if (a < 0 || b < 0 || b - a > kv[2] + 0) printf "%s %d -> %d; ", kv[1], a, b
+      }
+    }')
+  [ -z "$grown" ] || e2e_fail "resources grew: $grown(from: $1; to: $2)"
+}
+
 # Windows path of a host path (Wine maps / to Z:).
 e2e_winpath() { echo "Z:${1//\//\\}"; }
 

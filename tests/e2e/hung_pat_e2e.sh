@@ -30,8 +30,7 @@ box=""
 # Until Velmora gives up on PAT: its main window must answer within a second each time.
 for _ in $(seq 1 120); do
   if box=$(wt box --caption Velmora --timeout 0); then break; fi
-  ms=$(wt answer "$main" --timeout 1) || e2e_fail "Velmora's main window did not answer within 1 s"
-  echo "$ms $(clock_text)" >>"$times"
+  e2e_check_answers "$times"
   sleep 0.5
 done
 [ -n "$box" ] || e2e_fail "no message while PAT hangs"
