@@ -39,8 +39,9 @@ started=$(date +%s)
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
 wt wait-text "$button" --text "停止" --timeout 10 || e2e_fail "the run did not start"
-sleep 1
-run_started=$(tail -1 "$log")
+# The newest line of the log once a sample taken from now on is in it.
+sample_from_now() { sleep $((sample + 1)); tail -1 "$log"; }
+run_started=$(sample_from_now)
 e2e_confirm_demo_meeting
 
 # Answer every message of the run until the day ends.
@@ -51,12 +52,14 @@ while true; do
   wt click "$(wt find "$handle" --class Button --caption OK --timeout 5)"
   echo "$(date +%T) message: $text"
   case $text in
-    ★購入馬券的中*) results=$((results + 1)); after_first_result=$(tail -1 "$log") ;;
+    ★購入馬券的中*)
+      results=$((results + 1))
+      [ "$results" = 1 ] && after_first_result=$(sample_from_now) ;;
     本日は終了しました。) break ;;
     *) e2e_fail "the run ended with: $text" ;;
   esac
 done
-sleep $((sample + 2))  # one more sample with the day over
+at_end=$(sample_from_now)
 pid=$(pgrep -f 'Velmora\.exe' | while read -r p; do
   [ "$(cut -d' ' -f2 /proc/$p/stat 2>/dev/null)" = "(Velmora.exe)" ] && echo "$p"; done | head -1)
 peak_kib=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null)
@@ -67,7 +70,7 @@ echo "samples: $(grep -c . "$log"), every $sample s, in $log"
 echo "program started:    $(head -1 "$log")"
 echo "run started:        $run_started"
 echo "after first result: ${after_first_result:-none}"
-echo "end of the day:     $(tail -1 "$log")"
+echo "end of the day:     $at_end"
 echo "highest:            $(awk '{for (i = 3; i <= NF; i++) {split($i, kv, "="); if (kv[2] + 0 > max[kv[1]]) max[kv[1]] = kv[2] + 0}}
   END {printf "gdi=%d user=%d handles=%d heap_kib=%d ws_kib=%d", max["gdi"], max["user"], max["handles"], max["heap_kib"], max["ws_kib"]}' "$log")"
 echo "Velmora.exe peak resident memory: ${peak_kib:-?} KiB (VmHWM, under Wine)"
