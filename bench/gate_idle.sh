@@ -7,14 +7,11 @@
 set -uo pipefail
 seconds=60
 [ "${1:-}" = --seconds ] && seconds=$2
-root=$(cd "$(dirname "$0")/.." && pwd)
-export VELMORA_WINDOWS_BIN=${VELMORA_WINDOWS_BIN:-$root/build/windows/bin}
-export VELMORA_ROOT=$root
-source "$root/tests/e2e/e2e-lib.sh"
+source "$(dirname "$0")/bench-lib.sh"
 e2e_start
 
 folder=$(e2e_stage_velmora)
-e2e_stage_pat "$root/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
+e2e_stage_pat "$VELMORA_ROOT/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
 export VELMORA_CLOCK=08:00@0.001
 e2e_launch "$folder" Velmora.exe
 e2e_press_start

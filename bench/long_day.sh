@@ -21,14 +21,11 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--clock HH:MM@RATE] [--control-speed 1-5] [--sample SECONDS]" >&2; exit 2 ;;
   esac
 done
-root=$(cd "$(dirname "$0")/.." && pwd)
-export VELMORA_WINDOWS_BIN=${VELMORA_WINDOWS_BIN:-$root/build/windows/bin}
-export VELMORA_ROOT=$root
-source "$root/tests/e2e/e2e-lib.sh"
+source "$(dirname "$0")/bench-lib.sh"
 e2e_start
 
 folder=$(e2e_stage_velmora)
-e2e_stage_pat "$root/bench/long-day.scn" "$folder" Pat98_ID=12345678 PatControlSpeed="$speed"
+e2e_stage_pat "$VELMORA_ROOT/bench/long-day.scn" "$folder" Pat98_ID=12345678 PatControlSpeed="$speed"
 printf '[買い目]\r\n1Race=2\r\n6Race=5\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[その他]\r\n獲得時刻=9\r\n' |
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
 log=$E2E_ARTIFACTS/resources.log

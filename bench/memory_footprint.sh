@@ -8,10 +8,7 @@
 set -uo pipefail
 seconds=15
 [ "${1:-}" = --seconds ] && seconds=$2
-root=$(cd "$(dirname "$0")/.." && pwd)
-export VELMORA_WINDOWS_BIN=${VELMORA_WINDOWS_BIN:-$root/build/windows/bin}
-export VELMORA_ROOT=$root
-source "$root/tests/e2e/e2e-lib.sh"
+source "$(dirname "$0")/bench-lib.sh"
 e2e_start
 
 # Runs `exe` from `folder` for $seconds, writes its resident memory by mapping (KiB) to
@@ -34,7 +31,7 @@ measure() {
 
 bare=$(measure "$VELMORA_WINDOWS_BIN" bare_window.exe bare)
 folder=$(e2e_stage_velmora)
-e2e_stage_pat "$root/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
+e2e_stage_pat "$VELMORA_ROOT/standin/scenarios/demo.scn" "$folder" Pat98_ID=12345678
 velmora=$(measure "$folder" Velmora.exe velmora)
 
 echo "bare window: peak ${bare} KiB"
