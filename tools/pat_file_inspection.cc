@@ -186,6 +186,20 @@ std::string ShortProblem(const Fields& layout, std::size_t size, std::size_t blo
   return problem;
 }
 
+// A reader's answer as the inspection shows it: where a file too short for its block
+// stops in the layout, the reader's reason for taking no record, or the record's fields.
+template <typename Record, typename FieldsOf>
+void ShowRead(Inspection& inspection, std::size_t size, bool too_short,
+              const std::optional<Record>& record, const std::string& reason, FieldsOf fields_of) {
+  if (too_short) {
+    inspection.problem = ShortProblem(fields_of(Record{}), size, inspection.block);
+  } else if (!record) {
+    inspection.problem = reason;
+  } else {
+    inspection.fields = fields_of(*record);
+  }
+}
+
 void InspectPatwin(std::span<const std::uint8_t> bytes, Inspection& inspection) {
   if (bytes.size() < patdata::kPatwinDefBlock) {
     inspection.problem = ShortProblem(PatwinLayout(), bytes.size(), patdata::kPatwinDefBlock);
@@ -278,13 +292,8 @@ Inspection InspectPatFile(PatFileKind kind, std::span<const std::uint8_t> bytes,
           read = std::move(later);
         }
       }
-      if (read.problem == patdata::MeetingProblem::kShort) {
-        inspection.problem = ShortProblem(MeetingFields({}), bytes.size(), inspection.block);
-      } else if (!read.record) {
-        inspection.problem = read.reason;
-      } else {
-        inspection.fields = MeetingFields(*read.record);
-      }
+      ShowRead(inspection, bytes.size(), read.problem == patdata::MeetingProblem::kShort,
+               read.record, read.reason, MeetingFields);
       break;
     }
     case PatFileKind::kRaceCard: {
@@ -314,37 +323,22 @@ Inspection InspectPatFile(PatFileKind kind, std::span<const std::uint8_t> bytes,
     case PatFileKind::kTicketLog: {
       inspection.block = patdata::kTicketLogBlock;
       const patdata::TicketLogRead read = patdata::ReadTicketLog(bytes);
-      if (read.problem == patdata::TicketLogProblem::kShort) {
-        inspection.problem = ShortProblem(TicketLogFields({}), bytes.size(), inspection.block);
-      } else if (!read.latest) {
-        inspection.problem = read.reason;
-      } else {
-        inspection.fields = TicketLogFields(*read.latest);
-      }
+      ShowRead(inspection, bytes.size(), read.problem == patdata::TicketLogProblem::kShort,
+               read.latest, read.reason, TicketLogFields);
       break;
     }
     case PatFileKind::kTicket: {
       inspection.block = patdata::kTicketFileBlock;
       const patdata::TicketRead read = patdata::ReadTicketFile(bytes);
-      if (read.problem == patdata::TicketProblem::kShort) {
-        inspection.problem = ShortProblem(TicketFields({}), bytes.size(), inspection.block);
-      } else if (!read.record) {
-        inspection.problem = read.reason;
-      } else {
-        inspection.fields = TicketFields(*read.record);
-      }
+      ShowRead(inspection, bytes.size(), read.problem == patdata::TicketProblem::kShort,
+               read.record, read.reason, TicketFields);
       break;
     }
     case PatFileKind::kResult: {
       inspection.block = patdata::kResultFileBlock;
       const patdata::ResultRead read = patdata::ReadResultFile(bytes);
-      if (read.problem == patdata::ResultProblem::kShort) {
-        inspection.problem = ShortProblem(ResultFields({}), bytes.size(), inspection.block);
-      } else if (!read.record) {
-        inspection.problem = read.reason;
-      } else {
-        inspection.fields = ResultFields(*read.record);
-      }
+      ShowRead(inspection, bytes.size(), read.problem == patdata::ResultProblem::kShort,
+               read.record, read.reason, ResultFields);
       break;
     }
     case PatFileKind::kPatwinDef:
