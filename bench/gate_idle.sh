@@ -18,9 +18,8 @@ e2e_press_start
 wt wait-text "$button" --text "停止" --timeout 10 || e2e_fail "the run did not start"
 sleep 5  # let PAT's stand-in come up
 
-pid=$(pgrep -f 'Velmora\.exe' | while read -r p; do
-  [ "$(cut -d' ' -f2 /proc/$p/stat 2>/dev/null)" = "(Velmora.exe)" ] && echo "$p"; done | head -1)
-[ -n "$pid" ] || e2e_fail "cannot find Velmora.exe's process"
+bench_find_launched Velmora.exe
+pid=$launched_pid
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
 before=$(ticks)

@@ -57,8 +57,8 @@ while true; do
   esac
 done
 at_end=$(sample_from_now)
-pid=$(pgrep -f 'Velmora\.exe' | while read -r p; do
-  [ "$(cut -d' ' -f2 /proc/$p/stat 2>/dev/null)" = "(Velmora.exe)" ] && echo "$p"; done | head -1)
+bench_find_launched Velmora.exe
+pid=$launched_pid
 peak_kib=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null)
 cp "$E2E_PAT/standin-ledger.txt" "$E2E_ARTIFACTS/" 2>/dev/null
 

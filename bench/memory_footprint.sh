@@ -17,10 +17,8 @@ measure() {
   local folder=$1 exe=$2 name=$3 pid=""
   e2e_launch "$folder" "$exe"
   sleep "$seconds"
-  # The process started here, not another run's program of the same name.
-  pid=${_e2e_pids[-1]}
-  [ "$(cut -d' ' -f2 "/proc/$pid/stat" 2>/dev/null)" = "($exe)" ] ||
-    e2e_fail "cannot find $exe's process"
+  bench_find_launched "$exe"
+  pid=$launched_pid
   awk '/^[0-9a-f]+-[0-9a-f]+ / {name = $6 == "" ? "[anonymous]" : $6}
        /^Rss:/ {rss[name] += $2}
        END {for (n in rss) print rss[n], n}' "/proc/$pid/smaps" >"$E2E_WORK/$name.rss"
