@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/day_journal.h"
+#include "state/money.h"
 #include "state/run_table.h"
 
 namespace velmora::state {
@@ -45,6 +46,7 @@ struct ProgramState {
   std::int32_t bank_balance = 0;           // BankBalance, yen
   std::array<std::string, 13> post_time;   // PostTime[1..12] as HHMM text; [0] unused
   DayJournal journal;                      // what the latest run did, for its report
+  Money money;                             // the ladder's tickets, for the program's life
 };
 
 }  // namespace velmora::state

@@ -1,0 +1,165 @@
+#pragma once
+// The money of the program's life: the chase ladder, the stake, the invested total, the
+// races bought, and every ticket from its keying to its judgement. RunTable keeps
+// ChaseStep, StakeNow, InvestedTotal and ReturnNow as the storage the phases and views
+// know; only this type moves them.
+//
+// A ticket moves only on proof read from PAT's files:
+//   keyed  -> sent     "ＯＫ" of the vote's communication is pressed: PAT may sell it now
+//   sent   -> sold     PAT's log holds an accepted entry, new since the ticket's first
+//                      vote, whose ticket file holds what was keyed
+//   sent   -> keyed    a new entry for this vote carries a refusal: it may be voted again
+//   keyed  -> refused  four votes proved refused, or the run ended before a vote was
+//                      sent: nothing was bought, the stake comes off
+//   sold   -> judged   its race's result is read: the ladder moves, exactly once
+//   sent   -> mismatch PAT accepted a ticket that differs from what was keyed
+// A sent ticket stays unknown whatever time passes: neither a silent log, a missing file
+// nor a count settles it. While a ticket is sent, sold or a mismatch, the next stake
+// depends on its outcome and nothing else is bought.
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/run_table.h"
+
+namespace velmora::state {
+
+// Stated once for the whole program.
+inline constexpr std::int32_t kLadderSteps = 12;   // ChaseStake[1..12]
+inline constexpr std::int32_t kMaxRaces = 12;      // races of a meeting
+inline constexpr std::int32_t kStakeUnitYen = 100;  // PAT sells whole 100-yen units
+// The vote window takes three digits of units: 999 units.
+inline constexpr std::int32_t kLargestStake = 999 * kStakeUnitYen;
+// The votes of one ticket that may be refused before the run gives it up.
+inline constexpr int kMaxVotes = 4;
+
+// A race of a meeting: the racecourse, the meeting and its day, and the race number.
+struct RaceId {
+  std::int32_t course_code = 0;
+  std::int32_t kaisai_kai = 0;
+  std::int32_t kaisai_nichi = 0;
+  std::int32_t race = 0;
+  auto operator<=>(const RaceId&) const = default;
+};
+
+// One entry of PAT's ticket log as the proof compares entries: the ticket file it names
+// (as stored) and its status.
+struct LogEntryId {
+  std::string name;
+  std::string status;
+  auto operator<=>(const LogEntryId&) const = default;
+};
+// The entries 1..n of the log at one moment; empty for no log or an empty one.
+using LogSnapshot = std::vector<LogEntryId>;
+
+enum class TicketStage {
+  kKeyed,     // keyed, no vote in flight: nothing can have been sold by the latest vote
+  kSent,      // a vote's communication was confirmed; neither sale nor refusal proved
+  kSold,      // PAT's log proves it sold; its result is still to be read
+  kJudged,    // its race's result has been read and the ladder moved
+  kRefused,   // nothing was bought: every vote refused, or none sent
+  kMismatch,  // PAT accepted a ticket on the log that is not what was keyed
+};
+std::string_view TicketStageName(TicketStage stage);
+
+// The bet types a ticket is keyed with.
+inline constexpr std::int32_t kWinTicket = 1;
+inline constexpr std::int32_t kPlaceTicket = 2;
+
+struct MoneyTicket {
+  RaceId race;
+  std::int32_t horse = 0;
+  std::int32_t bet_type = kWinTicket;
+  std::int32_t stake_yen = 0;
+  std::int32_t ladder_step = 0;  // ChaseStep (0-11) it was bought at
+  TicketStage stage = TicketStage::kKeyed;
+  int votes_sent = 0;
+  int votes_refused = 0;
+  LogSnapshot log_before_first_vote;  // the log when the ticket was keyed
+  LogSnapshot log_before_vote;        // the log when its latest vote was pressed
+  std::string proof_name;             // the accepted entry that proves it sold
+  // kJudged
+  bool hit = false;
+  std::optional<std::int32_t> return_yen;  // nullopt: a hit whose payout is not known
+};
+
+// The outcome of a ticket by its race's result: a hit only when the bought horse won and
+// is the horse of the result's payout entry, for win and place tickets alike (a place
+// ticket on a horse that came second is no hit). The result's payout is the win payout:
+// it is the return only of a win ticket; a place ticket's return is not known.
+struct TicketOutcome {
+  bool hit = false;
+  std::optional<std::int64_t> return_yen;  // a hit's return; nullopt when not known
+};
+TicketOutcome JudgeOutcome(std::int32_t horse, std::int32_t bet_type, std::int32_t stake_yen,
+                           std::int32_t winner, std::int32_t payout_horse,
+                           std::int32_t payout_per_100);
+
+// Why a ticket cannot be keyed now (kNone: it can).
+enum class KeyRefusal {
+  kNone,
+  kTicketOpen,     // an earlier ticket is sent, sold or a mismatch: its outcome comes first
+  kRaceBought,     // a ticket on the race was (or may have been) sold
+  kBadHorse,       // not 1-18
+  kBadLadderStep,  // ChaseStep outside 0-11
+  kZeroStake,      // the bet registration's way to buy nothing
+  kBadStake,       // not 100-99,900 in whole 100 yen
+  kTotalFull,      // InvestedTotal would pass 32 bits
+};
+
+// What reading a result did to the ladder.
+enum class LadderMove { kBack, kUp, kRanOut };
+
+class Money {
+ public:
+  // Whether a ticket on `race` for `horse` can be keyed now at the ladder's stake.
+  KeyRefusal CanKey(const RunTable& run, const RaceId& race, std::int32_t horse) const;
+  // A new ticket at the ladder's stake: StakeNow := ChaseStake[ChaseStep + 1], ReturnNow
+  // := 0, InvestedTotal += the stake. `log_now` is PAT's log before its first vote.
+  // Throws std::logic_error unless CanKey says kNone.
+  MoneyTicket& Key(RunTable& run, const RaceId& race, std::int32_t horse, std::int32_t bet_type,
+                   LogSnapshot log_now);
+  // "投  票" pressed for the ticket (again): `log_now` is the log a refusal of this vote
+  // must add to.
+  void VotePressed(LogSnapshot log_now);
+  // The vote's communication confirmed: PAT may sell the ticket from now on.
+  void Sent();
+  // A new entry for the latest vote carries a refusal. True while it may be voted again;
+  // at the fourth refusal the ticket is given up and its stake comes off.
+  bool Refused(RunTable& run);
+  // PAT's accepted entry `name` holds what was keyed: sold, its race bought.
+  void Sold(const std::string& name);
+  // PAT accepted a ticket that differs from what was keyed: the race counts as bought,
+  // the stake stays counted, and nothing more is bought until the user has looked.
+  void Mismatch(const std::string& name);
+  // The run ended while the open ticket was keyed and no vote of it was in flight: every
+  // vote sent was refused, or none was sent. Its stake comes off.
+  void Withdraw(RunTable& run);
+  // Its race's result read: ReturnNow set on a hit (0 when its return is not known), the
+  // ladder back to its first step after a hit, one step up after a miss; a miss on the
+  // twelfth step puts it back to the first (kRanOut).
+  LadderMove Judge(RunTable& run, const TicketOutcome& outcome);
+  // A ticket PAT's log shows sold on `race` (bought by an earlier life of the program,
+  // or by hand): the race is not bought again.
+  void NoteBoughtElsewhere(const RaceId& race);
+
+  // The ticket whose outcome the next stake waits for: keyed, sent, sold or mismatch.
+  const MoneyTicket* Open() const;
+  MoneyTicket* Open();
+  bool Bought(const RaceId& race) const;
+  const std::vector<MoneyTicket>& tickets() const { return tickets_; }
+  // The stakes of tickets sent and not proved: what may have been spent unseen.
+  std::int32_t UnknownYen() const;
+
+ private:
+  MoneyTicket& OpenOrThrow(std::string_view what);
+
+  std::vector<MoneyTicket> tickets_;
+  std::set<RaceId> bought_elsewhere_;
+};
+
+}  // namespace velmora::state
