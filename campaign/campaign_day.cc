@@ -175,7 +175,7 @@ void PlayDay(DayOutcome& day, bool place_tickets) {
       record.escaped_error = "an exception of unknown type";
     }
     record.invested_total = main.state().run[run_index::kInvestedTotal];
-    record.unsettled_yen = main.sequencer().GetPhase<sequencer::PurchasePhase>().UnsettledStake();
+    record.unsettled_yen = main.state().money.UnknownYen();
     record.nested_ticks = main.sequencer().nested_ticks();
   }
   const std::filesystem::path ledger = pat->HostPath(standin::kLedgerFileName);
