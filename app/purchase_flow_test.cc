@@ -179,23 +179,23 @@ TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceIt
 }
 
 TEST_F(PurchaseFlowTest, ATicketBoughtBeforeAStopIsJudgedBeforeTheNextPurchase) {
-  // Race 1 is bought; the run is stopped while it waits for the result, PAT is closed,
-  // and the run started again. Race 1's result is read first, and race 3 is bought at the
-  // stake that result calls for (the ladder 100, 200, 300, ...).
-  std::string ladder;
-  for (int step = 1; step <= 12; ++step) {
-    ladder += std::to_string(step) + "Race=" + std::to_string(100 * step) + "\r\n";
-  }
-  const std::string settings = std::string(testing_support::kPatSettings) +
-                               platform::Utf8ToCp932(
-                                   "[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n"
-                                   "3Race=3\r\n[掛け金]\r\n" +
-                                   ladder);
+  // Race 1 is bought on a horse that loses; the run is stopped while it waits for the
+  // result, PAT is closed, and the run started again. Race 1's result is read first, and
+  // race 3 is bought at the ladder's second stake (the ladder 100, 200, 300, ...), not at
+  // the first as if race 1 had never been bought.
   const standin::ScenarioParseResult parsed = standin::ParseScenario(Day());
   ASSERT_TRUE(parsed.ok());
   const standin::Race* race1 = standin::FindRace(parsed.scenario->meetings.front(), 1);
   ASSERT_NE(race1, nullptr);
-  const bool race1_won = race1->finish_order.front() == 3;
+  const int loser = race1->finish_order.at(1);
+  std::string ladder;
+  for (int step = 1; step <= 12; ++step) {
+    ladder += std::to_string(step) + "Race=" + std::to_string(100 * step) + "\r\n";
+  }
+  const std::string settings =
+      std::string(testing_support::kPatSettings) +
+      platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=" +
+                            std::to_string(loser) + "\r\n3Race=3\r\n[掛け金]\r\n" + ladder);
 
   Install(Day(), settings);
   form().Click("AutoBut");
@@ -210,7 +210,7 @@ TEST_F(PurchaseFlowTest, ATicketBoughtBeforeAStopIsJudgedBeforeTheNextPurchase) 
   ASSERT_EQ(tickets.size(), 2u);
   EXPECT_EQ(tickets[0].amount_yen, 100);
   EXPECT_EQ(tickets[1].race, 3);
-  EXPECT_EQ(tickets[1].amount_yen, race1_won ? 100 : 200);
+  EXPECT_EQ(tickets[1].amount_yen, 200);
   ASSERT_GE(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts().back(), "本日は終了しました。");
   EXPECT_EQ(state().money.Open(), nullptr);
