@@ -149,7 +149,7 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
   EXPECT_EQ(clock.state().align, ui::TextAlign::kCenter);
   EXPECT_EQ(clock.state().text_color, ui::colors::kWhite);
   EXPECT_EQ(clock.font(), (ui::FontSpec{"ＭＳ Ｐゴシック", 19, true}));
-  EXPECT_EQ(BoundsOf(form["LabelGTime"]), (Bounds{24, 368, 185, 16}));
+  EXPECT_EQ(BoundsOf(form["LabelGTime"]), (Bounds{24, 368, 256, 16}));
 
   const struct {
     const char* name;
