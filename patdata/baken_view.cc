@@ -21,14 +21,15 @@ constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
 // The mark beside the number boxes: three small stars after a single number, moved to
 // the right into the unused second box; a dash at the design's size between two numbers.
-constexpr int kHosiLeftSingle = 160;
+// 156, not 160: a six-digit amount reaches left to 186, where the stars end.
+constexpr int kHosiLeftSingle = 156;
 constexpr int kHosiLeftPair = 153;
 constexpr int kHosiPxSingle = PixelsOfPoints(7);
 constexpr int kHosiPxPair = PixelsOfPoints(12);
 static_assert(kHosiPxSingle == 9 && kHosiPxPair == 16);
-// The label is sized for the dash; three stars need three of their characters' width
-// (as wide as the panel's other three stars at this size), or they would be cut off.
-constexpr int kHosiWidthSingle = 3 * kHosiPxSingle;
+// The label is sized for the dash; three bold stars at 9 pixels need 30 pixels in the
+// Japanese fonts (a pixel more than their height each), or they would be cut off.
+constexpr int kHosiWidthSingle = 30;
 
 [[noreturn]] void Unreadable(std::string_view what, const std::string& path,
                              const std::string& reason) {

@@ -162,9 +162,11 @@ TEST_F(BakenViewTest, ASingleNumberTicketSwitchesTheLayoutAndBack) {
     EXPECT_EQ(Caption(controls::kLabelBKeibajou), c.course_name);
     EXPECT_EQ(Caption(controls::kLabelBUmaB1), "12");  // the horse at 33-34, not 31-32
     EXPECT_EQ(hosi.caption(), "★★★");
-    EXPECT_EQ(hosi.left(), 160);
+    EXPECT_EQ(hosi.left(), 156);
     EXPECT_EQ(hosi.font().height_px, 9);  // 7 points
     EXPECT_GE(hosi.width(), 3 * 9);       // three stars fit
+    // and end where the room of a six-digit amount begins
+    EXPECT_EQ(hosi.left() + hosi.width(), main[controls::kLabelBKin1].left());
     EXPECT_FALSE(Visible(controls::kLabelBUmaW2));
     EXPECT_FALSE(Visible(controls::kLabelBUmaB2));
     EXPECT_EQ(Caption(controls::kLabelBUmaB2), "");

@@ -13,6 +13,8 @@ constexpr std::string_view kPanel = controls::kBakenPanel;
 constexpr const char* kImpact = "Impact";
 // Seven half-width digits and one full-width character at 12 pixels.
 constexpr int kCountWidth = 7 * 6 + 12;
+// Six digits and "円" in the Japanese fonts' bold 13 pixels: 999900円.
+constexpr int kAmountWidth = 68;
 
 // A label over the ticket picture: transparent, with the hand cursor the whole ticket
 // shows (a click on a label does nothing; only the picture reacts).
@@ -49,7 +51,8 @@ void AppendBakenPanelControls(std::vector<ui::ControlDesign>& c) {
   // Start texts: a sample ticket, replaced by the first ticket shown.
   const auto center = ui::TextAlign::kCenter;
   const auto right = ui::TextAlign::kRight;
-  TicketLabel(c, controls::kLabelBDate, 4, 28, 81, 11, "2001年01月01日", Font(kPGothic, 11));
+  // 89 wide, not 81: the Japanese fonts' digits make "2026年12月31日" 89 pixels long.
+  TicketLabel(c, controls::kLabelBDate, 4, 28, 89, 11, "2001年01月01日", Font(kPGothic, 11));
   TicketLabel(c, controls::kLabelBKeibajou, 8, 44, 35, 16, "阪神", Font(kPGothic, 16, true));
   ui::ControlDesign& race = TicketLabel(c, controls::kLabelBRaceNo, 4, 60, 37, 27, "12",
                                         Font(kPGothic, 27, true), center);
@@ -64,16 +67,20 @@ void AppendBakenPanelControls(std::vector<ui::ControlDesign>& c) {
   TicketLabel(c, controls::kLabelBHosi, 153, 49, 17, 16, "－", Font(kPGothic, 16, true), center);
   TicketLabel(c, controls::kLabelBUmaW2, 165, 38, 37, 37, "□", Font(kPGothic, 37));
   TicketLabel(c, controls::kLabelBUmaB2, 168, 44, 33, 24, "18", Font(kImpact, 24, true), center);
-  TicketLabel(c, controls::kLabelBKin1, 192, 51, 62, 13, "10000円", Font(kPGothic, 13, true),
-              right);
-  // The count ends at 162 like the sample "100枚", but a count is up to seven digits
-  // ("%6d0枚"): thirty pixels would cut "1200枚" to "00枚". It reaches to the left, as a
-  // right-justified text grows, far enough for seven digits and "枚".
-  TicketLabel(c, controls::kLabelBMaisu, 162 - kCountWidth, 148, kCountWidth, 12, "100枚",
+  // The amount and the total end at 254 like the samples "10000円", and reach to the left,
+  // as a right-justified text grows, far enough for six digits and "円" (68 pixels).
+  TicketLabel(c, controls::kLabelBKin1, 254 - kAmountWidth, 51, kAmountWidth, 13, "10000円",
+              Font(kPGothic, 13, true), right);
+  // The total line holds the count, three stars and the total side by side: the total's
+  // six digits push the stars 9 pixels left of the sample's 168, and the count 3 (its
+  // right edge at 159, not 162). A count is up to seven digits ("%6d0枚"): thirty pixels
+  // would cut "1200枚" to "00枚", so it reaches to the left far enough for seven digits
+  // and "枚". Thirteen pixels high: the Japanese fonts' "枚" reaches below twelve.
+  TicketLabel(c, controls::kLabelBMaisu, 159 - kCountWidth, 148, kCountWidth, 13, "100枚",
               Font(kPGothic, 12), right);
-  TicketLabel(c, controls::kLabelBKuroHosi, 168, 148, 27, 9, "★★★", Font(kPGothic, 9));
-  TicketLabel(c, controls::kLabelBGoukei, 192, 148, 62, 13, "10000円", Font(kPGothic, 13, true),
-              right);
+  TicketLabel(c, controls::kLabelBKuroHosi, 159, 148, 27, 9, "★★★", Font(kPGothic, 9));
+  TicketLabel(c, controls::kLabelBGoukei, 254 - kAmountWidth, 148, kAmountWidth, 13, "10000円",
+              Font(kPGothic, 13, true), right);
 }
 
 }  // namespace velmora::resources

@@ -26,7 +26,7 @@ TEST(BakenPanelDesignTest, EachControlOfTheTicketAsLaidOut) {
     bool bold;
     ui::TextAlign align;
   } rows[] = {
-      {controls::kLabelBDate, 4, 28, 81, 11, "2001年01月01日", "ＭＳ Ｐゴシック", 11, false, left},
+      {controls::kLabelBDate, 4, 28, 89, 11, "2001年01月01日", "ＭＳ Ｐゴシック", 11, false, left},
       {controls::kLabelBKeibajou, 8, 44, 35, 16, "阪神", "ＭＳ Ｐゴシック", 16, true, left},
       {controls::kLabelBRaceNo, 4, 60, 37, 27, "12", "ＭＳ Ｐゴシック", 27, true, center},
       {controls::kLabelBKensyu, 96, 64, 18, 69, "馬番連勝", "ＭＳ Ｐゴシック", 16, true, left},
@@ -35,11 +35,12 @@ TEST(BakenPanelDesignTest, EachControlOfTheTicketAsLaidOut) {
       {controls::kLabelBHosi, 153, 49, 17, 16, "－", "ＭＳ Ｐゴシック", 16, true, center},
       {controls::kLabelBUmaW2, 165, 38, 37, 37, "□", "ＭＳ Ｐゴシック", 37, false, left},
       {controls::kLabelBUmaB2, 168, 44, 33, 24, "18", "Impact", 24, true, center},
-      {controls::kLabelBKin1, 192, 51, 62, 13, "10000円", "ＭＳ Ｐゴシック", 13, true, right},
-      // Right edge at 162 as the sample's; wider to the left (below).
-      {controls::kLabelBMaisu, 108, 148, 54, 12, "100枚", "ＭＳ Ｐゴシック", 12, false, right},
-      {controls::kLabelBKuroHosi, 168, 148, 27, 9, "★★★", "ＭＳ Ｐゴシック", 9, false, left},
-      {controls::kLabelBGoukei, 192, 148, 62, 13, "10000円", "ＭＳ Ｐゴシック", 13, true, right},
+      // Right edges at 254 as the samples'; wider to the left for six-digit amounts.
+      {controls::kLabelBKin1, 186, 51, 68, 13, "10000円", "ＭＳ Ｐゴシック", 13, true, right},
+      // The count, the stars and the total side by side (see the design).
+      {controls::kLabelBMaisu, 105, 148, 54, 13, "100枚", "ＭＳ Ｐゴシック", 12, false, right},
+      {controls::kLabelBKuroHosi, 159, 148, 27, 9, "★★★", "ＭＳ Ｐゴシック", 9, false, left},
+      {controls::kLabelBGoukei, 186, 148, 68, 13, "10000円", "ＭＳ Ｐゴシック", 13, true, right},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -60,7 +61,8 @@ TEST(BakenPanelDesignTest, EachControlOfTheTicketAsLaidOut) {
   // one full-width character, at half and whole the font's height.
   const ui::Control& count = form[controls::kLabelBMaisu];
   EXPECT_GE(count.width(), 7 * count.font().height_px / 2 + count.font().height_px);
-  EXPECT_EQ(count.left() + count.width(), 132 + 30);
+  EXPECT_EQ(count.left() + count.width(), form[controls::kLabelBKuroHosi].left());
+  EXPECT_EQ(form[controls::kLabelBKuroHosi].left() + 27, form[controls::kLabelBGoukei].left());
   EXPECT_EQ(form[controls::kLabelBRaceNo].state().text_color, ui::colors::kWhite);
   EXPECT_EQ(form[controls::kLabelBRaceNo].state().background, ui::colors::kBlack);
 }

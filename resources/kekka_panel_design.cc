@@ -60,21 +60,26 @@ void AppendKekkaPanelControls(std::vector<ui::ControlDesign>& c) {
   board.picture = ui::pictures::kResultBoard;
   board.cursor = ui::CursorShape::kHand;
 
-  // Start texts: a sample result, replaced by the first result shown.
-  BoardLabel(c, controls::kLabelKeibajou, 48, 40, 26, 12, "京都", Font(kPGothic, 12, true),
+  // Start texts: a sample result, replaced by the first result shown. Where a size
+  // differs from the sample's, the Japanese fonts need it for the texts the result file
+  // can hold: the course names reach a pixel below twelve; the race number "01" is 22
+  // pixels wide (it ends at the board's R, as before); the finishers' "01".."18" are
+  // 36 wide (centred where they were, within half a pixel); a margin such as " 1.1/2"
+  // or "アタマ" is 49 wide (from the same left edge), and its "/" reaches below 15.
+  BoardLabel(c, controls::kLabelKeibajou, 48, 40, 26, 13, "京都", Font(kPGothic, 12, true),
              ui::colors::kWhite, ui::TextAlign::kLeft)
       .transparent = true;
-  YellowLabel(c, controls::kLabelRaceNo, 76, 36, 19, 16, "12", 16).align = ui::TextAlign::kRight;
+  YellowLabel(c, controls::kLabelRaceNo, 73, 36, 22, 16, "12", 16).align = ui::TextAlign::kRight;
   BoardLabel(c, controls::kLabelLanp, 142, 32, 12, 12, "●", Font(kPGothic, 12), ui::colors::kRed,
              ui::TextAlign::kCenter);
   YellowLabel(c, controls::kLabelKakutei, 128, 44, 51, 24, "確定", 24);
   constexpr int kChakuTops[controls::kBoardPlacings] = {61, 91, 121, 151, 181};
   for (int k = 0; k < controls::kBoardPlacings; ++k) {
-    YellowLabel(c, controls::kLabelChaku[k], 80, kChakuTops[k], 31, 27, "12", 27);
+    YellowLabel(c, controls::kLabelChaku[k], 78, kChakuTops[k], 36, 27, "12", 27);
   }
   constexpr int kChakusaTops[controls::kBoardPlacings - 1] = {84, 116, 144, 176};
   for (int k = 0; k < controls::kBoardPlacings - 1; ++k) {
-    YellowLabel(c, controls::kLabelChakusa[k], 132, kChakusaTops[k], 41, 15, " 1.1/2", 15);
+    YellowLabel(c, controls::kLabelChakusa[k], 132, kChakusaTops[k], 49, 16, " 1.1/2", 15);
   }
   YellowLabel(c, controls::kLabelRaceTime, 116, 220, 63, 15, "00.00.00", 15);
   YellowLabel(c, controls::kLabelSiba, 40, 224, 33, 15, "不良", 15);

@@ -26,6 +26,7 @@ ui::FormDesign MainFormDesign() {
   form.background = ui::colors::kGreen;
   form.font = Font(kPGothic, 12);
   form.frame = ui::FrameStyle::kFixedSingle;
+  form.border_icons = {.system_menu = true, .minimize = true, .maximize = false};
 
   // Top-level panels, bottom first: a later one lies over an earlier one.
   auto& c = form.controls;

@@ -72,6 +72,8 @@ TEST(TitleFormDesignTest, TheSplashAsLaidOut) {
   EXPECT_TRUE(design.centered);
   EXPECT_TRUE(design.topmost);
   EXPECT_EQ(design.frame, ui::FrameStyle::kToolWindowBare);
+  EXPECT_EQ(design.border_icons,
+            (ui::BorderIcons{.system_menu = false, .minimize = false, .maximize = false}));
   EXPECT_EQ((std::array{design.client_width, design.client_height}), (std::array{331, 154}));
   EXPECT_EQ(design.background, ui::colors::kSilver);
   EXPECT_EQ(design.font, (ui::FontSpec{"ＭＳ Ｐゴシック", 12, true}));
@@ -110,6 +112,9 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
   EXPECT_FALSE(design.centered);
   EXPECT_EQ((std::array{design.left, design.top}), (std::array{319, 191}));
   EXPECT_EQ(design.frame, ui::FrameStyle::kFixedSingle);
+  // A system menu and a minimise box; no maximise box on a window that keeps its size.
+  EXPECT_EQ(design.border_icons,
+            (ui::BorderIcons{.system_menu = true, .minimize = true, .maximize = false}));
   EXPECT_EQ((std::array{design.client_width, design.client_height}), (std::array{688, 401}));
   EXPECT_EQ(design.background, ui::colors::kGreen);
   EXPECT_EQ(design.font, (ui::FontSpec{"ＭＳ Ｐゴシック", 12, false}));
@@ -144,7 +149,7 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
   EXPECT_EQ(clock.state().align, ui::TextAlign::kCenter);
   EXPECT_EQ(clock.state().text_color, ui::colors::kWhite);
   EXPECT_EQ(clock.font(), (ui::FontSpec{"ＭＳ Ｐゴシック", 19, true}));
-  EXPECT_EQ(BoundsOf(form["LabelGTime"]), (Bounds{24, 368, 185, 16}));
+  EXPECT_EQ(BoundsOf(form["LabelGTime"]), (Bounds{24, 368, 256, 16}));
 
   const struct {
     const char* name;

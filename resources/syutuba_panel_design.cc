@@ -67,8 +67,10 @@ void AppendSyutubaPanelControls(std::vector<ui::ControlDesign>& c) {
   mark_label.font = Font(kPGothic, 12, true);
   mark_label.visible = false;
 
+  // 256 wide, not 185: the longest status the run writes ("12レースは発売されていないため
+  // 見送りました") is 256 pixels long; the board is free to the right of it.
   ui::ControlDesign& status =
-      Add(c, controls::kLabelGTime, ui::ControlKind::kLabel, kPanel, 24, 368, 185, 16, "未データ");
+      Add(c, controls::kLabelGTime, ui::ControlKind::kLabel, kPanel, 24, 368, 256, 16, "未データ");
   status.transparent = true;
   status.text_color = ui::colors::kWhite;
   status.font = Font(kPGothic, 12, true);

@@ -41,7 +41,8 @@ ui::ControlDesign& AddLabel(std::vector<ui::ControlDesign>& c, std::string_view 
 }
 
 void AppendRaceRows(std::vector<ui::ControlDesign>& c) {
-  AddLabel(c, "Label26", kRowsGroup, 35, 24, 60, "馬番単複勝");
+  // Thirteen pixels high where the Japanese fonts' kanji reach below twelve.
+  AddLabel(c, "Label26", kRowsGroup, 35, 24, 60, "馬番単複勝").height = 13;
   AddLabel(c, "Label27", kRowsGroup, 163, 24, 96, "追い上げ用掛け金");
   Add(c, "Bevel2", ui::ControlKind::kBevel, kRowsGroup, 130, 22, 2, 262);
   std::vector<std::string> horses = Numbers(1, 18);
@@ -87,7 +88,7 @@ void AppendTanKaiPanelControls(std::vector<ui::ControlDesign>& c) {
       .checked = true;
   AddList(c, controls::kUmaRankBox1, kMethodGroup, 75, 56, 57, Numbers(1, 18));
   AddLabel(c, "StaticText11", kMethodGroup, 135, 60, 30, "人気");
-  AddLabel(c, "Label56", kMethodGroup, 15, 85, 95, "その他の購入条件");
+  AddLabel(c, "Label56", kMethodGroup, 15, 85, 95, "その他の購入条件").height = 13;
   AddList(
       c, controls::kBairitBox, kMethodGroup, 75, 101, 57,
       {"全て", "1.0", "1.5", "2.0", "3.0", "4.0", "5.0", "10.0", "20.0", "30.0", "50.0", "99.0"});
@@ -96,11 +97,12 @@ void AppendTanKaiPanelControls(std::vector<ui::ControlDesign>& c) {
       AddLabel(c, "Label57", kMethodGroup, 10, 125, 153, "上記条件を満たす場合購入");
   condition.text_color = ui::colors::kRed;
   condition.font = Font(kPGothic, 12, true);
+  condition.height = 13;
 
   Add(c, kOddsGroup, ui::ControlKind::kGroupBox, kPanel, 16, 222, 169, 49, "オッズ取得");
   AddLabel(c, "Label54", kOddsGroup, 11, 14, 150, "オッズ獲得時刻を出走の");
   AddList(c, controls::kGetTimeBox1, kOddsGroup, 24, 27, 41, Numbers(3, 9));
-  AddLabel(c, "Label55", kOddsGroup, 72, 30, 90, "分前に設定する。");
+  AddLabel(c, "Label55", kOddsGroup, 72, 30, 90, "分前に設定する。").height = 13;
 
   ui::ControlDesign& note = Add(c, kNotePanel, ui::ControlKind::kPanel, kPanel, 16, 309, 169, 61);
   note.background = ui::colors::kDarkGray;

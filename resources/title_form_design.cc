@@ -16,6 +16,7 @@ ui::FormDesign TitleFormDesign() {
   form.background = ui::colors::kSilver;
   form.font = Font(kPGothic, 12, true);
   form.frame = ui::FrameStyle::kToolWindowBare;
+  form.border_icons = {.system_menu = false, .minimize = false, .maximize = false};
   form.topmost = true;
 
   auto& c = form.controls;

@@ -109,8 +109,17 @@ struct TimerDesign {
 };
 
 enum class FrameStyle {
-  kFixedSingle,     // single fixed border, system menu and minimise box, no maximise box
+  kFixedSingle,     // single fixed border: the window cannot be resized
   kToolWindowBare,  // tool-window frame without border icons
+};
+
+// The buttons of a window's title bar; a bare tool window shows none whatever it asks
+// for. A window that cannot be resized offers no maximise box.
+struct BorderIcons {
+  bool system_menu = true;  // the system menu and the close button
+  bool minimize = true;
+  bool maximize = false;
+  friend bool operator==(const BorderIcons&, const BorderIcons&) = default;
 };
 
 struct FormDesign {
@@ -125,6 +134,7 @@ struct FormDesign {
   Color background = colors::kSilver;
   FontSpec font;
   FrameStyle frame = FrameStyle::kFixedSingle;
+  BorderIcons border_icons;
   bool topmost = false;
   std::vector<ControlDesign>
       controls;                      // in creation order: a later control lies over an earlier one

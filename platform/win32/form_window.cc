@@ -149,7 +149,7 @@ bool FormWindow::Create() {
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
   DWORD ex_style = 0;
   if (design.frame == ui::FrameStyle::kFixedSingle) {
-    style |= WS_SYSMENU | WS_MINIMIZEBOX;
+    style |= BorderIconStyle(design.border_icons);
   } else {
     ex_style |= WS_EX_TOOLWINDOW;  // no border icons: no system menu
   }

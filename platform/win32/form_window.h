@@ -25,6 +25,14 @@
 
 namespace velmora::platform::win32 {
 
+// The window style bits of a title bar's buttons. Windows draws a greyed maximise
+// button beside a minimise box even without WS_MAXIMIZEBOX: the box is absent all the
+// same, and the window cannot be maximised by the user.
+inline DWORD BorderIconStyle(const ui::BorderIcons& icons) {
+  return (icons.system_menu ? WS_SYSMENU : 0) | (icons.minimize ? WS_MINIMIZEBOX : 0) |
+         (icons.maximize ? WS_MAXIMIZEBOX : 0);
+}
+
 class FormWindow : public ui::FormObserver {
  public:
   // `on_close_main` runs when the user closes a main form (after form.on_close).
@@ -39,6 +47,12 @@ class FormWindow : public ui::FormObserver {
   const std::string& error() const { return error_; }
   HWND handle() const { return window_; }
   bool main() const { return main_; }
+  // The window of one of the form's controls; nullptr for a bevel (painted by its
+  // parent) or a control of another form.
+  HWND ControlWindow(const ui::Control& control) const {
+    auto it = by_control_.find(&control);
+    return it == by_control_.end() ? nullptr : it->second->window;
+  }
   void Repaint();
 
   void ControlChanged(ui::Control& control, ui::Change change) override;

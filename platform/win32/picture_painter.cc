@@ -198,10 +198,11 @@ void TicketPicture(Canvas& canvas) {
   canvas.Text(120, 60, 202, 72, "馬番・枠番", 9, false, ink);
   canvas.Text(190, 20, 253, 31, "金額", 9, false, ink, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
   canvas.Line(186, 48, 254, 48, ink, 1);
-  // The total line: 合計 and three stars in front of the count and the total.
+  // The total line: 合計 and three stars in front of the count and the total, clear of
+  // the longest count (a six-digit amount's, which begins at 106 here).
   canvas.Line(3, 124, 253, 124, ink, 1);
-  canvas.Text(66, 128, 90, 143, "合計", 11, true, ink, left);
-  canvas.Text(91, 130, 116, 142, "★★★", 8, false, ink, left);
+  canvas.Text(54, 128, 78, 143, "合計", 11, true, ink, left);
+  canvas.Text(79, 130, 104, 142, "★★★", 8, false, ink, left);
   canvas.Line(186, 145, 254, 145, ink, 1);
   // Serial digits at the lower left.
   canvas.Text(5, 126, 64, 137, "0120 3456", 9, false, grey, left);

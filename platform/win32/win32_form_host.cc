@@ -30,6 +30,13 @@ WindowHandle Win32FormHost::Handle(const ui::Form& form) {
   return it == forms_.end() ? kNoWindow : FromHwnd(it->second->handle());
 }
 
+WindowHandle Win32FormHost::ControlHandle(const ui::Form& form, std::string_view name) {
+  auto it = forms_.find(&form);
+  if (it == forms_.end()) return kNoWindow;
+  HWND window = it->second->ControlWindow(form[name]);
+  return window ? FromHwnd(window) : kNoWindow;
+}
+
 WindowHandle Win32FormHost::MainWindow() const {
   for (const auto& [form, window] : forms_) {
     if (window->main()) return FromHwnd(window->handle());

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/win32/form_window.h"
 #include "platform/win32/gdi_cache.h"
@@ -27,6 +28,10 @@ class Win32FormHost : public ui::FormHost {
   void Repaint(ui::Form& form) override;
   void Destroy(ui::Form& form) override;
   WindowHandle Handle(const ui::Form& form) override;
+  // The window of the control `name` of a realized form; kNoWindow when the form is not
+  // realized or the control has no window of its own (a bevel). An unknown name throws
+  // std::out_of_range, as the form's own lookup does.
+  WindowHandle ControlHandle(const ui::Form& form, std::string_view name);
   // The main form's window, kNoWindow while there is none (owner of message boxes).
   WindowHandle MainWindow() const;
 

@@ -156,6 +156,41 @@ TEST_F(Win32FormHostTest, RealizesTheDesignExactly) {
   HWND combo = Child(window, "ComboBox", nullptr);
   EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+
+  // A control's window by its name, for those who measure or drive it.
+  EXPECT_EQ(host_.ControlHandle(form_, "AutoBut"), FromHwnd(go));
+  EXPECT_EQ(host_.ControlHandle(form_, "LabelGTime"),
+            desktop_.FindChild(FromHwnd(Panel()), kNoWindow, "Static", "未データ"));
+  EXPECT_THROW(host_.ControlHandle(form_, "NoSuchControl"), std::out_of_range);
+}
+
+TEST_F(Win32FormHostTest, TheTitleBarHasTheButtonsOfTheDesign) {
+  const struct {
+    ui::BorderIcons icons;
+    LONG style;
+  } cases[] = {
+      {{.system_menu = true, .minimize = true, .maximize = false}, WS_SYSMENU | WS_MINIMIZEBOX},
+      {{.system_menu = true, .minimize = false, .maximize = false}, WS_SYSMENU},
+      {{.system_menu = true, .minimize = true, .maximize = true},
+       WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX},
+      {{.system_menu = false, .minimize = false, .maximize = false}, 0},
+  };
+  constexpr LONG kButtons = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    ui::FormDesign design = TestDesign();
+    design.class_name = "VelmoraTestButtons";
+    design.border_icons = c.icons;
+    ui::Form form(design);
+    host_.Realize(form, false);
+    HWND window = ToHwnd(host_.Handle(form));
+    ASSERT_TRUE(window);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    EXPECT_EQ(style & kButtons, c.style);
+    // A fixed single border: never a sizing one, whatever the buttons.
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    host_.Destroy(form);
+  }
 }
 
 TEST_F(Win32FormHostTest, ShowRunsOnShowBeforeTheFirstPaint) {

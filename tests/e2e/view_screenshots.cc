@@ -2,7 +2,12 @@
 // with the program's own windows, panels and readers, and writes each as a BMP of the
 // client area, so that screenshots_e2e.sh can compare them with the references.
 //
-//   view_screenshots.exe OUTPUT_DIR PAT_DIR SCENARIO
+//   view_screenshots.exe [--check-texts] OUTPUT_DIR PAT_DIR SCENARIO
+//
+// With --check-texts it shoots nothing: in every view it measures the texts of the
+// labels, as shown and the longest each can be given, in the label's own font against
+// its room (tests/e2e/text_fit_check.h), writes every measure to OUTPUT_DIR/texts.txt,
+// prints each text that does not fit and ends with status 1 when there is one.
 //
 // The PAT files the views read (meeting files, race card and odds, tickets, a result)
 // are written into PAT_DIR from SCENARIO's first meeting with the stand-in's writers.
@@ -34,6 +39,7 @@
 #include "standin/pat_files.h"
 #include "standin/scenario.h"
 #include "standin/scenario_parser.h"
+#include "tests/e2e/text_fit_check.h"
 
 namespace {
 
@@ -115,11 +121,18 @@ void WriteFile(const fs::path& file, const standin::Bytes& bytes) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-class ViewShooter {
+// What is done with each view once it is shown.
+class ViewVisitor {
+ public:
+  virtual ~ViewVisitor() = default;
+  virtual void Shoot(const ui::Form& form, const std::string& name) = 0;
+};
+
+class ViewShooter : public ViewVisitor {
  public:
   ViewShooter(fs::path output, ui::FormHost& host) : output_(std::move(output)), host_(host) {}
 
-  void Shoot(const ui::Form& form, const std::string& name) {
+  void Shoot(const ui::Form& form, const std::string& name) override {
     HWND window = platform::win32::ToHwnd(host_.Handle(form));
     SetForegroundWindow(window);
     Settle();
@@ -146,18 +159,29 @@ class ViewShooter {
   ui::FormHost& host_;
 };
 
-int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenario_file) {
+class TextChecker : public ViewVisitor {
+ public:
+  explicit TextChecker(platform::win32::Win32FormHost& host) : check_(host) {}
+
+  void Shoot(const ui::Form& form, const std::string& name) override {
+    check_.Check(form, name);
+    std::printf("%s\n", name.c_str());
+  }
+  const e2e::TextFitCheck& check() const { return check_; }
+
+ private:
+  e2e::TextFitCheck check_;
+};
+
+void Run(ViewVisitor& shooter, platform::win32::Win32FormHost& host,
+         platform::win32::Win32Platform& win32, const fs::path& pat_dir,
+         const fs::path& scenario_file) {
   standin::ScenarioParseResult parsed = standin::LoadScenarioFile(scenario_file);
   if (!parsed.ok()) throw std::runtime_error("scenario: " + parsed.error);
   standin::Scenario scenario = *parsed.scenario;
   standin::Resolve(scenario, 9 * 3600 + 30 * 60);
   const standin::Meeting& meeting = scenario.meetings.at(0);
   const standin::Race& race = meeting.races.at(0);
-
-  platform::win32::Win32FormHost host;
-  platform::win32::Win32Platform win32(&host);
-  host.SetApplicationTitle(app::kApplicationTitle);
-  ViewShooter shooter(output, host);
 
   // The splash, as start-up shows it (shot before the start-up's pause).
   ui::Form title(resources::TitleFormDesign());
@@ -211,7 +235,9 @@ int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenari
   patdata::Syutuba(win32.platform().files, form, state);
   shooter.Shoot(form, "race-card-with-odds");
 
-  // The ticket in its two layouts: one number (a win ticket), and a pair.
+  // The ticket in its two layouts: one number (a win ticket), and a pair; then the
+  // longest face of the tickets the program buys: a win ticket on horse 18 in race 12,
+  // on the last day of the year, with a six-digit amount and total.
   standin::Ticket single{standin::TicketFileName(1),
                          scenario.year,
                          scenario.month,
@@ -234,8 +260,11 @@ int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenari
                        12,
                        25,
                        125};
+  standin::Ticket longest{
+      standin::TicketFileName(3), scenario.year, 12, 31, 9, 12, 1, 0, 18, 9999, 9999};
   WriteFile(pat_dir / (single.file_name + ".jra"), standin::TicketFileBytes(single));
   WriteFile(pat_dir / (pair.file_name + ".jra"), standin::TicketFileBytes(pair));
+  WriteFile(pat_dir / (longest.file_name + ".jra"), standin::TicketFileBytes(longest));
   WriteFile(pat_dir / "Lg-File.jra", standin::TicketLogBytes({{single.file_name, "0000", ""}}));
   main.BakenButClick();
   shooter.Shoot(form, "ticket-single");
@@ -243,6 +272,11 @@ int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenari
                                                               {pair.file_name, "0000", ""}}));
   main.BakenButClick();
   shooter.Shoot(form, "ticket-pair");
+  WriteFile(pat_dir / "Lg-File.jra", standin::TicketLogBytes({{single.file_name, "0000", ""},
+                                                              {pair.file_name, "0000", ""},
+                                                              {longest.file_name, "0000", ""}}));
+  main.BakenButClick();
+  shooter.Shoot(form, "ticket-longest");
   main.BakenHide();
 
   // The result board, stepped by hand from the frame it is shown with.
@@ -261,18 +295,39 @@ int Run(const fs::path& output, const fs::path& pat_dir, const fs::path& scenari
       shooter.Shoot(form, "result-board-frame-" + std::to_string(frame));
     }
   }
-  return 0;
+}
+
+int Main(bool check_texts, const fs::path& output, const fs::path& pat_dir,
+         const fs::path& scenario_file) {
+  platform::win32::Win32FormHost host;
+  platform::win32::Win32Platform win32(&host);
+  host.SetApplicationTitle(app::kApplicationTitle);
+  if (!check_texts) {
+    ViewShooter shooter(output, host);
+    Run(shooter, host, win32, pat_dir, scenario_file);
+    return 0;
+  }
+  TextChecker checker(host);
+  Run(checker, host, win32, pat_dir, scenario_file);
+  std::ofstream report(output / "texts.txt", std::ios::binary);
+  checker.check().WriteReport(report);
+  if (!report) throw std::runtime_error("cannot write " + (output / "texts.txt").string());
+  const std::vector<std::string> failures = checker.check().Failures();
+  for (const std::string& failure : failures) std::printf("TOO SMALL: %s\n", failure.c_str());
+  return failures.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: view_screenshots OUTPUT_DIR PAT_DIR SCENARIO\n");
+  const bool check_texts = argc > 1 && std::wstring_view(argv[1]) == L"--check-texts";
+  if (argc != 4 + check_texts) {
+    std::fprintf(stderr, "usage: view_screenshots [--check-texts] OUTPUT_DIR PAT_DIR SCENARIO\n");
     return 2;
   }
+  argv += check_texts;
   try {
-    return Run(argv[1], argv[2], argv[3]);
+    return Main(check_texts, argv[1], argv[2], argv[3]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "view_screenshots: %s\n", error.what());
     return 1;
