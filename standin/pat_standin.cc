@@ -10,9 +10,10 @@ PatStandIn::PatStandIn(Scenario scenario, StandInHost& host)
     : scenario_(std::move(scenario)),
       host_(host),
       faults_(scenario_.faults),
-      files_(host, faults_, scenario_.recorded_folder),
+      files_(host, faults_, scenario_.recorded_folder, scenario_.behaviour.grease),
       balance_yen_(scenario_.account.balance_yen),
-      alive_(std::make_shared<bool>(true)) {}
+      alive_(std::make_shared<bool>(true)),
+      log_(scenario_.behaviour.log_wrap_restart) {}
 
 PatStandIn::~PatStandIn() = default;
 
@@ -154,6 +155,7 @@ void PatStandIn::OnUserClose(ScreenId id) {
 void PatStandIn::Start() {
   Resolve(scenario_, NowSeconds());
   RestoreFromLedger();
+  PlaceStartingTicketLog();
   TakeUpTicketLog();
   Bytes patwin = PatwinDefBytes(scenario_.account.subscriber);
   host_.WriteFile(kPatwinDefFileName, patwin);
@@ -163,6 +165,8 @@ void PatStandIn::Start() {
 void PatStandIn::Quit() {
   if (quit_) return;
   quit_ = true;
+  // A communication still running brings nothing: PAT is gone before its answer.
+  communication_.reset();
   // Files still coming late are written as PAT closes, so its log matches what was sold.
   files_.FlushLate();
   std::vector<ScreenId> open;

@@ -20,6 +20,7 @@
 #include "standin/screen.h"
 #include "standin/standin_host.h"
 #include "standin/ticket_check.h"
+#include "standin/ticket_log_book.h"
 
 namespace velmora::standin {
 
@@ -57,7 +58,11 @@ class PatStandIn {
   const Scenario& scenario() const { return scenario_; }
   int balance_yen() const { return balance_yen_; }
   const std::vector<SoldTicket>& sold() const { return sold_; }
-  const std::vector<TicketLogEntry>& ticket_log() const { return log_; }
+  const TicketLogBook& ticket_log() const { return log_; }
+  // The scenario's faults and those added since, with how often each has acted.
+  const FaultBook& faults() const { return faults_; }
+  // A fault that comes up now, while the day runs.
+  void AddFault(Fault fault) { faults_.Add(std::move(fault)); }
   bool quit() const { return quit_; }
   // Why the ledger could not be written or read, empty when all went well.
   const std::string& ledger_error() const { return ledger_error_; }
@@ -125,6 +130,8 @@ class PatStandIn {
                     const std::string& status);
   // Takes up the balance and the open tickets of an earlier run of the same day.
   void RestoreFromLedger();
+  // Places the scenario's log of an earlier day when PAT's directory holds no log.
+  void PlaceStartingTicketLog();
   // Takes up the entries of a ticket log PAT's directory already holds.
   void TakeUpTicketLog();
   // The next ticket's file name: after every serial seen, and none the log holds.
@@ -168,8 +175,7 @@ class PatStandIn {
   // The race cards made so far, by meeting index and race number.
   std::map<std::pair<int, int>, Bytes> race_cards_;
 
-  // The ticket log's entries, oldest first (the file keeps the latest kTicketLogCapacity).
-  std::vector<TicketLogEntry> log_;
+  TicketLogBook log_;
   std::vector<SoldTicket> sold_;
   // The highest ticket serial used or seen so far.
   int ticket_serial_ = 0;
