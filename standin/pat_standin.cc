@@ -6,11 +6,11 @@
 
 namespace velmora::standin {
 
-PatStandIn::PatStandIn(Scenario scenario, StandInHost& host)
+PatStandIn::PatStandIn(Scenario scenario, StandInHost& host, std::shared_ptr<FaultBook> faults)
     : scenario_(std::move(scenario)),
       host_(host),
-      faults_(scenario_.faults),
-      files_(host, faults_, scenario_.recorded_folder, scenario_.behaviour.grease),
+      faults_(faults ? std::move(faults) : std::make_shared<FaultBook>(scenario_.faults)),
+      files_(host, *faults_, scenario_.recorded_folder, scenario_.behaviour.grease),
       balance_yen_(scenario_.account.balance_yen),
       alive_(std::make_shared<bool>(true)),
       log_(scenario_.behaviour.log_wrap_restart) {}
@@ -25,7 +25,7 @@ int PatStandIn::NowSeconds() {
 }
 
 int PatStandIn::WindowDelayMs() const {
-  return std::max(scenario_.window_delay_ms, 0) + faults_.ExtraWindowDelayMs();
+  return std::max(scenario_.window_delay_ms, 0) + faults_->ExtraWindowDelayMs();
 }
 
 Screen& PatStandIn::NewScreen(ScreenRole role, std::string_view class_name,

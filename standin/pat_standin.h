@@ -36,7 +36,10 @@ struct SoldTicket {
 class PatStandIn {
  public:
   // `scenario` as loaded (relative times are resolved against the host's clock at Start).
-  PatStandIn(Scenario scenario, StandInHost& host);
+  // `faults`, when given, is the day's fault book shared by every start of the stand-in
+  // on one machine, so that a fault acts its count of times in the day however often PAT
+  // is started again; without, the stand-in keeps its own from the scenario's faults.
+  PatStandIn(Scenario scenario, StandInHost& host, std::shared_ptr<FaultBook> faults = nullptr);
   ~PatStandIn();
   PatStandIn(const PatStandIn&) = delete;
   PatStandIn& operator=(const PatStandIn&) = delete;
@@ -60,9 +63,7 @@ class PatStandIn {
   const std::vector<SoldTicket>& sold() const { return sold_; }
   const TicketLogBook& ticket_log() const { return log_; }
   // The scenario's faults and those added since, with how often each has acted.
-  const FaultBook& faults() const { return faults_; }
-  // A fault that comes up now, while the day runs.
-  void AddFault(Fault fault) { faults_.Add(std::move(fault)); }
+  const FaultBook& faults() const { return *faults_; }
   bool quit() const { return quit_; }
   // Why the ledger could not be written or read, empty when all went well.
   const std::string& ledger_error() const { return ledger_error_; }
@@ -141,7 +142,7 @@ class PatStandIn {
 
   Scenario scenario_;
   StandInHost& host_;
-  FaultBook faults_;
+  std::shared_ptr<FaultBook> faults_;
   PatFileWriter files_;
   int balance_yen_ = 0;
   bool quit_ = false;

@@ -184,7 +184,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   const KeyedTicket& keyed = communication.ticket;
   TicketVerdict verdict = CheckTicket(scenario_, keyed, balance_yen_, NowSeconds());
   if (verdict.accepted) {
-    if (std::optional<std::string> status = faults_.TakeTicketRejection(verdict.race)) {
+    if (std::optional<std::string> status = faults_->TakeTicketRejection(verdict.race)) {
       verdict.accepted = false;
       verdict.status = *status;
       verdict.message = "投票を受け付けできませんでした。";
