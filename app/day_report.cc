@@ -82,6 +82,23 @@ std::string LookText(const state::JournalEntry& look) {
   return text;
 }
 
+std::string ReturnText(const std::optional<std::int32_t>& return_yen) {
+  return return_yen ? Yen(*return_yen) : "不明（複勝の払戻金はPATで確認してください）";
+}
+
+std::string OpenTicketText(state::TicketStage stage) {
+  switch (stage) {
+    case state::TicketStage::kSent:
+      return "購入されたか確かめられていません。PATの投票内容を確認してください";
+    case state::TicketStage::kSold:
+      return "購入済み、結果はまだ確認していません（次の実行で確認します）";
+    case state::TicketStage::kMismatch:
+      return "指定した内容と異なる馬券が購入されました。PATの投票内容を確認してください";
+    default:
+      return "購入されていません";
+  }
+}
+
 std::string EndText(const state::DayJournal& journal) {
   if (!journal.ended) return "実行中";
   if (journal.stopped_by_user) return "停止ボタンで停止しました";
@@ -99,7 +116,8 @@ JournalTotals TotalsOf(const state::DayJournal& journal) {
       totals.invested_yen += entry.stake_yen;
       totals.deepest_step = std::max(totals.deepest_step, static_cast<int>(entry.ladder_step));
     } else if (entry.kind == Kind::kResult) {
-      totals.returned_yen += entry.return_yen;
+      totals.returned_yen += entry.return_yen.value_or(0);
+      if (!entry.return_yen) ++totals.returns_not_known;
       if (entry.hit) {
         ++totals.hits;
         losing = 0;
@@ -138,6 +156,7 @@ DayReportContext ReportContextOf(const state::ProgramState& state) {
   for (int step = 1; step <= 12; ++step) {
     context.stakes[static_cast<std::size_t>(step - 1)] = state.run.ChaseStake(step);
   }
+  if (const state::MoneyTicket* open = state.money.Open()) context.open_ticket = *open;
   return context;
 }
 
@@ -167,6 +186,9 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
   html += "<tr><th>投資</th><td class=\"n\" id=\"invested\">" + Yen(totals.invested_yen) +
           "</td></tr>\n";
   html += "<tr><th>回収</th><td class=\"n\" id=\"returned\">" + Yen(totals.returned_yen) +
+          (totals.returns_not_known > 0
+               ? "（ほかに払戻金不明の的中 " + std::to_string(totals.returns_not_known) + "件）"
+               : "") +
           "</td></tr>\n";
   html +=
       "<tr><th>収支</th><td class=\"n\" id=\"profit\">" + Yen(totals.profit_yen()) + "</td></tr>\n";
@@ -192,7 +214,7 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
         break;
       case Kind::kResult:
         row_class = entry.hit ? "hit" : "miss";
-        what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " + Yen(entry.return_yen) +
+        what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " + ReturnText(entry.return_yen) +
                "（次は" + std::to_string(entry.ladder_step_after) + "段目）";
         break;
     }
@@ -201,6 +223,13 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
             "R</td><td>" + Escaped(what) + "</td></tr>\n";
   }
   html += "</table>\n";
+  if (context.open_ticket) {
+    const state::MoneyTicket& open = *context.open_ticket;
+    html += "<h2>未確定の馬券</h2>\n<p id=\"open-ticket\">" + std::to_string(open.race.race) +
+            "R " + BetKindText(open.bet_type) + " " + std::to_string(open.horse) + "番 " +
+            Yen(open.stake_yen) + "（" + std::to_string(open.ladder_step + 1) + "段目）：" +
+            OpenTicketText(open.stage) + "</p>\n";
+  }
   html += "<h2>終了</h2>\n<p id=\"end\">" + Escaped(EndText(journal)) + "</p>\n</body>\n</html>\n";
   return html;
 }
@@ -212,7 +241,7 @@ std::string DayTicketsCsv(const state::DayJournal& journal) {
     const state::JournalEntry& ticket = journal.entries[i];
     if (ticket.kind != Kind::kTicket) continue;
     std::string outcome = "未確定";
-    std::int32_t returned = 0;
+    std::optional<std::int32_t> returned = 0;
     for (std::size_t j = i + 1; j < journal.entries.size(); ++j) {
       const state::JournalEntry& later = journal.entries[j];
       if (later.kind == Kind::kResult && later.race == ticket.race) {
@@ -224,7 +253,8 @@ std::string DayTicketsCsv(const state::DayJournal& journal) {
     csv += CsvField(ticket.time) + "," + std::to_string(ticket.race) + "," +
            BetKindText(ticket.bet_type) + "," + std::to_string(ticket.horse) + "," +
            std::to_string(ticket.ladder_step) + "," + std::to_string(ticket.stake_yen) + "," +
-           outcome + "," + std::to_string(returned) + "\r\n";
+           outcome + "," + (returned ? std::to_string(*returned) : std::string("不明")) +
+           "\r\n";
   }
   return csv;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct JournalTotals {
   std::int64_t profit_yen() const { return returned_yen - invested_yen; }
   int tickets = 0;
   int hits = 0;
+  int returns_not_known = 0;  // hits whose return PAT must tell (place tickets)
   int longest_losing_run = 0;  // misses in a row
   int deepest_step = 0;        // the highest ladder step a ticket was bought at (1-12)
 };
@@ -35,6 +37,9 @@ struct DayReportContext {
   std::int32_t popularity_rank = 0;  // list position 0-17 of ranks 1-18
   std::int32_t min_odds = 0;         // tenths
   std::array<std::int32_t, 12> stakes{};
+  // The ticket the next stake waits for when the run ended: unknown, sold and not yet
+  // judged, or not what was keyed. The money's own record of it.
+  std::optional<state::MoneyTicket> open_ticket;
 };
 DayReportContext ReportContextOf(const state::ProgramState& state);
 

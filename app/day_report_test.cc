@@ -179,5 +179,36 @@ TEST(DayReportHtmlTest, TextFromTheFilesIsEscaped) {
   EXPECT_NE(html.find("a&amp;b"), std::string::npos);
 }
 
+TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
+  // A place ticket's hit has no known return; a ticket left unknown when the run ended is
+  // named with what the user must do.
+  state::DayJournal journal;
+  journal.ended = true;
+  state::JournalEntry ticket;
+  ticket.kind = Kind::kTicket, ticket.race = 2, ticket.horse = 4, ticket.bet_type = 2;
+  ticket.stake_yen = 300, ticket.ladder_step = 1;
+  state::JournalEntry result;
+  result.kind = Kind::kResult, result.race = 2, result.hit = true, result.return_yen = std::nullopt;
+  journal.entries = {ticket, result};
+  DayReportContext context;
+  state::MoneyTicket open;
+  open.race = {9, 2, 6, 5};
+  open.horse = 7, open.stake_yen = 200, open.ladder_step = 0;
+  open.stage = state::TicketStage::kSent;
+  context.open_ticket = open;
+
+  const JournalTotals totals = TotalsOf(journal);
+  EXPECT_EQ(totals.returned_yen, 0);
+  EXPECT_EQ(totals.returns_not_known, 1);
+  const std::string html = DayReportHtml(journal, context);
+  EXPECT_NE(html.find("払戻 不明（複勝の払戻金はPATで確認してください）"), std::string::npos);
+  EXPECT_NE(html.find("ほかに払戻金不明の的中 1件"), std::string::npos);
+  EXPECT_NE(html.find("<p id=\"open-ticket\">5R 単勝 7番 200円（1段目）：購入されたか確かめられて"
+                      "いません"),
+            std::string::npos)
+      << html;
+  EXPECT_EQ(Cell(CsvRows(DayTicketsCsv(journal)).at(0), 7), "不明");
+}
+
 }  // namespace
 }  // namespace velmora::app

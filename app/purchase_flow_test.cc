@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "standin/ledger.h"
 #include "standin/pat_files.h"
+#include "standin/scenario_parser.h"
 
 namespace velmora::app {
 namespace {
@@ -106,34 +107,51 @@ TEST_F(PurchaseFlowTest, ALogLeftShortForAWhileIsWaitedForNotAnsweredByASecondPu
   EXPECT_EQ(Tickets().size(), 3u);
 }
 
-TEST_F(PurchaseFlowTest, AVoteWhoseLogEntryCameOnlyWithTheNextVotesIsProvedByIt) {
-  // PAT sold race 1's ticket but its log entry did not come (for good, or 20 s late); the
-  // vote sent again finds PAT's form cleared by the sale and is refused. The entry before
-  // that refusal proves the ticket: bought once, counted once, the day goes on.
-  for (const char* fault : {"fault missing-file file=ticket-log race=1 count=1\n",
-                            "fault missing-file file=ticket-log race=1 count=1 delay=20s\n"}) {
-    SCOPED_TRACE(fault);
-    Install(Day() + fault, Settings());
+TEST_F(PurchaseFlowTest, AVoteWhoseLogStaysSilentIsNeverSentAgain) {
+  // PAT sold race 1's ticket but its log entry comes 20 s late, or never. The vote is not
+  // sent again: a late entry proves the ticket and the day goes on; a log silent for the
+  // whole step ends the run naming the ticket, its stake counted, and PAT sells race 1
+  // exactly once either way.
+  const struct {
+    const char* fault;
+    std::vector<int> accepted;
+    bool day_ends;
+  } cases[] = {
+      {"fault missing-file file=ticket-log race=1 count=1 delay=20s\n", {1, 3, 5}, true},
+      {"fault missing-file file=ticket-log race=1 count=1\n", {1}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Install(Day() + c.fault, Settings());
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
-    EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(state().run[run_index::kInvestedTotal], 300);
+    EXPECT_EQ(AcceptedRaces(), c.accepted);
+    EXPECT_EQ(Tickets().size(), c.accepted.size());
+    EXPECT_EQ(state().run[run_index::kInvestedTotal], 100 * static_cast<int>(c.accepted.size()));
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    if (c.day_ends) {
+      EXPECT_EQ(MessageTexts()[0], "本日は終了しました。");
+    } else {
+      EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
+          << MessageTexts()[0];
+    }
   }
 }
 
 TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceItComes) {
   // The run is stopped while it waits for race 1's log entry, PAT is closed and the run
-  // started again. What the log then shows decides: sold (its entry came a minute late),
-  // counted once and never bought again; not sold (the vote's communication failed), its
-  // stake comes off.
+  // started again. Sold (its entry came a minute late): judged first, counted once, never
+  // bought again, and the day goes on. A log that still says nothing (the vote's
+  // communication failed, but nothing proves PAT did not sell): the run ends naming the
+  // ticket, its stake counted, nothing more bought.
   const struct {
     const char* fault;
     std::vector<int> accepted;
     std::int32_t invested;
+    bool day_ends;
   } cases[] = {
-      {"fault missing-file file=ticket-log race=1 count=1 delay=60s\n", {1, 3, 5}, 300},
-      {"fault communication-error phase=vote count=1\n", {3, 5}, 200},
+      {"fault missing-file file=ticket-log race=1 count=1 delay=60s\n", {1, 3, 5}, 300, true},
+      {"fault communication-error phase=vote count=1\n", {}, 100, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -148,10 +166,55 @@ TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceIt
     world().RunFor(120'000);
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
     EXPECT_EQ(AcceptedRaces(), c.accepted);
     EXPECT_EQ(state().run[run_index::kInvestedTotal], c.invested);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    if (c.day_ends) {
+      EXPECT_EQ(MessageTexts()[0], "本日は終了しました。");
+    } else {
+      EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
+          << MessageTexts()[0];
+    }
   }
+}
+
+TEST_F(PurchaseFlowTest, ATicketBoughtBeforeAStopIsJudgedBeforeTheNextPurchase) {
+  // Race 1 is bought on a horse that loses; the run is stopped while it waits for the
+  // result, PAT is closed, and the run started again. Race 1's result is read first, and
+  // race 3 is bought at the ladder's second stake (the ladder 100, 200, 300, ...), not at
+  // the first as if race 1 had never been bought.
+  const standin::ScenarioParseResult parsed = standin::ParseScenario(Day());
+  ASSERT_TRUE(parsed.ok());
+  const standin::Race* race1 = standin::FindRace(parsed.scenario->meetings.front(), 1);
+  ASSERT_NE(race1, nullptr);
+  const int loser = race1->finish_order.at(1);
+  std::string ladder;
+  for (int step = 1; step <= 12; ++step) {
+    ladder += std::to_string(step) + "Race=" + std::to_string(100 * step) + "\r\n";
+  }
+  const std::string settings =
+      std::string(testing_support::kPatSettings) +
+      platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=" +
+                            std::to_string(loser) + "\r\n3Race=3\r\n[掛け金]\r\n" + ladder);
+
+  Install(Day(), settings);
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStep(30, kDayBound));
+  world().RunFor(3000);
+  form().Click("AutoBut");
+  pat_->standin()->Quit();
+  world().RunFor(60'000);
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  const std::vector<standin::LedgerEntry> tickets = Tickets();
+  ASSERT_EQ(tickets.size(), 2u);
+  EXPECT_EQ(tickets[0].amount_yen, 100);
+  EXPECT_EQ(tickets[1].race, 3);
+  EXPECT_EQ(tickets[1].amount_yen, 200);
+  ASSERT_GE(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts().back(), "本日は終了しました。");
+  EXPECT_EQ(state().money.Open(), nullptr);
+  EXPECT_EQ(state().money.tickets().front().stage, state::TicketStage::kJudged);
 }
 
 TEST_F(PurchaseFlowTest, FourRefusalsEndTheRunAndAnOlderAcceptedEntryProvesNothing) {

@@ -8,6 +8,7 @@
 #include "sequencer/login_phase.h"
 #include "sequencer/odds_phase.h"
 #include "sequencer/odds_time.h"
+#include "sequencer/open_ticket.h"
 #include "sequencer/purchase_phase.h"
 #include "sequencer/race_card_phase.h"
 #include "sequencer/result_phase.h"
@@ -253,7 +254,7 @@ bool IsRunEndMessage(const std::string& text) {
   for (std::string_view known : kRunEndTexts) {
     if (text == known) return true;
   }
-  return IsTimeOutMessage(text);
+  return IsTimeOutMessage(text) || sequencer::IsOpenTicketMessage(text);
 }
 
 bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faults) {

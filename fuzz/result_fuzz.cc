@@ -4,14 +4,19 @@
 
 #include "fuzz/fuzz_input.h"
 #include "patdata/result_file.h"
-#include "patdata/result_judgement.h"
+#include "state/money.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velmora::patdata;
   const ResultRead read = ReadResultFile(velmora::fuzz::Bytes(data, size));
   if (!read.record) return 0;
   for (std::int32_t horse = 0; horse <= 19; ++horse) {
-    for (std::int32_t stake : {0, 100, 99'900, INT32_MAX}) (void)JudgeTicket(*read.record, horse, stake);
+    for (std::int32_t stake : {0, 100, 99'900, INT32_MAX}) {
+      for (std::int32_t bet_type : {velmora::state::kWinTicket, velmora::state::kPlaceTicket}) {
+        (void)velmora::state::JudgeOutcome(horse, bet_type, stake, read.record->winner,
+                                           read.record->payout_horse, read.record->payout_per_100);
+      }
+    }
   }
   return 0;
 }

@@ -60,6 +60,9 @@ void InfoPanelView(platform::Platform& platform, std::string_view application_ti
     state.kaisai_table[i] = ToKaisaiSlot(records[i]);
   }
   state.bank_balance = records.empty() ? 0 : records.front().bank_balance;
+  state.data_date = records.empty() ? ""
+                                    : records.front().taken_year + records.front().taken_month +
+                                          records.front().taken_day;
 
   if (!records.empty()) {
     main[controls::kLabelPatDataDate].SetCaption(TakenAtText(records.front()));

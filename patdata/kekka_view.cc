@@ -8,7 +8,6 @@
 #include "patdata/board_frames.h"
 #include "patdata/pat_file_start.h"
 #include "patdata/result_file.h"
-#include "patdata/result_judgement.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "ui/pictures.h"
@@ -84,7 +83,8 @@ void ApplyFrame(ui::Form& main, const BoardFrameActions& actions) {
 
 }  // namespace
 
-std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state) {
+std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state,
+                       const state::MoneyTicket* ticket, state::TicketOutcome* outcome) {
   state::RunTable& run = state.run;
   const state::ChosenMeeting& meeting = state.meeting;
   const std::string path =
@@ -98,19 +98,27 @@ std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::Progr
 
   // Decided before anything is shown, so that a result that cannot be settled leaves
   // the board and the counters as they were.
-  const TicketJudgement judgement = JudgeTicket(*read.record, run[state::run_index::kChosenHorse],
-                                                run[state::run_index::kStakeNow]);
-  if (judgement.hit && (judgement.return_yen > std::numeric_limits<std::int32_t>::max() ||
-                        judgement.return_yen < std::numeric_limits<std::int32_t>::min())) {
-    throw std::runtime_error(
-        std::string(kResultFile) + " " + path + " の払戻金 " +
-        std::to_string(read.record->payout_per_100) + "円 × " + std::to_string(judgement.units) +
-        "口 = " + std::to_string(judgement.return_yen) + "円は扱える金額を超えています。");
+  const ResultRecord& result = *read.record;
+  const std::int32_t horse = ticket ? ticket->horse : run[state::run_index::kChosenHorse];
+  const std::int32_t stake = ticket ? ticket->stake_yen : run[state::run_index::kStakeNow];
+  const std::int32_t bet_type = ticket ? ticket->bet_type
+                                       : (run[state::run_index::kBetKind] == state::kWinTicket
+                                              ? state::kWinTicket
+                                              : state::kPlaceTicket);
+  const state::TicketOutcome judgement = state::JudgeOutcome(
+      horse, bet_type, stake, result.winner, result.payout_horse, result.payout_per_100);
+  if (judgement.return_yen && *judgement.return_yen > std::numeric_limits<std::int32_t>::max()) {
+    throw std::runtime_error(std::string(kResultFile) + " " + path + " の払戻金 " +
+                             std::to_string(result.payout_per_100) + "円 × " +
+                             std::to_string(stake / state::kStakeUnitYen) + "口 = " +
+                             std::to_string(*judgement.return_yen) +
+                             "円は扱える金額を超えています。");
   }
 
-  StartBoard(main, run, *read.record);
+  StartBoard(main, run, result);
+  if (outcome) *outcome = judgement;
   if (!judgement.hit) return kKekkaMiss;
-  run[state::run_index::kReturnNow] = static_cast<std::int32_t>(judgement.return_yen);
+  run[state::run_index::kReturnNow] = static_cast<std::int32_t>(judgement.return_yen.value_or(0));
   return kKekkaHit;
 }
 

@@ -18,11 +18,16 @@ inline constexpr std::int32_t kKekkaMiss = 9;
 
 // Reads the result file of ResultRace; 0 when there is none to read (missing or short:
 // the board is not touched). Otherwise shows the board from frame 0 (BoardFrame := 0,
-// KekkaTimer armed) and returns 1 for a hit (ReturnNow := payout x (StakeNow div 100))
-// or 9 for no hit. A file that exists but cannot be opened, a hit-test number that is
-// no number, and a return beyond 32 bits throw std::runtime_error with the reason; the
-// board, BoardFrame and ReturnNow are then left as they were.
-std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state);
+// KekkaTimer armed) and judges `ticket` by the money's one rule (state::JudgeOutcome):
+// 1 for a hit (ReturnNow := its return, 0 when the return is not known, as for a place
+// ticket) or 9 for no hit, with the judgement in `outcome` when given. Without a
+// ticket, the one of ChosenHorse, StakeNow and BetKind as they stand is judged. A file
+// that exists but cannot be opened, a hit-test number that is no number, and a return
+// beyond 32 bits throw std::runtime_error with the reason; the board, BoardFrame and
+// ReturnNow are then left as they were.
+std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state,
+                       const state::MoneyTicket* ticket = nullptr,
+                       state::TicketOutcome* outcome = nullptr);
 
 // One frame of the board's animation (the KekkaTimer tick).
 void KekkaTimerTimer(ui::Form& main, state::RunTable& run);

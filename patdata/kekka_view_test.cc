@@ -145,7 +145,9 @@ TEST_F(KekkaViewTest, HitOnlyWhenTheChosenHorseWonAndIsThePayoutEntrysHorse) {
   } cases[] = {
       {"hit", "07", "03", "07", "00000560", 7, 300, kBetWin, kKekkaHit, 1680},
       {"stake 100", "07", "03", "07", "00000120", 7, 100, kBetWin, kKekkaHit, 120},
-      {"a place ticket that won", "07", "03", "07", "00000560", 7, 300, kBetPlace, kKekkaHit, 1680},
+      // A hit as for a win ticket, but the file's payout is the win payout: its return
+      // is not known, and ReturnNow says nothing of it.
+      {"a place ticket that won", "07", "03", "07", "00000560", 7, 300, kBetPlace, kKekkaHit, 0},
       {"a stake short of whole hundreds", "07", "03", "07", "00000560", 7, 350, kBetWin, kKekkaHit,
        1680},
       {"numbers with leading blanks", " 7", "03", " 7", "     560", 7, 300, kBetWin, kKekkaHit,

@@ -15,12 +15,14 @@ struct NumberField {
   std::size_t offset, width;
   const char* name;  // for the reason
   std::int32_t TicketRecord::*member;
+  bool pair_only = false;  // read only for the bet types that name two numbers
 };
+// In this order: the bet type is known before the fields that depend on it.
 constexpr NumberField kNumberFields[] = {
     {27, 1, "競馬場コード", &TicketRecord::course_code},
     {28, 2, "レース番号", &TicketRecord::race},
     {30, 1, "式別", &TicketRecord::bet_type},
-    {31, 2, "組番の1番目", &TicketRecord::first_number},
+    {31, 2, "組番の1番目", &TicketRecord::first_number, true},
     {33, 2, "馬番", &TicketRecord::horse},
     {35, 4, "金額", &TicketRecord::units},
     {978, 6, "合計", &TicketRecord::total},
@@ -52,6 +54,8 @@ TicketRead ReadTicketFile(std::span<const std::uint8_t> bytes) {
   ticket.month = TextField(block, 4, 2);
   ticket.day = TextField(block, 6, 2);
   for (const NumberField& field : kNumberFields) {
+    // A win or place ticket has no pair: whatever PAT leaves there is not read.
+    if (field.pair_only && !IsPairBet(ticket.bet_type)) continue;
     const std::string text = TextField(block, field.offset, field.width);
     const std::optional<std::int32_t> value = ParseDecimalField(text);
     if (!value) {

@@ -28,7 +28,7 @@ struct TicketRecord {
   std::int32_t course_code = 0;   // 27
   std::int32_t race = 0;          // 28-29
   std::int32_t bet_type = 0;      // 30
-  std::int32_t first_number = 0;  // 31-32: first number of a pair
+  std::int32_t first_number = 0;  // 31-32: first number of a pair; 0 (not read) otherwise
   std::int32_t horse = 0;         // 33-34: the horse, or the second number of a pair
   std::int32_t units = 0;         // 35-38: amount in units of 100 yen
   std::int32_t total = 0;         // 978-983: total of the purchase

@@ -80,11 +80,27 @@ TEST(TicketFileTest, ANumericFieldThatIsNoNumberIsAReasonNamingIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TicketFixture file;
+    file.bet_type = "4";  // a pair: its first number is read too
     file.*c.field = c.text;
     const TicketRead read = ReadTicketFile(file.Bytes());
     EXPECT_EQ(read.problem, TicketProblem::kNotANumber);
     EXPECT_FALSE(read.record);
     EXPECT_TRUE(read.reason.starts_with(c.name)) << read.reason;
+  }
+}
+
+TEST(TicketFileTest, AWinOrPlaceTicketsPairFieldIsNotRead) {
+  for (const char* bet_type : {"1", "2", "7"}) {
+    for (const std::string& pair : {std::string("  "), std::string("\xFF\x81", 2), std::string("ab")}) {
+      SCOPED_TRACE(std::string(bet_type) + " [" + pair + "]");
+      TicketFixture file;
+      file.bet_type = bet_type;
+      file.first_number = pair;
+      file.horse = "07";
+      const TicketRecord ticket = ReadOk(file);
+      EXPECT_EQ(ticket.first_number, 0);
+      EXPECT_EQ(ticket.horse, 7);
+    }
   }
 }
 

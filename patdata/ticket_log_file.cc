@@ -29,19 +29,22 @@ TicketLogEntry EntryAt(std::span<const std::uint8_t> block, int n) {
   return read;
 }
 
-}  // namespace
+// The count of a whole block, 0-99, or the problem with it.
+struct CountRead {
+  std::int32_t count = 0;
+  TicketLogProblem problem = TicketLogProblem::kNone;
+  std::string reason;
+};
 
-TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
-  TicketLogRead read;
+CountRead ReadCount(std::span<const std::uint8_t> bytes) {
+  CountRead read;
   if (bytes.size() < kTicketLogBlock) {
     read.problem = TicketLogProblem::kShort;
     read.reason = "ファイルが" + std::to_string(kTicketLogBlock) + "バイトに満たない（" +
                   std::to_string(bytes.size()) + "バイト）";
     return read;
   }
-  const auto block = bytes.first(kTicketLogBlock);
-
-  const std::string count_text = TextField(block, kCountOffset, kCountWidth);
+  const std::string count_text = TextField(bytes.first(kTicketLogBlock), kCountOffset, kCountWidth);
   const std::optional<std::int32_t> count = ParseDecimalField(count_text);
   if (!count) {
     read.problem = TicketLogProblem::kCountNotANumber;
@@ -49,15 +52,45 @@ TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
                   platform::Cp932ToUtf8(count_text) + "\"）";
     return read;
   }
-  if (*count < 1 || *count > kTicketLogMaxEntries) {
+  if (*count < 0 || *count > kTicketLogMaxEntries) {
     read.problem = TicketLogProblem::kCountOutOfRange;
-    read.reason = "件数（" + std::to_string(kCountOffset) + "バイト目）が1から" +
+    read.reason = "件数（" + std::to_string(kCountOffset) + "バイト目）が0から" +
                   std::to_string(kTicketLogMaxEntries) + "の範囲外（" + std::to_string(*count) +
                   "）";
     return read;
   }
+  read.count = *count;
+  return read;
+}
 
-  read.latest = EntryAt(block, *count);
+}  // namespace
+
+TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes) {
+  TicketLogRead read;
+  const CountRead count = ReadCount(bytes);
+  if (count.problem == TicketLogProblem::kNone && count.count == 0) {
+    read.problem = TicketLogProblem::kCountOutOfRange;
+    read.reason = "件数（" + std::to_string(kCountOffset) + "バイト目）が0（記録なし）";
+    return read;
+  }
+  if (count.problem != TicketLogProblem::kNone) {
+    read.problem = count.problem;
+    read.reason = count.reason;
+    return read;
+  }
+  read.latest = EntryAt(bytes.first(kTicketLogBlock), count.count);
+  return read;
+}
+
+TicketLogEntries ReadTicketLogEntries(std::span<const std::uint8_t> bytes) {
+  TicketLogEntries read;
+  const CountRead count = ReadCount(bytes);
+  if (count.problem != TicketLogProblem::kNone) {
+    read.problem = count.problem;
+    read.reason = count.reason;
+    return read;
+  }
+  for (int n = 1; n <= count.count; ++n) read.entries.push_back(EntryAt(bytes.first(kTicketLogBlock), n));
   return read;
 }
 

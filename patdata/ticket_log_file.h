@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::patdata {
 
@@ -45,8 +46,18 @@ struct TicketLogRead {
 TicketLogRead ReadTicketLog(std::span<const std::uint8_t> bytes);
 
 // Entry `n` (1-99) of a log whose block is whole, or nullopt (short block, n outside
-// 1-99). Entries before the latest tell what votes sent in a row became.
+// 1-99).
 std::optional<TicketLogEntry> ReadTicketLogEntry(std::span<const std::uint8_t> bytes, int n);
+
+// Every entry, 1 to n, of the log: what a vote's proof compares. A count of 0 is an empty
+// log (no entries, no problem); a short block, a count that is no number or one above 99
+// are problems, as for the latest entry.
+struct TicketLogEntries {
+  std::vector<TicketLogEntry> entries;
+  TicketLogProblem problem = TicketLogProblem::kNone;
+  std::string reason;  // for every problem (Japanese)
+};
+TicketLogEntries ReadTicketLogEntries(std::span<const std::uint8_t> bytes);
 
 // True when the entry records an accepted ticket (its status is exactly "0000").
 bool IsAccepted(const TicketLogEntry& entry);

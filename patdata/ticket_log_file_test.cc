@@ -133,5 +133,38 @@ TEST(TicketLogFileTest, EveryLengthShortOfTheBlockIsShort) {
   EXPECT_EQ(ReadTicketLog(longer.Bytes()).latest->name, "Tk000099");
 }
 
+TEST(TicketLogFileTest, EveryEntryIsReadUpToTheCountAndACountOfZeroIsAnEmptyLog) {
+  const struct {
+    std::string count;
+    int entries;  // -1: a problem
+  } cases[] = {
+      {"00", 0}, {" 0", 0}, {"01", 1}, {" 3", 3}, {"99", 99}, {"-1", -1}, {"  ", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    TicketLogFixture log(99);
+    log.count = c.count;
+    const TicketLogEntries read = ReadTicketLogEntries(log.Bytes());
+    if (c.entries < 0) {
+      EXPECT_NE(read.problem, TicketLogProblem::kNone);
+      EXPECT_FALSE(read.reason.empty());
+      continue;
+    }
+    EXPECT_EQ(read.problem, TicketLogProblem::kNone) << read.reason;
+    ASSERT_EQ(static_cast<int>(read.entries.size()), c.entries);
+    for (int n = 1; n <= c.entries; ++n) {
+      EXPECT_EQ(read.entries[static_cast<std::size_t>(n - 1)].count, n);
+      EXPECT_EQ(read.entries[static_cast<std::size_t>(n - 1)].name, log.entries[static_cast<std::size_t>(n - 1)].name);
+    }
+  }
+  // An empty log has no latest entry, and a short one is short.
+  TicketLogFixture empty(0);
+  EXPECT_EQ(ReadTicketLog(empty.Bytes()).problem, TicketLogProblem::kCountOutOfRange);
+  const std::vector<std::uint8_t> whole = TicketLogFixture(2).Bytes();
+  EXPECT_EQ(ReadTicketLogEntries(std::span<const std::uint8_t>(whole.data(), kTicketLogBlock - 1))
+                .problem,
+            TicketLogProblem::kShort);
+}
+
 }  // namespace
 }  // namespace velmora::patdata

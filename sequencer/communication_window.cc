@@ -10,13 +10,15 @@ constexpr int kKeyWaitMs = 100;
 
 }  // namespace
 
-bool CommunicationWindow::Confirm(int wait_ms, Click click) {
+bool CommunicationWindow::Confirm(int wait_ms, Click click,
+                                  const std::function<void()>& pressing) {
   const WindowHandle communication =
       pat_.Take(pat_class::kForm, pat_caption::kCommunication, wait_ms);
   const WindowHandle ok = pat_.Child(communication, pat_class::kCommandButton, kOk);
   if (ok == kNoWindow) return false;
   pat_.PostFocus(ok);
   pat_.Wait(kKeyWaitMs);
+  if (pressing) pressing();
   if (click == Click::kSent) {
     pat_.SendClick(ok);
   } else {

@@ -3,6 +3,8 @@
 // "ＯＫ" confirmed, and the wait until it has gone, answering PAT's message boxes
 // meanwhile.
 
+#include <functional>
+
 #include "sequencer/pat_window.h"
 
 namespace velmora::sequencer {
@@ -21,8 +23,9 @@ class CommunicationWindow {
   // posted (votes).
   enum class Click { kSent, kPosted };
   // Confirms the communication window: taken (`wait_ms`), its "ＯＫ" pressed, kept as
-  // LastPatWindow. False while the window or its button is not there.
-  bool Confirm(int wait_ms, Click click);
+  // LastPatWindow. False while the window or its button is not there. `pressing`, when
+  // given, is called just before the click goes to PAT: from then on PAT may act on it.
+  bool Confirm(int wait_ms, Click click, const std::function<void()>& pressing = {});
 
   // The wait for the communication confirmed last (or LastPatWindow): moves it
   // off-screen and answers up to two "ﾒｯｾｰｼﾞ" boxes a tick, for as long as it runs, however

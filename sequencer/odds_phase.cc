@@ -5,6 +5,7 @@
 #include "patdata/race_card_view.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/clock_text.h"
+#include "sequencer/open_ticket.h"
 #include "sequencer/odds_time.h"
 #include "state/run_table.h"
 
@@ -15,7 +16,7 @@ using platform::kNoWindow;
 namespace run_index = state::run_index;
 
 constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
-constexpr std::int32_t kMaxRaces = 12;
+using state::kMaxRaces;
 
 // A race count no meeting has: the run ends with it named rather than silently.
 std::string BadRaceCountMessage(std::int32_t race_count) {
@@ -30,6 +31,7 @@ OddsPhase::OddsPhase(Sequencer& sequencer)
       context_(sequencer.context()),
       clock_(context_.main[controls::kTimePanel]),
       pat_(sequencer),
+      ticket_log_(context_),
       information_(pat_),
       communication_(pat_) {}
 
@@ -40,7 +42,7 @@ std::vector<Step> OddsPhase::Steps() {
        "Mtrix_OddsTimeWait",
        [this] { return Mtrix_OddsTimeWait(); },
        std::nullopt,
-       {{step::kOddsGet, 15}}},
+       {{step::kOddsGet, 15}, {step::kKakuteiTimeWait, 7200}}},
       {step::kOddsGet,
        "Mtrix_OddsGet",
        [this] { return Mtrix_OddsGet(); },
@@ -63,6 +65,12 @@ std::vector<Step> OddsPhase::Steps() {
 StepResult OddsPhase::Mtrix_OddsTimeWait() {
   state::ProgramState& state = context_.state;
   state::RunTable& run = state.run;
+  // A ticket whose outcome the next stake depends on is settled before any race is
+  // looked at: judged first when sold, and never bought over while unknown.
+  if (std::optional<StepResult> settled = SettleOpenTicket(sequencer_, ticket_log_)) {
+    pat_.Took(kNoWindow);
+    return *settled;
+  }
   const std::string& clock = clock_.caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
   if (!now) {

@@ -9,6 +9,7 @@
 
 #include "sequencer/communication_window.h"
 #include "sequencer/information_window.h"
+#include "sequencer/pat_ticket_log.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/step.h"
@@ -37,6 +38,7 @@ class OddsPhase : public Phase {
   Context& context_;
   ui::Control& clock_;  // read on every tick of the wait
   PatWindow pat_;
+  PatTicketLog ticket_log_;
   InformationWindow information_;
   CommunicationWindow communication_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "sequencer/phase_test_support.h"
 #include "standin/pat_files.h"
@@ -41,7 +42,7 @@ class PurchasePhaseTest : public PhaseTest {
     Run(run_index::kChosenHorse) = 3;
     Run(run_index::kBetKind) = 1;
     Run(run_index::kChaseStep) = 0;
-    state.run.ChaseStake(1) = 100;
+    for (int step = 1; step <= 12; ++step) state.run.ChaseStake(step) = 100;
   }
 
   VoteWindowFake MakeVote() {
@@ -166,12 +167,14 @@ TEST_F(PurchasePhaseTest, TheTicketIsKeyedWithTheHorseTheRaceTheTypeAndTheLadder
     EXPECT_EQ(Run(run_index::kRetryCount), 0);
     EXPECT_EQ(sequencer.LastPatWindow, vote.window);
     w.world.DestroyWindow(vote.window);
+    phase.RunEnded();  // not sent: withdrawn
   }
 }
 
 TEST_F(PurchasePhaseTest, KeyingAgainCountsTheStakeOnce) {
   Run(run_index::kInvestedTotal) = 0;
   state.run.ChaseStake(1) = 200;
+  state.run.ChaseStake(2) = 300;
   phase.Mtrix_MainMenuTouhyou();
   // A vote window without its "投  票" yet: keyed, not sent, tried again next tick.
   const WindowHandle window = Form("投票");
@@ -181,11 +184,52 @@ TEST_F(PurchasePhaseTest, KeyingAgainCountsTheStakeOnce) {
   MakeVote();
   EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
   EXPECT_EQ(Run(run_index::kInvestedTotal), 200);
-  // The next ticket counts again.
+  // Sold and missed: the next race's ticket counts the ladder's next stake.
+  state.money.Sent();
+  state.money.Sold("Tk000001");
+  state.money.Judge(state.run, {});
+  Run(run_index::kBetRace) = 2;
   phase.Mtrix_MainMenuTouhyou();
   sequencer.LastPatWindow = kNoWindow;
   EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
-  EXPECT_EQ(Run(run_index::kInvestedTotal), 400);
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 500);
+  EXPECT_EQ(Run(run_index::kStakeNow), 300);
+}
+
+TEST_F(PurchasePhaseTest, AnEmptyLogIsALogWithoutEntries) {
+  // PAT's log with its count at 00: the ticket is keyed at once, not waited on.
+  WriteLog(1, "Tk000001", "0000");
+  standin::Bytes bytes = standin::TicketLogBytes({});
+  bytes[19] = '0';
+  bytes[20] = '0';
+  Write(std::string(standin::kTicketLogFileName), bytes);
+  MakeVote();
+  phase.Mtrix_MainMenuTouhyou();
+  sequencer.LastPatWindow = kNoWindow;
+  EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+  ASSERT_NE(state.money.Open(), nullptr);
+  EXPECT_TRUE(state.money.Open()->log_before_first_vote.empty());
+}
+
+TEST_F(PurchasePhaseTest, ATicketKeyedButNotSentWhenTheRunEndsIsNotBought) {
+  Run(run_index::kInvestedTotal) = 0;
+  MakeVote();
+  phase.Mtrix_MainMenuTouhyou();
+  sequencer.LastPatWindow = kNoWindow;
+  ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
+  phase.RunEnded();
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
+  EXPECT_EQ(state.money.Open(), nullptr);
+  // Once its communication is confirmed, PAT may sell it: the run's end changes nothing.
+  sequencer.LastPatWindow = kNoWindow;
+  Run(run_index::kBetRace) = 2;
+  ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+  state.money.Sent();
+  phase.RunEnded();
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
+  ASSERT_NE(state.money.Open(), nullptr);
+  EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
 }
 
 TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
@@ -296,8 +340,12 @@ class TicketProofTest : public PurchasePhaseTest {
     phase.Mtrix_MainMenuTouhyou();
     sequencer.LastPatWindow = kNoWindow;
     ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
-    sequencer.LastPatWindow = kNoWindow;  // the communication has gone
-    Run(run_index::kRetryCount) = 0;
+    Sent();
+  }
+  // Steps 22 and 23 of a vote: its communication confirmed, and gone.
+  void Sent() {
+    state.money.Sent();
+    sequencer.LastPatWindow = kNoWindow;
   }
   // The vote sent again: "投  票" pressed once more.
   bool VotedAgain() {
@@ -325,6 +373,7 @@ TEST_F(TicketProofTest, ANewAcceptedEntryHoldingTheKeyedTicketProvesIt) {
     EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
     EXPECT_TRUE(main["BakenPanel"].visible());
     EXPECT_FALSE(VotedAgain());
+    state.money.Judge(state.run, {});
     main["BakenPanel"].Hide();
     w.world.DestroyWindow(vote_.window);
     w.world.ClearMessages();
@@ -336,6 +385,7 @@ TEST_F(TicketProofTest, ARaceOnceBoughtIsNeverKeyedAgain) {
   WriteLog(1, "Tk000001", "0000");
   WriteTicket("Tk000001", 9, 3, 1, 3, 1);
   ASSERT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
+  state.money.Judge(state.run, {});
   // Back at the same race (a run started again within its odds minute, say).
   Run(run_index::kNextRace) = 3;
   phase.Mtrix_MainMenuTouhyou();
@@ -347,9 +397,27 @@ TEST_F(TicketProofTest, ARaceOnceBoughtIsNeverKeyedAgain) {
   EXPECT_EQ(Run(run_index::kNextRace), 4);
 }
 
+TEST_F(TicketProofTest, ARaceTheLogShowsSoldThisDayIsPassedOver) {
+  // Sold before this program's life (or by hand in PAT): the log and its ticket file say so.
+  state.data_date = "20260301";
+  WriteLog(2, "Tk000002", "0000");
+  WriteTicket("Tk000002", 9, 3, 1, 7, 5);
+  for (const auto& [race, day, passed] :
+       {std::tuple{3, "20260228", false}, {4, "20260301", false}, {3, "20260301", true}}) {
+    SCOPED_TRACE(race);
+    state.data_date = day;
+    Run(run_index::kBetRace) = race;
+    MakeVote();
+    sequencer.LastPatWindow = kNoWindow;
+    const StepResult result = phase.Mtrix_TouhyouGet();
+    EXPECT_EQ(result, passed ? StepResult::GoTo(13) : StepResult::Done());
+    if (!passed) phase.RunEnded();
+  }
+}
+
 TEST_F(TicketProofTest, AnOldAcceptedEntryIsNoProofAndARefusalVotesAgain) {
   WriteLog(4, "Tk000004", "0000");
-  WriteTicket("Tk000004", 9, 3, 1, 3, 1);  // an earlier ticket just like this one
+  WriteTicket("Tk000004", 9, 2, 1, 3, 1);  // an earlier ticket, on the race before
   Vote();
   // The new entry refuses the vote: the old accepted one behind it proves nothing.
   WriteLog(5, "Tk000005", "0102");
@@ -361,11 +429,12 @@ TEST_F(TicketProofTest, AnOldAcceptedEntryIsNoProofAndARefusalVotesAgain) {
 
 TEST_F(TicketProofTest, ALogThatIsLateOrShortIsReadAgainNeverAnsweredByAnotherVote) {
   WriteLog(4, "Tk000004", "0000");
+  sequencer.SetStep(24, 240);
   Vote();
-  // Nothing new yet, and a log being written: wait, also beyond the grace for the short one.
+  // Nothing new yet, and a log being written: wait, however long it takes.
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
   Write(std::string(standin::kTicketLogFileName), standin::Bytes(100, ' '));
-  w.world.RunFor(kLogGraceMs + 5000);
+  w.world.RunFor(60'000);
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
   // The entry comes, accepted, but its ticket file not yet.
   WriteLog(5, "Tk000005", "0000");
@@ -373,18 +442,62 @@ TEST_F(TicketProofTest, ALogThatIsLateOrShortIsReadAgainNeverAnsweredByAnotherVo
   WriteTicket("Tk000005", 9, 3, 1, 3, 1);
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
   EXPECT_FALSE(VotedAgain());
+  EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSold);
 }
 
-TEST_F(TicketProofTest, NoNewEntryForTheGraceAfterTheCommunicationMeansNothingWasBought) {
+TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnknown) {
   WriteLog(4, "Tk000004", "0000");
+  Run(run_index::kInvestedTotal) = 0;
+  sequencer.SetStep(24, 240);
   Vote();
-  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
-  w.world.RunFor(kLogGraceMs - 100);
+  w.world.RunFor(10 * 60'000);
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
   EXPECT_FALSE(VotedAgain());
-  w.world.RunFor(100);
-  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
-  EXPECT_TRUE(VotedAgain());
+  // The step's last tick: the run ends naming the ticket; its stake stays counted, its
+  // race bought, and it stays open.
+  sequencer.SetStep(24, 1);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::EndRun());
+  EXPECT_FALSE(VotedAgain());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3レース 単勝 3番 100円の馬券は", 0), 0u) << MessageTexts()[0];
+  EXPECT_NE(MessageTexts()[0].find("購入された可能性があります"), std::string::npos);
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
+  EXPECT_TRUE(state.money.Bought({9, 0, 0, 3}));
+  phase.RunEnded();
+  ASSERT_NE(state.money.Open(), nullptr);
+  EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+}
+
+TEST_F(TicketProofTest, NewEntriesAreFoundInAFullShiftingOrRestartedLog) {
+  // The log holds 99 entries when the ticket is keyed.
+  const struct {
+    const char* name;
+    std::vector<int> after;  // serials of the entries after the vote, in order
+  } cases[] = {
+      {"a full log that shifts", [] {
+         std::vector<int> serials;
+         for (int n = 2; n <= 100; ++n) serials.push_back(n);
+         return serials;
+       }()},
+      {"a log that numbers from 1 again", {100}},
+  };
+  int race = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<standin::TicketLogEntry> full;
+    for (int n = 1; n <= 99; ++n) full.push_back({standin::TicketFileName(n), "0000", ""});
+    Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(full));
+    Vote(race);
+    std::vector<standin::TicketLogEntry> after;
+    for (int n : c.after) after.push_back({standin::TicketFileName(n), "0000", ""});
+    Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(after));
+    WriteTicket(standin::TicketFileName(100), 9, race, 1, 3, 1);
+    EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
+    EXPECT_EQ(state.money.Open()->proof_name, standin::TicketFileName(100));
+    state.money.Judge(state.run, {});
+    w.world.DestroyWindow(vote_.window);
+    ++race;
+  }
 }
 
 TEST_F(TicketProofTest, AnAcceptedTicketThatIsNotTheKeyedOneEndsTheRunNamingWhatDiffers) {
@@ -400,22 +513,96 @@ TEST_F(TicketProofTest, AnAcceptedTicketThatIsNotTheKeyedOneEndsTheRunNamingWhat
 }
 
 TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
+  Run(run_index::kInvestedTotal) = 0;
   Vote();
   for (int failure = 1; failure <= 4; ++failure) {
     SCOPED_TRACE(failure);
     // The entries before it are this ticket's earlier refusals.
     WriteLog(failure, standin::TicketFileName(failure), "0051", "0051");
-    sequencer.LastPatWindow = kNoWindow;
     const StepResult result = phase.Mtrix_TouhyouDataCheck();
     EXPECT_EQ(Run(run_index::kRetryCount), failure);
     if (failure < 4) {
       EXPECT_EQ(result, StepResult::GoTo(22));
       EXPECT_TRUE(MessageTexts().empty());
+      EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
+      Sent();
     } else {
       EXPECT_EQ(result, StepResult::EndRun());
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"投票データが獲得できませんでした。"});
+      // Four refusals proved: nothing was bought.
+      EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
+      EXPECT_EQ(state.money.Open(), nullptr);
     }
   }
+}
+
+TEST_F(TicketProofTest, ARefusalAlreadySeenIsNotCountedAgainWhileTheVoteWaits) {
+  Vote();
+  WriteLog(1, "Tk000001", "0051");
+  w.world.DestroyWindow(vote_.window);  // the vote window is not there to vote again
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  EXPECT_EQ(Run(run_index::kRetryCount), 1);
+  vote_ = MakeVote();
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
+  EXPECT_EQ(state.money.Open()->votes_refused, 1);
+}
+
+// Steps 23, 25 and 26: the keys, the waits, and send against post.
+TEST_F(PurchasePhaseTest, TheCommunicationMessageAndVoteResultAreAnsweredAsPatExpects) {
+  MakeVote();
+  phase.Mtrix_MainMenuTouhyou();
+  sequencer.LastPatWindow = kNoWindow;
+  ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+  ASSERT_EQ(state.money.Open()->stage, state::TicketStage::kKeyed);
+
+  const WindowHandle communication = Form("通信");
+  const WindowHandle ok = Make(communication, "ThunderRT6CommandButton", "ＯＫ");
+  std::int64_t start = Mark();
+  EXPECT_EQ(phase.Mtrix_TouhyouDataGet(), StepResult::Done());
+  EXPECT_EQ(Since(start, {{communication, "通信"}, {ok, "ＯＫ"}}),
+            Expected()
+                .Then("move 通信 to -600,-600")
+                .Wait(100)
+                .Then("foreground 通信")
+                .Then("post ＯＫ focus")
+                .Wait(100)
+                .Then("post ＯＫ click")
+                .lines());
+  EXPECT_EQ(sequencer.LastPatWindow, communication);
+  // From its "ＯＫ" on, PAT may sell the ticket.
+  EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+
+  const auto [box, box_ok] = MakeBox("ﾒｯｾｰｼﾞ");
+  start = Mark();
+  EXPECT_EQ(phase.Mtrix_TouhyouDataResCheck(), StepResult::Done());
+  EXPECT_EQ(Since(start, {{box, "box"}, {box_ok, "OK"}}),
+            Expected()
+                .Then("move box to -600,-600")
+                .Wait(1000)
+                .Then("foreground box")
+                .Then("send OK focus")
+                .Wait(100)
+                .Then("post OK click")
+                .lines());
+
+  const VoteWindowFake vote = MakeVote();
+  const WindowHandle result = Form("投票結果");
+  const WindowHandle close = Make(result, "ThunderRT6CommandButton", "閉じる");
+  sequencer.LastPatWindow = vote.window;
+  start = Mark();
+  EXPECT_EQ(phase.Mtrix_TouhyouDataResult(), StepResult::Done());
+  EXPECT_EQ(Since(start, {{vote.window, "vote"}, {result, "result"}, {close, "閉じる"}}),
+            Expected()
+                .Then("move vote to -600,-600")
+                .Then("move result to -600,-600")
+                .Wait(1000)
+                .Then("foreground result")
+                .Then("send 閉じる focus")
+                .Wait(100)
+                .Then("post 閉じる click")
+                .lines());
+  EXPECT_EQ(sequencer.LastPatWindow, result);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ const Row kStepTable[] = {
     {10, "Mtrix_PadocGet", std::nullopt, {{11, 15}, {13, 7200}}},
     {11, "Mtrix_PadocDataGet", Exit{12, 240}, {}},
     {12, "Mtrix_PadocDataCheck", Exit{13, 7200}, {{11, 15}}},
-    {13, "Mtrix_OddsTimeWait", std::nullopt, {{14, 15}}},
+    // A ticket sold and not yet judged is judged before any race is looked at: straight
+    // to its result's wait, a way the step table does not have.
+    {13, "Mtrix_OddsTimeWait", std::nullopt, {{14, 15}, {30, 7200}}},
     {14, "Mtrix_OddsGet", Exit{15, 15}, {}},
     {15, "Mtrix_OddsDataGet", Exit{16, 240}, {}},
     {16, "Mtrix_OddsDataCheck", std::nullopt, {{20, 1800}, {13, 7200}, {15, 15}}},

@@ -14,16 +14,16 @@ namespace {
 using platform::kNoWindow;
 namespace run_index = state::run_index;
 
-constexpr int kMaxFailures = 4;        // the fourth unreadable result ends the run
-constexpr std::int32_t kMaxRaces = 12;
-constexpr std::int32_t kLadderSteps = 12;
-constexpr int kResultRow = 5;          // the grid's fifth row orders a race's result
+constexpr int kMaxFailures = 4;  // the fourth unreadable result ends the run
+constexpr int kResultRow = 5;    // the grid's fifth row orders a race's result
 
 }  // namespace
 
-std::string HitMessage(std::int32_t return_yen, std::int32_t invested_yen) {
-  return "★購入馬券的中！！★回収：" + std::to_string(return_yen) + "円／投資：" +
-         std::to_string(invested_yen) + "円";
+std::string HitMessage(std::optional<std::int32_t> return_yen, std::int32_t invested_yen) {
+  // The result file holds only the win payout: a place ticket's return is PAT's to tell.
+  const std::string returned =
+      return_yen ? std::to_string(*return_yen) + "円" : std::string(kReturnNotKnown);
+  return "★購入馬券的中！！★回収：" + returned + "／投資：" + std::to_string(invested_yen) + "円";
 }
 
 ResultPhase::ResultPhase(Sequencer& sequencer)
@@ -50,20 +50,18 @@ std::vector<Step> ResultPhase::Steps() {
   };
 }
 
-void ResultPhase::NoteResult(bool hit) {
+void ResultPhase::NoteResult(const state::MoneyTicket& ticket) {
   state::ProgramState& state = context_.state;
-  const state::RunTable& run = state.run;
   state::JournalEntry entry;
   entry.kind = state::JournalEntry::Kind::kResult;
   entry.time = clock_.caption();
-  entry.race = run[run_index::kResultRace];
-  entry.horse = run[run_index::kChosenHorse];
-  entry.hit = hit;
-  entry.return_yen = hit ? run[run_index::kReturnNow] : 0;
-  // After a hit the ladder starts again; after a miss it climbs (past the twelfth step
-  // the run ends and the next one starts from the first).
-  const std::int32_t next = hit ? 0 : run[run_index::kChaseStep] + 1;
-  entry.ladder_step_after = next >= kLadderSteps ? 1 : next + 1;
+  entry.race = ticket.race.race;
+  entry.horse = ticket.horse;
+  entry.bet_type = ticket.bet_type;
+  entry.hit = ticket.hit;
+  entry.return_yen = ticket.hit ? ticket.return_yen : std::optional<std::int32_t>(0);
+  // The step the next ticket is bought at, the ladder having moved.
+  entry.ladder_step_after = state.run[run_index::kChaseStep] + 1;
   state.journal.entries.push_back(std::move(entry));
 }
 
@@ -78,7 +76,7 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
   }
   const std::string due = ResultDueText(*now);
   const std::int32_t race_count = state.meeting.race_count;
-  if (race_count < 1 || race_count > kMaxRaces) {
+  if (race_count < 1 || race_count > state::kMaxRaces) {
     sequencer_.ShowMessage(kDayOverMessage);
     pat_.Took(kNoWindow);
     return StepResult::EndRun();
@@ -132,21 +130,26 @@ StepResult ResultPhase::Mtrix_KakuteiDataCheck() {
   if (communication_.Await() == CommunicationState::kRunning) return StepResult::NotYet();
   state::ProgramState& state = context_.state;
   state::RunTable& run = state.run;
-  const std::int32_t result = patdata::KekkaView(context_.platform.files, context_.main, state);
-  if (result == 1) {
-    NoteResult(true);
-    sequencer_.ShowMessage(HitMessage(run[run_index::kReturnNow], run[run_index::kInvestedTotal]));
-    run[run_index::kChaseStep] = 0;
-    return StepResult::Done();
+  state::Money& money = state.money;
+  const state::MoneyTicket* ticket = money.Open();
+  // Only a ticket proved sold is judged, and only once.
+  if (!ticket || ticket->stage != state::TicketStage::kSold) {
+    sequencer_.ShowMessage(kNoTicketToJudge);
+    return StepResult::EndRun();
   }
-  if (result == 9) {
-    NoteResult(false);
-    std::int32_t& ladder_step = run[run_index::kChaseStep];
-    ++ladder_step;
+  state::TicketOutcome outcome;
+  const std::int32_t result =
+      patdata::KekkaView(context_.platform.files, context_.main, state, ticket, &outcome);
+  if (result == patdata::kKekkaHit || result == patdata::kKekkaMiss) {
+    const state::LadderMove move = money.Judge(run, outcome);
+    const state::MoneyTicket& judged = money.tickets().back();
+    NoteResult(judged);
+    if (move == state::LadderMove::kBack) {
+      sequencer_.ShowMessage(HitMessage(judged.return_yen, run[run_index::kInvestedTotal]));
+    }
     // Past the twelfth step there is no stake: the chase has run out. The run ends and
     // the next one starts the ladder again from its first step.
-    if (ladder_step >= kLadderSteps) {
-      ladder_step = 0;
+    if (move == state::LadderMove::kRanOut) {
       sequencer_.ShowMessage(kLadderRunOut);
       return StepResult::EndRun();
     }

@@ -4,6 +4,8 @@
 // chase ladder: back to its first step after a hit (with the return against the total
 // investment), one step up after a miss. The day ends after the last race's result.
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/step.h"
+#include "state/money.h"
 
 namespace velmora::sequencer {
 
@@ -21,6 +24,12 @@ inline constexpr std::string_view kResultNotFetched = "結果データが獲得�
 inline constexpr std::string_view kLadderRunOut =
     "追い上げの12段目まで外れました。掛け金を1段目に戻して自動実行を終了しました。続けるときは"
     "もう一度「AUTO実行」を押してください。";
+
+// The hit message's return when the result file does not hold it (a place ticket).
+inline constexpr std::string_view kReturnNotKnown = "不明（複勝の払戻金はPATで確認してください）";
+// The result step found no ticket proved sold to judge.
+inline constexpr std::string_view kNoTicketToJudge =
+    "結果を確認する馬券がありません。自動実行を終了しました。";
 
 class ResultPhase : public Phase {
  public:
@@ -37,8 +46,8 @@ class ResultPhase : public Phase {
   StepResult Mtrix_KakuteiDataCheck();  // 33: read it, move the ladder
 
  private:
-  // Notes the result at hand in the day's journal, before the ladder moves.
-  void NoteResult(bool hit);
+  // Notes the judged ticket's result in the day's journal.
+  void NoteResult(const state::MoneyTicket& ticket);
 
   Sequencer& sequencer_;
   Context& context_;
@@ -48,7 +57,8 @@ class ResultPhase : public Phase {
   CommunicationWindow communication_;
 };
 
-// The hit message: "★購入馬券的中！！★回収：5600円／投資：1000円".
-std::string HitMessage(std::int32_t return_yen, std::int32_t invested_yen);
+// The hit message: "★購入馬券的中！！★回収：5600円／投資：1000円"; a return not known is
+// said so in its place.
+std::string HitMessage(std::optional<std::int32_t> return_yen, std::int32_t invested_yen);
 
 }  // namespace velmora::sequencer

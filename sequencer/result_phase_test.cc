@@ -94,6 +94,18 @@ class ResultPhaseTest : public PhaseTest {
           standin::ResultBytes(scenario, meeting, *standin::FindRace(meeting, 3)));
   }
 
+  // A ticket proved sold on `race`, at the ladder's current step with `stake`.
+  void Sold(std::int32_t race, std::int32_t horse, std::int32_t stake,
+            std::int32_t bet_type = state::kWinTicket) {
+    state.run.ChaseStake(Run(run_index::kChaseStep) + 1) = stake;
+    const std::int32_t invested = Run(run_index::kInvestedTotal);
+    state.money.Key(state.run, {9, 2, 6, race}, horse, bet_type, {});
+    state.money.Sent();
+    state.money.Sold("Tk000001");
+    Run(run_index::kInvestedTotal) = invested;  // as the test set it
+    Run(run_index::kResultRace) = race;
+  }
+
   ResultPhase& phase = sequencer.GetPhase<ResultPhase>();
 };
 
@@ -161,42 +173,79 @@ TEST_F(ResultPhaseTest, TheResultIsOrderedInTheFifthRowOfTheRacesColumn) {
 
 TEST_F(ResultPhaseTest, AHitShowsTheReturnAgainstTheInvestmentAndStartsTheLadderAgain) {
   WriteResult();
-  Run(run_index::kResultRace) = 3;
-  Run(run_index::kChosenHorse) = 3;
-  Run(run_index::kStakeNow) = 300;
   Run(run_index::kInvestedTotal) = 1000;
   Run(run_index::kChaseStep) = 3;
+  Sold(3, 3, 300);
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
   EXPECT_EQ(Run(run_index::kReturnNow), 1680);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"★購入馬券的中！！★回収：1680円／投資：1000円"});
   EXPECT_EQ(Run(run_index::kChaseStep), 0);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 1000);
   EXPECT_TRUE(main["KekkaPanel"].visible());
+  // Judged once: the ticket is settled and nothing is left to judge.
+  EXPECT_EQ(state.money.Open(), nullptr);
+  ASSERT_FALSE(state.journal.entries.empty());
+  EXPECT_EQ(state.journal.entries.back().return_yen, 1680);
+}
+
+TEST_F(ResultPhaseTest, APlaceTicketsReturnIsNeverTheWinPayout) {
+  // The result file holds the win payout only: a place ticket's hit says its return is
+  // not known, and the journal keeps it unknown.
+  WriteResult();
+  Run(run_index::kInvestedTotal) = 400;
+  Sold(3, 3, 300, state::kPlaceTicket);
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"★購入馬券的中！！★回収：不明（複勝の払戻金はPATで確認して"
+                                     "ください）／投資：400円"});
+  EXPECT_EQ(Run(run_index::kReturnNow), 0);
+  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+  ASSERT_FALSE(state.journal.entries.empty());
+  EXPECT_EQ(state.journal.entries.back().return_yen, std::nullopt);
+}
+
+TEST_F(ResultPhaseTest, TheTicketsOwnHorseIsJudgedWhateverTheTableSaysNow) {
+  // A ticket sold in an earlier run: ChosenHorse has since been written by the odds check.
+  WriteResult();
+  Sold(3, 3, 100);
+  Run(run_index::kChosenHorse) = 1;
+  Run(run_index::kStakeNow) = 900;
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
+  EXPECT_EQ(Run(run_index::kReturnNow), 560);
 }
 
 TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
   WriteResult();
-  Run(run_index::kResultRace) = 3;
-  Run(run_index::kChosenHorse) = 1;  // second
   for (int ladder_step = 0; ladder_step < 11; ++ladder_step) {
     SCOPED_TRACE(ladder_step);
     Run(run_index::kChaseStep) = ladder_step;
+    state.money = {};  // race 3 again, as if on another day
+    Sold(3, 1, 100);   // horse 1 came second
     EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
     EXPECT_EQ(Run(run_index::kChaseStep), ladder_step + 1);
     EXPECT_TRUE(MessageTexts().empty());
   }
   // The twelfth step missed too: no step beyond it; the next run starts at the first.
   Run(run_index::kChaseStep) = 11;
+  state.money = {};
+  Sold(3, 1, 100);
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
   EXPECT_EQ(Run(run_index::kChaseStep), 0);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLadderRunOut)});
 }
 
+TEST_F(ResultPhaseTest, WithoutATicketProvedSoldNothingIsJudged) {
+  WriteResult();
+  Run(run_index::kChaseStep) = 2;
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
+  EXPECT_EQ(Run(run_index::kChaseStep), 2);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kNoTicketToJudge)});
+}
+
 TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderStays) {
   const InformationWindowFake info = MakeInformation();
-  Run(run_index::kResultRace) = 3;
-  Run(run_index::kChosenHorse) = 3;
   Run(run_index::kChaseStep) = 2;
+  Sold(3, 3, 100);
   Run(run_index::kRetryCount) = 0;
   for (int failure = 1; failure <= 3; ++failure) {
     SCOPED_TRACE(failure);
@@ -212,15 +261,17 @@ TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderSt
   EXPECT_EQ(Run(run_index::kRetryCount), 3);
   EXPECT_EQ(Run(run_index::kChaseStep), 0);
 
-  // Four failures end the run, the ladder where it stood.
+  // Four failures end the run, the ladder where it stood and the ticket still to judge.
   w.world.ClearMessageBoxes();
-  Run(run_index::kResultRace) = 5;
-  Run(run_index::kRetryCount) = 3;
   Run(run_index::kChaseStep) = 4;
+  Sold(5, 3, 100);
+  Run(run_index::kRetryCount) = 3;
   sequencer.LastPatWindow = kNoWindow;
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"結果データが獲得できませんでした。"});
   EXPECT_EQ(Run(run_index::kChaseStep), 4);
+  ASSERT_NE(state.money.Open(), nullptr);
+  EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSold);
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ class Phase {
   virtual ~Phase() = default;
   // The phase's steps, each with its handler and its exits.
   virtual std::vector<Step> Steps() = 0;
+  // Called once when a run ends, whatever ended it, before the run's report is made.
+  virtual void RunEnded() {}
 };
 
 }  // namespace velmora::sequencer

@@ -1,32 +1,28 @@
 #pragma once
-// What PAT's ticket log says about a vote: the log as it stood when "投  票" was pressed,
-// against the log read once the vote's communication has ended. Pure.
+// What PAT's ticket log proves about a ticket's votes. Entries are found by what they
+// are (the ticket file they name and their status), never by count or position: a full
+// log shifts its entries, and a PAT may number its log from 1 again after 99. Pure.
 
-#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "state/money.h"
 
 namespace velmora::sequencer {
 
-// The ticket log's count and its latest entry (empty when there is none).
-struct LogMark {
-  std::int32_t count = 0;
-  std::string latest_name;    // as stored, blanks included
-  std::string latest_status;  // "0000": accepted
-  friend bool operator==(const LogMark&, const LogMark&) = default;
+// The entries `now` holds more often than `before` did: those added since `before` was
+// read. An entry that has dropped out of a full log is not counted as new, and neither
+// is one the log held already.
+state::LogSnapshot NewEntries(const state::LogSnapshot& before, const state::LogSnapshot& now);
+
+// What the log says of a ticket's votes.
+struct VoteEvidence {
+  // Accepted entries new since the ticket's first vote: each may be its sale, which its
+  // ticket file must show.
+  std::vector<std::string> accepted;
+  // An entry new since its latest vote carries a refusal status.
+  bool refused = false;
 };
-
-enum class VoteEvidence {
-  kNothingNew,  // no entry has been added since the vote was sent
-  kRefused,     // a new latest entry with a refusal status
-  kAccepted,    // a new latest entry with "0000"
-};
-
-// A new entry has appeared when the count changed or, in a log already holding its 99
-// entries, the latest entry is another one.
-VoteEvidence JudgeVote(const LogMark& before, const LogMark& now);
-
-// How long after its communication has ended a vote's log entry may still come: until
-// then, a log without a new entry is read again, never answered by another vote.
-inline constexpr std::int64_t kLogGraceMs = 10'000;
+VoteEvidence ReadVoteEvidence(const state::MoneyTicket& ticket, const state::LogSnapshot& now);
 
 }  // namespace velmora::sequencer

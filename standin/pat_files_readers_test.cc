@@ -13,7 +13,7 @@
 #include "patdata/race_card_file.h"
 #include "patdata/race_file_names.h"
 #include "patdata/result_file.h"
-#include "patdata/result_judgement.h"
+#include "state/money.h"
 #include "patdata/ticket_difference.h"
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_file_name.h"
@@ -187,11 +187,13 @@ TEST(PatFilesReadersTest, ResultsOfGeneratedDays) {
         EXPECT_EQ(result.payout_per_100, race.win_payout_yen);
 
         // A ticket on the winner returns the win payout per unit; one on the second, nothing.
-        const patdata::TicketJudgement on_winner =
-            patdata::JudgeTicket(result, race.finish_order[0], 300);
-        EXPECT_TRUE(on_winner.hit);
-        EXPECT_EQ(on_winner.return_yen, 3LL * race.win_payout_yen);
-        EXPECT_FALSE(patdata::JudgeTicket(result, race.finish_order[1], 300).hit);
+        auto judge = [&](std::int32_t horse) {
+          return state::JudgeOutcome(horse, state::kWinTicket, 300, result.winner,
+                                     result.payout_horse, result.payout_per_100);
+        };
+        EXPECT_TRUE(judge(race.finish_order[0]).hit);
+        EXPECT_EQ(judge(race.finish_order[0]).return_yen, 3LL * race.win_payout_yen);
+        EXPECT_FALSE(judge(race.finish_order[1]).hit);
       }
     }
   }

@@ -5,6 +5,7 @@
 // number or the PIN.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct JournalEntry {
 
   // kResult
   bool hit = false;
-  std::int32_t return_yen = 0;
+  std::optional<std::int32_t> return_yen{0};  // nullopt: a hit whose return is not known
   std::int32_t ladder_step_after = 0;  // 1-12: the step the next ticket is bought at
 };
 

@@ -44,6 +44,7 @@ struct ProgramState {
   ChosenMeeting meeting;
   std::array<KaisaiSlot, 3> kaisai_table;  // KaisaiTable
   std::int32_t bank_balance = 0;           // BankBalance, yen
+  std::string data_date;                   // YYYYMMDD the meeting data was taken; "" unread
   std::array<std::string, 13> post_time;   // PostTime[1..12] as HHMM text; [0] unused
   DayJournal journal;                      // what the latest run did, for its report
   Money money;                             // the ladder's tickets, for the program's life

@@ -43,7 +43,9 @@ std::string EntryLine(const state::JournalEntry& entry) {
       break;
     case Kind::kResult:
       line += std::string(entry.hit ? "HIT, returned " : "missed, returned ") +
-              std::to_string(entry.return_yen) + " yen; next step " +
+              (entry.return_yen ? std::to_string(*entry.return_yen) + " yen"
+                                : std::string("an amount PAT did not say (place)")) +
+              "; next step " +
               std::to_string(entry.ladder_step_after);
       break;
   }
@@ -127,7 +129,7 @@ std::string BalanceChartSvg(const BacktestResult& result, std::int64_t bankroll)
     day_starts.push_back(balance.size() - 1);
     for (const state::JournalEntry& entry : day.journal.entries) {
       if (entry.kind == Kind::kTicket) now -= entry.stake_yen;
-      if (entry.kind == Kind::kResult) now += entry.return_yen;
+      if (entry.kind == Kind::kResult) now += entry.return_yen.value_or(0);
       if (entry.kind != Kind::kRaceLooked) balance.push_back(now);
     }
   }

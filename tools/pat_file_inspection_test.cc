@@ -136,7 +136,7 @@ TEST(PatFileInspectionTest, ADamagedFileOfEachKindNamesTheFieldAndItsOffset) {
       {PatFileKind::kRaceCard, 300, nullptr, {"horse 5 name", "offset 290", "cut at offset 300"}},
       {PatFileKind::kOdds, 180, nullptr, {"horse 3 win odds", "offset 181", "missing"}},
       {PatFileKind::kTicketLog, 19, "x1", {"件数", "19バイト目", "x1"}},
-      {PatFileKind::kTicketLog, 19, "00", {"件数", "19バイト目", "範囲外"}},
+      {PatFileKind::kTicketLog, 19, "-1", {"件数", "19バイト目", "範囲外"}},
       {PatFileKind::kTicket, 35, "1O00", {"金額", "35バイト目", "1O00"}},
       {PatFileKind::kTicket,
        980,

@@ -1,0 +1,156 @@
+#include "sequencer/open_ticket.h"
+
+#include <gtest/gtest.h>
+
+#include "sequencer/odds_phase.h"
+#include "sequencer/phase_test_support.h"
+#include "standin/pat_files.h"
+#include "state/run_table.h"
+
+namespace velmora::sequencer {
+namespace {
+
+using namespace testing_support;
+namespace run_index = state::run_index;
+using state::TicketStage;
+
+// A ticket on 阪神 race 5 (meeting 2, day 6), horse 7, win, 200 yen at the ladder's
+// second step, settled when a later run looks at its first race.
+class OpenTicketTest : public PhaseTest {
+ public:
+  OpenTicketTest() {
+    state.meeting = {9, 0, 2, 6, 12, 1};
+    state.run.ChaseStake(2) = 200;
+    Run(run_index::kChaseStep) = 1;
+    Run(run_index::kInvestedTotal) = 100;
+  }
+  // PAT's log with the given entries (names and statuses).
+  void WriteLog(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<standin::TicketLogEntry> log;
+    for (const auto& [name, status] : entries) log.push_back({name, status, ""});
+    Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(log));
+  }
+  void WriteTicket(const std::string& name, int horse) {
+    standin::Ticket ticket;
+    ticket.file_name = name;
+    ticket.year = 2026, ticket.month = 3, ticket.day = 1;
+    ticket.course_code = 9, ticket.race = 5, ticket.bet_type = 1, ticket.horse = horse;
+    ticket.units = ticket.total_units = 2;
+    Write(name + ".jra", standin::TicketFileBytes(ticket));
+  }
+  // Keyed with the log holding Tk000001, and sent.
+  void KeyAndSend() {
+    WriteLog({{"Tk000001", "0000"}});
+    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {{"Tk000001", "0000"}});
+    state.money.Sent();
+  }
+  std::optional<StepResult> Settle() { return SettleOpenTicket(sequencer, log_); }
+
+  PatTicketLog log_{sequencer.context()};
+};
+
+TEST_F(OpenTicketTest, NothingOpenLetsTheRunGoOn) {
+  EXPECT_EQ(Settle(), std::nullopt);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(OpenTicketTest, ATicketWithNoVoteInFlightWasNotBought) {
+  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {});
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
+  EXPECT_EQ(Settle(), std::nullopt);
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
+  EXPECT_EQ(state.money.Open(), nullptr);
+}
+
+TEST_F(OpenTicketTest, ASoldTicketIsJudgedBeforeAnyOtherRace) {
+  KeyAndSend();
+  state.money.Sold("Tk000002");
+  Run(run_index::kChosenHorse) = 1;  // what an odds check of another race left
+  Run(run_index::kStakeNow) = 900;
+  EXPECT_EQ(Settle(), StepResult::GoTo(30));
+  EXPECT_EQ(Run(run_index::kBetRace), 5);
+  EXPECT_EQ(Run(run_index::kChosenHorse), 7);
+  EXPECT_EQ(Run(run_index::kStakeNow), 200);
+  // The odds wait takes that way before it looks at any race.
+  main["TimePanel"].SetCaption("10:00:00");
+  EXPECT_EQ(sequencer.GetPhase<OddsPhase>().Mtrix_OddsTimeWait(), StepResult::GoTo(30));
+}
+
+TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> log;
+    bool ticket_file;  // Tk000002 holds horse 7
+    std::optional<StepResult> result;
+    TicketStage stage;  // kRefused: no ticket open any more
+    std::int32_t invested;
+    const char* message_start;
+  } cases[] = {
+      {"still silent", {{"Tk000001", "0000"}}, false, StepResult::EndRun(), TicketStage::kSent,
+       300, "阪神 5レース 単勝 7番 200円の馬券は"},
+      {"no readable log", {}, false, StepResult::EndRun(), TicketStage::kSent, 300,
+       "阪神 5レース 単勝 7番 200円の馬券は"},
+      {"sold meanwhile", {{"Tk000001", "0000"}, {"Tk000002", "0000"}}, true,
+       StepResult::GoTo(30), TicketStage::kSold, 300, nullptr},
+      {"an accepted entry whose file is not there yet",
+       {{"Tk000001", "0000"}, {"Tk000002", "0000"}}, false, StepResult::EndRun(),
+       TicketStage::kSent, 300, "阪神 5レース 単勝 7番 200円の馬券は"},
+      {"refused meanwhile", {{"Tk000001", "0000"}, {"Tk000002", "0102"}}, false, std::nullopt,
+       TicketStage::kRefused, 100, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.money = {};
+    Run(run_index::kInvestedTotal) = 100;
+    w.world.ClearMessageBoxes();
+    KeyAndSend();
+    if (c.log.empty()) {
+      w.world.WriteFile("C:\\Pat98\\Lg-File.jra", "");  // none readable
+    } else {
+      WriteLog(c.log);
+    }
+    w.world.WriteFile("C:\\Pat98\\Tk000002.jra", "");
+    if (c.ticket_file) WriteTicket("Tk000002", 7);
+    EXPECT_EQ(Settle(), c.result);
+    const state::MoneyTicket* open = state.money.Open();
+    if (c.stage == TicketStage::kRefused) {
+      EXPECT_EQ(open, nullptr);
+    } else {
+      ASSERT_NE(open, nullptr);
+      EXPECT_EQ(open->stage, c.stage);
+    }
+    EXPECT_EQ(Run(run_index::kInvestedTotal), c.invested);
+    if (c.message_start) {
+      ASSERT_EQ(MessageTexts().size(), 1u);
+      EXPECT_EQ(MessageTexts()[0].rfind(c.message_start, 0), 0u) << MessageTexts()[0];
+    } else {
+      EXPECT_TRUE(MessageTexts().empty());
+    }
+  }
+}
+
+TEST_F(OpenTicketTest, ATicketThatDiffersFromWhatWasKeyedStopsEveryRun) {
+  KeyAndSend();
+  WriteLog({{"Tk000001", "0000"}, {"Tk000002", "0000"}});
+  WriteTicket("Tk000002", 8);
+  EXPECT_EQ(Settle(), StepResult::EndRun());
+  EXPECT_EQ(state.money.Open()->stage, TicketStage::kMismatch);
+  EXPECT_EQ(Settle(), StepResult::EndRun());
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  for (const std::string& text : MessageTexts()) {
+    EXPECT_EQ(text.rfind("購入された馬券が指定した内容と異なります", 0), 0u) << text;
+  }
+  EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
+}
+
+TEST_F(OpenTicketTest, ASoldTicketOfAnotherMeetingIsNotJudgedByThisOne) {
+  KeyAndSend();
+  state.money.Sold("Tk000002");
+  state.meeting.keibajou_code = 6;
+  EXPECT_EQ(Settle(), StepResult::EndRun());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0], OtherMeetingMessage(*state.money.Open()));
+}
+
+}  // namespace
+}  // namespace velmora::sequencer
