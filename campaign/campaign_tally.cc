@@ -1,15 +1,19 @@
 #include "campaign/campaign_tally.h"
 
 #include "campaign/invariants.h"
+#include "sequencer/open_ticket.h"
 
 namespace velmora::campaign {
 namespace {
 
-// A time-out is counted by its text (which names its step); other endings by their text.
+// A time-out is counted by its text (which names its step); other endings by their text,
+// those that name an open ticket together.
 std::string EndingLabel(const RunEnd& end) {
   if (end.program_closed) return "Velmora closed";
   if (end.by_user) return "stopped by the user";
   if (!end.message) return "no message";
+  // Each names its ticket: counted together.
+  if (sequencer::IsOpenTicketMessage(*end.message)) return "an open ticket named for the user";
   return *end.message;
 }
 

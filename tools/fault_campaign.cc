@@ -5,10 +5,11 @@
 // what replays it (the desktop's faults and the scenario file); the exit status is 1 when
 // a day failed.
 //
-//   build/bin/fault_campaign DAYS FIRST_SEED [--plain] [--scenarios N]
-//   build/bin/fault_campaign --sweep [--scenarios N]
+//   build/bin/fault_campaign DAYS FIRST_SEED [--plain] [--show] [--scenarios N]
+//   build/bin/fault_campaign --sweep [--show] [--scenarios N]
 //     --plain         the days as the seeds drew them before PAT's behaviours and the
 //                     desktop's new faults (and the usual ladder)
+//     --show          print every day as a failing one is printed, and its replay text
 //     --scenarios N   print the replay text of the first N failing days (default 3)
 #include <chrono>
 #include <cstdio>
@@ -29,8 +30,8 @@ bool ReadCount(const char* text, unsigned long long& value) {
   return end != text && *end == '\0';
 }
 
-void ShowFailure(const std::string& what, const campaign::DayOutcome& day, bool replay) {
-  std::printf("FAILED %s:\n", what.c_str());
+void ShowDay(const std::string& what, const campaign::DayOutcome& day, bool replay) {
+  std::printf("%s %s:\n", day.violations.empty() ? "day" : "FAILED", what.c_str());
   for (const std::string& violation : day.violations) std::printf("  %s\n", violation.c_str());
   for (const std::string& message : day.record.messages) {
     std::printf("  message: %s\n", message.c_str());
@@ -55,13 +56,15 @@ void ShowFailure(const std::string& what, const campaign::DayOutcome& day, bool 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   unsigned long long days = 0, first_seed = 0, scenarios = 3;
-  bool sweep = false, plain = false, usage = false;
+  bool sweep = false, plain = false, show = false, usage = false;
   std::vector<std::string> counts;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--sweep") {
       sweep = true;
     } else if (args[i] == "--plain") {
       plain = true;
+    } else if (args[i] == "--show") {
+      show = true;
     } else if (args[i] == "--scenarios" && i + 1 < args.size()) {
       usage = usage || !ReadCount(args[++i].c_str(), scenarios);
     } else {
@@ -76,8 +79,8 @@ int main(int argc, char** argv) {
   }
   if (usage) {
     std::fprintf(stderr,
-                 "usage: fault_campaign DAYS FIRST_SEED [--plain] [--scenarios N]\n"
-                 "       fault_campaign --sweep [--scenarios N]\n");
+                 "usage: fault_campaign DAYS FIRST_SEED [--plain] [--show] [--scenarios N]\n"
+                 "       fault_campaign --sweep [--show] [--scenarios N]\n");
     return 2;
   }
   campaign::CampaignTally tally;
@@ -87,18 +90,18 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       const campaign::DayOutcome day = campaign::RunSweepDay(cases[i]);
       tally.Add(day, i);
-      if (day.violations.empty()) continue;
-      ShowFailure("sweep case " + std::to_string(i) + " " + campaign::SweepCaseText(cases[i]), day,
-                  tally.failing_seeds.size() <= scenarios);
+      if (day.violations.empty() && !show) continue;
+      ShowDay("sweep case " + std::to_string(i) + " " + campaign::SweepCaseText(cases[i]), day,
+              show || tally.failing_seeds.size() <= scenarios);
     }
   } else {
     for (unsigned long long i = 0; i < days; ++i) {
       const campaign::DayOutcome day =
           campaign::RunCampaignDay(first_seed + i, campaign::DayOptions{.harder = !plain});
       tally.Add(day, first_seed + i);
-      if (day.violations.empty()) continue;
-      ShowFailure("seed " + std::to_string(first_seed + i), day,
-                  tally.failing_seeds.size() <= scenarios);
+      if (day.violations.empty() && !show) continue;
+      ShowDay("seed " + std::to_string(first_seed + i), day,
+              show || tally.failing_seeds.size() <= scenarios);
     }
   }
   const double seconds =
