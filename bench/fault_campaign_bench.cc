@@ -67,9 +67,8 @@ BENCHMARK(BM_FaultCampaign)->Unit(benchmark::kSecond)->UseManualTime()->Iteratio
 
 void BM_FaultSweep(benchmark::State& bench) {
   const std::vector<campaign::SweepCase> cases = campaign::SweepCases();
-  Campaign(bench, "sweep (case numbers)", static_cast<int>(cases.size()), [&cases](int i) {
-    return campaign::RunSweepDay(cases[static_cast<std::size_t>(i)]);
-  });
+  Campaign(bench, "sweep (case numbers)", static_cast<int>(cases.size()),
+           [&cases](int i) { return campaign::RunSweepDay(cases[static_cast<std::size_t>(i)]); });
 }
 BENCHMARK(BM_FaultSweep)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 

@@ -141,7 +141,8 @@ class DayPlay {
 
   std::vector<int> FaultsActed() {
     std::vector<int> acted;
-    for (std::size_t i = 0; i < pat_->faults().size(); ++i) acted.push_back(pat_->faults().Acted(i));
+    for (std::size_t i = 0; i < pat_->faults().size(); ++i)
+      acted.push_back(pat_->faults().Acted(i));
     return acted;
   }
 
@@ -190,11 +191,12 @@ class DayPlay {
     if (state_ == step::kTouhyouGet && now == step::kTouhyouDataReGet) {
       record_.keyed.push_back({life_, main_->state().meeting.keibajou_code,
                                table[run_index::kBetRace], table[run_index::kChosenHorse],
-                               table[run_index::kBetKind] == 1 ? 1 : 2,
-                               table[run_index::kStakeNow], LedgerLines()});
+                               table[run_index::kBetKind] == 1 ? 1 : 2, table[run_index::kStakeNow],
+                               LedgerLines()});
     }
     const bool judged = NoteJudgements(now, ladder);
-    if (ladder != ladder_ && !judged) record_.ladder_moves.push_back({life_, state_, ladder_, ladder});
+    if (ladder != ladder_ && !judged)
+      record_.ladder_moves.push_back({life_, state_, ladder_, ladder});
     if (running_ && !run.Running()) {
       running_ = false;
       NoteRunEnd(false);
@@ -327,7 +329,9 @@ class DayPlay {
     sim_.world.After(kRestartAfterMs, [this] { relaunch_due_ = true; });
   }
 
-  bool InTick() const { return main_->sequencer().Running() && !main_->form().GetTimer(controls::kMtrixTimer).enabled(); }
+  bool InTick() const {
+    return main_->sequencer().Running() && !main_->form().GetTimer(controls::kMtrixTimer).enabled();
+  }
 
   void PressStop(std::size_t index) {
     user_stopped_ = true;

@@ -62,14 +62,13 @@ TEST(CampaignDayTest, TheHarderDrawsReachEveryBehaviourAndEveryStep) {
       if (fault.step > 0) steps.insert(fault.step);
     }
   }
-  for (const char* wanted :
-       {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98", "log 99",
-        "missing-file:ticket-log:late", "stop", "clock-forward", "clock-back", "pat-closed",
-        "program-restart"}) {
+  for (const char* wanted : {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98",
+                             "log 99", "missing-file:ticket-log:late", "stop", "clock-forward",
+                             "clock-back", "pat-closed", "program-restart"}) {
     EXPECT_TRUE(seen.contains(wanted)) << wanted;
   }
-  EXPECT_EQ(steps, std::set<int>(std::begin(kPurchaseAndResultSteps),
-                                 std::end(kPurchaseAndResultSteps)));
+  EXPECT_EQ(steps,
+            std::set<int>(std::begin(kPurchaseAndResultSteps), std::end(kPurchaseAndResultSteps)));
 }
 
 // A fault aimed at a step acts while the run is in it, the third time the day enters it.
@@ -119,8 +118,8 @@ TEST(CampaignDayTest, AFaultAimedAtAStepActsInThatStep) {
 // fourth vote (3961, 5622), a run started again that took a missing log for "not sold"
 // (20267, 21452, 28814).
 TEST(CampaignDayTest, DaysThatOnceFailedKeepEveryInvariant) {
-  for (const std::uint64_t seed : {14u, 20u, 64u, 67u, 94u, 100u, 207u, 3961u, 4235u, 4348u,
-                                   5622u, 20267u, 21452u, 28814u}) {
+  for (const std::uint64_t seed :
+       {14u, 20u, 64u, 67u, 94u, 100u, 207u, 3961u, 4235u, 4348u, 5622u, 20267u, 21452u, 28814u}) {
     const DayOutcome day = RunCampaignDay(seed, {.harder = false});
     EXPECT_TRUE(day.violations.empty()) << "seed " << seed << ": " << day.violations.front();
   }

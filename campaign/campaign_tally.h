@@ -23,11 +23,11 @@ struct CampaignTally {
   int days_with_faults_acted = 0;
   int programs_started = 0;  // Velmora started, the day's first start included
   int tickets_accepted = 0;
-  std::map<std::string, Counted> faults;      // by FaultLabel / the desktop fault's label
-  std::map<std::string, int> behaviours;      // "vote-form=kept", "ticket-log entries=99", ...
-  std::map<std::string, int> run_endings;     // by the message that ended the run
-  std::map<std::string, int> violations;      // by the broken invariant
-  std::vector<std::uint64_t> failing_seeds;   // (or sweep case numbers)
+  std::map<std::string, Counted> faults;     // by FaultLabel / the desktop fault's label
+  std::map<std::string, int> behaviours;     // "vote-form=kept", "ticket-log entries=99", ...
+  std::map<std::string, int> run_endings;    // by the message that ended the run
+  std::map<std::string, int> violations;     // by the broken invariant
+  std::vector<std::uint64_t> failing_seeds;  // (or sweep case numbers)
 
   // `id`: the seed, or the sweep case's number.
   void Add(const DayOutcome& day, std::uint64_t id);

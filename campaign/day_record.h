@@ -51,9 +51,9 @@ struct LadderMove {
 
 struct RunEnd {
   int life = 0;
-  bool by_user = false;         // the campaign pressed the stop button
-  bool program_closed = false;  // the campaign closed Velmora while the run was on
-  bool restarted = false;       // a run started again after an earlier one had stopped
+  bool by_user = false;               // the campaign pressed the stop button
+  bool program_closed = false;        // the campaign closed Velmora while the run was on
+  bool restarted = false;             // a run started again after an earlier one had stopped
   bool pat_running_at_start = false;  // PAT was running (past its log-in) as the run began
   bool pat_running = false;           // PAT was running when the run ended
   int step = 0;                       // the step the run was at when it ended
@@ -92,7 +92,7 @@ struct DayRecord {
   std::vector<LadderMove> ladder_moves;
   std::vector<RunEnd> run_ends;
   std::vector<ProgramLife> lives;
-  std::vector<std::string> messages;  // every message box, in order
+  std::vector<std::string> messages;      // every message box, in order
   std::vector<FaultActs> pat_faults;      // the scenario's, in its order
   std::vector<FaultActs> desktop_faults;  // the drawn ones, in their order
   int nested_ticks = 0;

@@ -259,7 +259,8 @@ std::string FaultLabel(const standin::Fault& fault) {
 std::string DesktopFaultText(const DesktopFault& fault) {
   std::string text(DesktopFaultName(fault));
   if (fault.kind == DesktopFaultKind::kClockJump) {
-    text += (fault.jump_seconds < 0 ? "-" : "+") + std::to_string(std::abs(fault.jump_seconds)) + "s";
+    text +=
+        (fault.jump_seconds < 0 ? "-" : "+") + std::to_string(std::abs(fault.jump_seconds)) + "s";
   }
   if (fault.kind == DesktopFaultKind::kLogLate) text += ":" + std::to_string(fault.delay_ms) + "ms";
   if (fault.kind == DesktopFaultKind::kProgramRestart && fault.close_pat) text += "+pat";

@@ -163,9 +163,9 @@ class DayCheck {
         return p.life == judgement.life && p.race == race && p.line < judgement.ledger_lines;
       });
       if (it == purchases_.end()) {
-        Broken("a race judged that its program did not buy",
-               ProgramName(judgement.life) + " " + RaceName(race) + " in step " +
-                   std::to_string(judgement.step));
+        Broken("a race judged that its program did not buy", ProgramName(judgement.life) + " " +
+                                                                 RaceName(race) + " in step " +
+                                                                 std::to_string(judgement.step));
         continue;
       }
       if (it->judged) {

@@ -15,8 +15,8 @@
 namespace velmora::campaign {
 namespace {
 
-using ::testing::HasSubstr;
 using state::TicketStage;
+using ::testing::HasSubstr;
 
 constexpr int kCourse = 9;
 constexpr std::array<int, 12> kLadder = {100, 200, 300, 400,  500,  600,
@@ -62,8 +62,8 @@ DayRecord GoodDay() {
   day.ledger = {Accepted(1, 3, 100), Accepted(2, 2, 100)};
   day.judgements = {{0, kCourse, 1, 0, 0, 33, 1}, {0, kCourse, 2, 0, 1, 33, 2}};
   day.lives = {{false, 200, {}}};
-  day.run_ends = {{0, false, false, false, false, true, 13,
-                   std::string(sequencer::kDayOverMessage), {}}};
+  day.run_ends = {
+      {0, false, false, false, false, true, 13, std::string(sequencer::kDayOverMessage), {}}};
   return day;
 }
 
@@ -76,9 +76,9 @@ DayRecord TwoPrograms() {
   day.keyed.push_back({1, kCourse, 3, 1, 1, 100, 2});
   day.ledger.push_back(Accepted(3, 1, 100));
   day.judgements.push_back({1, kCourse, 3, 0, 0, 33, 3});
-  day.run_ends = {{0, false, true, false, false, true, 30, std::nullopt, {}},
-                  {1, false, false, true, false, true, 13,
-                   std::string(sequencer::kDayOverMessage), {}}};
+  day.run_ends = {
+      {0, false, true, false, false, true, 30, std::nullopt, {}},
+      {1, false, false, true, false, true, 13, std::string(sequencer::kDayOverMessage), {}}};
   return day;
 }
 
@@ -168,7 +168,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        nullptr},
       // Judgements.
       {"a ticket judged twice",
-       [] { return Good([](DayRecord& d) { d.judgements.push_back({0, kCourse, 2, 1, 2, 33, 2}); }); },
+       [] {
+         return Good([](DayRecord& d) { d.judgements.push_back({0, kCourse, 2, 1, 2, 33, 2}); });
+       },
        "a ticket judged twice: course 9 race 2"},
       {"judged out of the order bought",
        [] {
@@ -182,7 +184,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        },
        "a ticket judged before one bought earlier: course 9 race 2 before course 9 race 1"},
       {"a race judged that was not bought",
-       [] { return Good([](DayRecord& d) { d.judgements.push_back({0, kCourse, 3, 1, 0, 33, 2}); }); },
+       [] {
+         return Good([](DayRecord& d) { d.judgements.push_back({0, kCourse, 3, 1, 0, 33, 2}); });
+       },
        "a race judged that its program did not buy: program 1 course 9 race 3"},
       {"a miss that left the ladder",
        [] { return Good([](DayRecord& d) { d.judgements[1].ladder_after = 0; }); },
@@ -192,7 +196,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        [] { return Good([](DayRecord& d) { d.judgements[0].ladder_after = 1; }); },
        "hit moved it from 0 to 1, not to 0"},
       {"the ladder moved without a judgement",
-       [] { return Good([](DayRecord& d) { d.ladder_moves.push_back({0, 24, 1, 2}); }); },
+       [] { return Good([](DayRecord& d) {
+              d.ladder_moves.push_back({0, 24, 1, 2});
+            }); },
        "the ladder moved outside a judgement: program 1 from 1 to 2 in step 24"},
       // What a program reports when the day ends or it is closed.
       {"an unjudged ticket reported sold",
@@ -257,7 +263,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        },
        "a stake off the ladder: course 9 race 3 keyed 300 yen; step 1 of the ladder stakes 100"},
       {"a program judged a ticket of the one before",
-       [] { return Two([](DayRecord& d) { d.judgements.push_back({1, kCourse, 2, 0, 1, 33, 3}); }); },
+       [] {
+         return Two([](DayRecord& d) { d.judgements.push_back({1, kCourse, 2, 0, 1, 33, 3}); });
+       },
        "a race judged that its program did not buy: program 2 course 9 race 2"},
       {"the closed program did not report its ticket",
        [] { return Two([](DayRecord& d) { d.lives[0].tickets.clear(); }); },
@@ -307,7 +315,8 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
          });
        },
        nullptr},
-      {"no end within the bound", [] { return Good([](DayRecord& d) { d.ended_in_bound = false; }); },
+      {"no end within the bound",
+       [] { return Good([](DayRecord& d) { d.ended_in_bound = false; }); },
        "the day did not end within its bound"},
       {"a step inside another", [] { return Good([](DayRecord& d) { d.nested_ticks = 1; }); },
        "a step ran inside another"},

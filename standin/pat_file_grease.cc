@@ -14,8 +14,7 @@ constexpr std::size_t kLogEntrySize = 26;
 
 // The meeting file: date and time taken, the two amounts, the course and meeting fields,
 // the per-race field (read up to its first zero byte) and the open flags.
-const std::vector<ByteRange> kMeetingRanges = {{0, 12},  {20, 12}, {59, 9},
-                                               {69, 24}, {573, 12}};
+const std::vector<ByteRange> kMeetingRanges = {{0, 12}, {20, 12}, {59, 9}, {69, 24}, {573, 12}};
 
 std::vector<ByteRange> RaceCardRanges() {
   // The header up to the number of starters; of each of the 18 horse records the number,

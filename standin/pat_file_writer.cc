@@ -1,11 +1,11 @@
 #include "standin/pat_file_writer.h"
 
-#include "standin/pat_file_grease.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <span>
+
+#include "standin/pat_file_grease.h"
 
 namespace velmora::standin {
 

@@ -773,8 +773,7 @@ class Parser {
 
   bool BehaviourLine(Args& args) {
     if (behaviour_line_ > 0) {
-      return Fail("one behaviour line only (line " + std::to_string(behaviour_line_) +
-                  " has one)");
+      return Fail("one behaviour line only (line " + std::to_string(behaviour_line_) + " has one)");
     }
     behaviour_line_ = line_;
     if (!Positional(args, 0, 0, "behaviour takes only key=value pairs")) return false;

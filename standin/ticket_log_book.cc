@@ -51,7 +51,8 @@ Bytes TicketLogBook::FileBytes() const {
   bytes[kCountAt] = static_cast<std::uint8_t>(count[0]);
   bytes[kCountAt + 1] = static_cast<std::uint8_t>(count[1]);
   for (std::size_t k = 0; k < slots_.size(); ++k) {
-    std::copy(slots_[k].begin(), slots_[k].end(), bytes.begin() + static_cast<std::ptrdiff_t>(kFirstSlot + kSlotSize * k));
+    std::copy(slots_[k].begin(), slots_[k].end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(kFirstSlot + kSlotSize * k));
   }
   return bytes;
 }
@@ -60,8 +61,8 @@ std::vector<TicketLogEntry> TicketLogBook::Shown() const {
   std::vector<TicketLogEntry> entries;
   for (int k = 0; k < count_; ++k) {
     const std::string& slot = slots_[static_cast<std::size_t>(k)];
-    entries.push_back({Trimmed(std::string_view(slot).substr(0, 8)), slot.substr(22, 4),
-                       slot.substr(8, 14)});
+    entries.push_back(
+        {Trimmed(std::string_view(slot).substr(0, 8)), slot.substr(22, 4), slot.substr(8, 14)});
   }
   return entries;
 }

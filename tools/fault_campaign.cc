@@ -40,8 +40,8 @@ void ShowDay(const std::string& what, const campaign::DayOutcome& day, bool repl
     std::printf("  ledger: %s\n", velmora::standin::FormatLedgerLine(entry).c_str());
   }
   for (const campaign::KeyedTicket& keyed : day.record.keyed) {
-    std::printf("  keyed: program %d race %d horse %d type %d %d yen\n", keyed.life + 1,
-                keyed.race, keyed.horse, keyed.bet_type, keyed.stake_yen);
+    std::printf("  keyed: program %d race %d horse %d type %d %d yen\n", keyed.life + 1, keyed.race,
+                keyed.horse, keyed.bet_type, keyed.stake_yen);
   }
   for (const campaign::Judgement& judged : day.record.judgements) {
     std::printf("  judged: program %d race %d in step %d, ladder %d -> %d\n", judged.life + 1,

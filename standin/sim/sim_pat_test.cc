@@ -1101,8 +1101,8 @@ TEST_F(PatTest, EachBehaviourHasItsEffect) {
          t.Buy({});
          const std::string log = t.Read("Lg-File.jra");
          EXPECT_EQ(log.substr(19, 2), "01");
-         EXPECT_EQ(log.substr(23, 8), "Tk000100");   // entry 1 overwritten
-         EXPECT_EQ(log.substr(49, 8), "Tk000002");   // entry 2 from before
+         EXPECT_EQ(log.substr(23, 8), "Tk000100");  // entry 1 overwritten
+         EXPECT_EQ(log.substr(49, 8), "Tk000002");  // entry 2 from before
          EXPECT_EQ(t.LatestLogEntry().status, "0000");
        }},
       {"ticket-log entries=99",
@@ -1132,7 +1132,7 @@ TEST_F(PatTest, EachBehaviourHasItsEffect) {
          EXPECT_EQ(entry.status, "0000");
          const std::string ticket = t.Read(entry.name + ".jra");
          ASSERT_EQ(ticket.size(), 1009u);
-         EXPECT_EQ(ticket.substr(31, 2), "  ");    // a win ticket's pair field
+         EXPECT_EQ(ticket.substr(31, 2), "  ");      // a win ticket's pair field
          EXPECT_EQ(ticket.substr(33, 6), "030001");  // horse 3, one unit
          EXPECT_NE(ticket.substr(39, 40), std::string(40, ' '));
          EXPECT_NE(t.Read("Lg-File.jra").substr(0, 19), std::string(19, ' '));
