@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/money.h"
 #include "ui/form.h"
 
 namespace velmora::app {
@@ -20,8 +21,8 @@ inline constexpr std::string_view kHorseWrongMessage =
 // Shown when a stake is more than PAT's three-digit count of 100-yen units can key.
 inline constexpr std::string_view kStakeTooLargeMessage =
     "入力掛け金額データが大きすぎます。(購入口数は3桁までのため、99900円以下を入力してください。)";
-// The largest stake the purchase can key: 999 units of 100 yen.
-inline constexpr std::int32_t kLargestStake = 99'900;
+// The largest stake the purchase can key.
+using state::kLargestStake;
 
 // The stake check: true when `text` is wrong as a stake, i.e. shorter than three
 // characters, not all digits 0-9, or not ending in "00". Leading zeros are right (a

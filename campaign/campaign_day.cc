@@ -1,8 +1,10 @@
 #include "campaign/campaign_day.h"
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -12,7 +14,6 @@
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/odds_time.h"
-#include "sequencer/purchase_phase.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"
@@ -26,185 +27,484 @@ namespace {
 namespace run_index = state::run_index;
 namespace step = sequencer::step;
 
+using Ladder = std::array<int, 12>;
+
 constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
 // The popularity rule's favourite at any odds: every race is bought.
 constexpr char kEveryFavouriteWin[] =
     "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n";
 constexpr char kEveryFavouritePlace[] =
     "[買い方]\r\n方法=2\r\n購入勝式=2\r\n馬人気=0\r\n条件倍率=0\r\n";
+// The ladder of the plain days (the usual one, several steps alike) and of the harder
+// days (every step its own stake).
+constexpr Ladder kPlainLadder = {100, 100, 100, 200, 200, 400, 400, 500, 800, 800, 800, 1600};
+constexpr Ladder kSteepLadder = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
 constexpr platform::LocalTime kMorning{2026, 3, 1, 9, 34, 0, 0};
 constexpr std::int64_t kDayBoundMs = 16LL * 3600 * 1000;
-// A user who finds the run stopped starts it again a minute later, twice at most a day.
+// A user who finds the run stopped starts it again a minute later, twice at most a day;
+// one who closed Velmora starts it again a minute later.
 constexpr std::int64_t kRestartAfterMs = 60'000;
 constexpr int kMaxRestarts = 2;
 constexpr std::int64_t kPollMs = 10;
+// A stop aimed at a step that never waits inside a tick is pressed between its ticks.
+constexpr int kStopPollsInTick = 200;
+// The sweep's day, its faults' sizes, and the entry of the step they hit.
+constexpr std::uint64_t kSweepSeed = 11;
+constexpr int kSweepJumpSeconds = 10 * 60;
+constexpr int kSweepLateLogMs = 30'000;
+constexpr int kSweepNth = 3;
+constexpr int kSweepLogAtStart = 98;
 
 int SecondsOf(const platform::LocalTime& time) {
   return time.hour * 3600 + time.minute * 60 + time.second;
 }
 
-// Watches one day of the program on the simulated machine and plays the desktop's faults.
-class DayWatch {
+std::string SettingsText(bool place_tickets, const Ladder& ladder) {
+  std::string text = std::string(kPatSettings) +
+                     (place_tickets ? kEveryFavouritePlace : kEveryFavouriteWin) + "[掛け金]\r\n";
+  for (std::size_t i = 0; i < ladder.size(); ++i) {
+    text += std::to_string(i + 1) + "Race=" + std::to_string(ladder[i]) + "\r\n";
+  }
+  return platform::Utf8ToCp932(text);
+}
+
+// Plays one day on a fresh simulated machine: starts Velmora, plays the desktop's faults,
+// starts runs (and Velmora) again as a user would, and notes what the campaign checks.
+class DayPlay {
  public:
-  DayWatch(platform::sim::SimWorld& world, app::MainForm& main, DayRecord& record,
-           std::function<void()> close_pat)
-      : world_(world),
-        main_(main),
-        record_(record),
-        close_pat_(std::move(close_pat)),
-        timer_(main.form().GetTimer(controls::kMtrixTimer)) {
-    world_.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
+  DayPlay(DayOutcome& day, const Ladder& ladder, bool place_tickets)
+      : day_(day), record_(day.record), sim_(kMorning) {
+    record_.ladder_yen = ladder;
+    sim_.world.WriteFile("C:\\Velmora\\Velmora.set", SettingsText(place_tickets, ladder));
+    pat_ = standin::sim::InstallSimPat(sim_.world, day.scenario);
+    desktop_acted_.assign(day.faults.desktop.size(), 0);
+    late_log_index_.assign(day.faults.desktop.size(), -1);
+    sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
       record_.messages.push_back(box.text);
       run_message_ = box.text;
     });
   }
 
-  void Schedule(const DesktopFault& fault) {
-    const std::int64_t delay_ms =
-        (static_cast<std::int64_t>(fault.at_seconds) - SecondsOf(world_.Now())) * 1000;
-    if (delay_ms < 0) return;
-    switch (fault.kind) {
-      case DesktopFaultKind::kClockJump:
-        world_.After(delay_ms, [this] {
-          const int later = (SecondsOf(world_.Now()) + 60) % standin::kSecondsPerDay;
-          world_.SetTimeOfDay(later / 3600, later / 60 % 60, later % 60);
-        });
-        break;
-      case DesktopFaultKind::kStopDuringWait:
-        world_.After(delay_ms, [this] { PressStopDuringWait(); });
-        break;
+  void Play() {
+    try {
+      for (std::size_t i = 0; i < day_.faults.desktop.size(); ++i) Schedule(i);
+      StartProgram();
+      record_.ended_in_bound = sim_.world.RunUntil([&] { return Observe(); }, kDayBoundMs);
+    } catch (const std::exception& error) {
+      record_.escaped_error = error.what();
+    } catch (...) {
+      record_.escaped_error = "an exception of unknown type";
     }
+    if (main_) CloseProgram(false);
+    Finish();
+  }
+
+ private:
+  // --- the program and its runs
+
+  void StartProgram() {
+    main_ = std::make_unique<app::MainForm>(sim_.world.platform(), sim_.world.form_host());
+    main_->form().SetVisible(true);
+    main_->form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(day_.scenario));
+    state_ = step::kStopped;
+    ladder_ = main_->state().run[run_index::kChaseStep];
+    stages_.clear();
+    StartRun();
+  }
+
+  // The program's report of its tickets as it goes (closed by the campaign or at the
+  // day's end), then the program itself.
+  void CloseProgram(bool closed) {
+    ProgramLife life;
+    life.closed = closed;
+    life.invested_total = main_->state().run[run_index::kInvestedTotal];
+    for (const state::MoneyTicket& ticket : main_->state().money.tickets()) {
+      life.tickets.push_back({ticket.race.course_code, ticket.race.race, ticket.horse,
+                              ticket.stake_yen, ticket.stage});
+    }
+    record_.lives.push_back(std::move(life));
+    record_.nested_ticks += main_->sequencer().nested_ticks();
+    main_.reset();
+    running_ = false;
   }
 
   void StartRun() {
     run_message_.reset();
     running_ = true;
-    main_.form().Click(controls::kAutoBut);
+    pat_running_at_start_ = pat_->running();
+    main_->form().Click(controls::kAutoBut);
   }
 
-  // Notes what the last dispatch changed; true once the day is over.
+  void ClosePat() {
+    if (pat_->running() && pat_->standin()) pat_->standin()->Quit();
+  }
+
+  std::vector<int> FaultsActed() {
+    std::vector<int> acted;
+    for (std::size_t i = 0; i < pat_->faults().size(); ++i)
+      acted.push_back(pat_->faults().Acted(i));
+    return acted;
+  }
+
+  std::size_t LedgerLines() {
+    const std::filesystem::path ledger = pat_->HostPath(standin::kLedgerFileName);
+    std::error_code ignored;
+    if (!std::filesystem::exists(ledger, ignored)) return 0;
+    return standin::ReadLedgerFile(ledger).entries.size();
+  }
+
+  void NoteRunEnd(bool program_closed) {
+    RunEnd end;
+    end.life = life_;
+    end.by_user = user_stopped_;
+    end.program_closed = program_closed;
+    end.restarted = runs_ > 0;
+    end.pat_running_at_start = pat_running_at_start_;
+    end.pat_running = pat_->running();
+    end.step = last_step_;
+    end.message = program_closed ? std::nullopt : run_message_;
+    end.faults_acted = FaultsActed();
+    record_.run_ends.push_back(std::move(end));
+    ++runs_;
+    user_stopped_ = false;
+  }
+
+  // --- watching, between dispatches (never inside a tick)
+
+  // Notes what the last dispatch changed and plays what is due; true once the day is over.
   bool Observe() {
-    const sequencer::Sequencer& run = main_.sequencer();
-    const state::RunTable& table = main_.state().run;
+    if (close_due_) {
+      close_due_ = false;
+      RestartProgram(close_due_with_pat_);
+    }
+    if (relaunch_due_) {
+      relaunch_due_ = false;
+      relaunch_pending_ = false;
+      ++life_;
+      StartProgram();
+    }
+    if (!main_) return false;
+    const sequencer::Sequencer& run = main_->sequencer();
+    const state::RunTable& table = main_->state().run;
     const std::int32_t now = run.MtrixState();
     const std::int32_t ladder = table[run_index::kChaseStep];
-    if (ladder != ladder_) record_.ladder_moves.push_back({state_, ladder_, ladder});
     if (state_ == step::kTouhyouGet && now == step::kTouhyouDataReGet) {
-      record_.keyed.push_back({main_.state().meeting.keibajou_code, table[run_index::kBetRace],
-                               table[run_index::kChosenHorse],
+      record_.keyed.push_back({life_, main_->state().meeting.keibajou_code,
+                               table[run_index::kBetRace], table[run_index::kChosenHorse],
                                table[run_index::kBetKind] == 1 ? 1 : 2, table[run_index::kStakeNow],
-                               table.ChaseStake(table[run_index::kChaseStep] + 1)});
+                               LedgerLines()});
     }
-    if (state_ == step::kKakuteiDataCheck && now != step::kKakuteiDataCheck &&
-        now != step::kKakuteiDataGet && (now == step::kOddsTimeWait || ladder != ladder_)) {
-      record_.results.push_back(
-          {main_.state().meeting.keibajou_code, table[run_index::kResultRace], ladder_, ladder});
-    }
+    const bool judged = NoteJudgements(now, ladder);
+    if (ladder != ladder_ && !judged)
+      record_.ladder_moves.push_back({life_, state_, ladder_, ladder});
     if (running_ && !run.Running()) {
       running_ = false;
-      record_.run_ends.push_back({user_stopped_, restarts_ > 0, state_, run_message_});
-      user_stopped_ = false;
+      NoteRunEnd(false);
       const bool day_over = run_message_ && *run_message_ == sequencer::kDayOverMessage;
       if (!day_over && restarts_ < kMaxRestarts) {
         ++restarts_;
         restart_pending_ = true;
         // The first time, the user closes PAT before starting again, as the program's
-        // messages ask; the second time PAT is left as it is.
-        if (restarts_ == 1) close_pat_();
-        world_.After(kRestartAfterMs, [this] {
+        // messages ask; the second time PAT is left as it is, unless the run could not
+        // get past PAT's log-in.
+        if (restarts_ == 1 || last_step_ == step::kInputIDPW) ClosePat();
+        sim_.world.After(kRestartAfterMs, [this] {
           restart_pending_ = false;
-          if (!main_.sequencer().Running()) StartRun();
+          if (main_ && !main_->sequencer().Running()) StartRun();
         });
       }
     }
+    const std::int32_t entered = now != state_ ? now : -1;
     state_ = now;
+    if (now != step::kStopped) last_step_ = now;
     ladder_ = ladder;
-    return !running_ && !restart_pending_;
+    if (entered >= 0) OnStepEntered(entered);
+    return !running_ && !restart_pending_ && !relaunch_pending_ && !close_due_;
   }
 
- private:
-  bool InTick() const { return main_.sequencer().Running() && !timer_.enabled(); }
+  // A ticket judged in the last dispatch: one the program's money turned judged, or, for a
+  // program that keeps no tickets there, the result step ending with the ladder moved or
+  // the run back at the odds wait.
+  bool NoteJudgements(std::int32_t now, std::int32_t ladder) {
+    const std::vector<state::MoneyTicket>& tickets = main_->state().money.tickets();
+    bool judged = false;
+    for (std::size_t i = 0; i < tickets.size(); ++i) {
+      const bool was = i < stages_.size() && stages_[i] == state::TicketStage::kJudged;
+      if (tickets[i].stage == state::TicketStage::kJudged && !was) {
+        record_.judgements.push_back({life_, tickets[i].race.course_code, tickets[i].race.race,
+                                      ladder_, ladder, state_, LedgerLines()});
+        judged = true;
+      }
+    }
+    stages_.clear();
+    for (const state::MoneyTicket& ticket : tickets) stages_.push_back(ticket.stage);
+    if (tickets.empty() && state_ == step::kKakuteiDataCheck && now != step::kKakuteiDataCheck &&
+        now != step::kKakuteiDataGet && (now == step::kOddsTimeWait || ladder != ladder_)) {
+      const state::RunTable& table = main_->state().run;
+      record_.judgements.push_back({life_, main_->state().meeting.keibajou_code,
+                                    table[run_index::kResultRace], ladder_, ladder, state_,
+                                    LedgerLines()});
+      judged = true;
+    }
+    return judged;
+  }
+
+  // --- the desktop's faults
+
+  void Schedule(std::size_t index) {
+    const DesktopFault& fault = day_.faults.desktop[index];
+    if (fault.step > 0) return;  // played as its step is entered
+    const std::int64_t delay_ms =
+        (static_cast<std::int64_t>(fault.at_seconds) - SecondsOf(sim_.world.Now())) * 1000;
+    if (delay_ms < 0) return;
+    sim_.world.After(delay_ms, [this, index] {
+      const DesktopFault& due = day_.faults.desktop[index];
+      switch (due.kind) {
+        case DesktopFaultKind::kStopDuringWait:
+          PressStopDuringWait(index);
+          break;
+        case DesktopFaultKind::kProgramRestart:
+          // Velmora goes between dispatches, never from inside one of its own waits.
+          close_due_ = true;
+          close_due_with_pat_ = due.close_pat;
+          desktop_acted_[index] = 1;
+          break;
+        default:
+          Act(index);
+          break;
+      }
+    });
+  }
+
+  void OnStepEntered(std::int32_t entered) {
+    const int count = ++step_entries_[entered];
+    for (std::size_t i = 0; i < day_.faults.desktop.size(); ++i) {
+      const DesktopFault& fault = day_.faults.desktop[i];
+      if (fault.step <= 0 || fault.step != entered || desktop_acted_[i] > 0) continue;
+      const bool due = fault.nth == count || stop_waiting_[i];
+      if (!due) continue;
+      if (fault.kind == DesktopFaultKind::kStopDuringWait) {
+        stop_waiting_[i] = false;
+        PressStopInStep(i, entered, 0);
+      } else {
+        Act(i);
+      }
+    }
+  }
+
+  // Plays a desktop fault now (between dispatches, or from an event of the world).
+  void Act(std::size_t index) {
+    const DesktopFault& fault = day_.faults.desktop[index];
+    switch (fault.kind) {
+      case DesktopFaultKind::kClockJump: {
+        const int day = standin::kSecondsPerDay;
+        const int later = ((SecondsOf(sim_.world.Now()) + fault.jump_seconds) % day + day) % day;
+        sim_.world.SetTimeOfDay(later / 3600, later / 60 % 60, later % 60);
+        desktop_acted_[index] = 1;
+        break;
+      }
+      case DesktopFaultKind::kPatCloses:
+        if (pat_->running()) desktop_acted_[index] = 1;
+        ClosePat();
+        break;
+      case DesktopFaultKind::kLogLate:
+        late_log_index_[index] = static_cast<int>(pat_->faults().size());
+        pat_->faults().Add(LateLogFault(fault.delay_ms));
+        break;
+      case DesktopFaultKind::kProgramRestart:
+        desktop_acted_[index] = 1;
+        RestartProgram(fault.close_pat);
+        break;
+      case DesktopFaultKind::kStopDuringWait:
+        break;
+    }
+  }
+
+  void RestartProgram(bool close_pat) {
+    if (!main_) return;
+    if (running_) NoteRunEnd(true);
+    CloseProgram(true);
+    if (close_pat) ClosePat();
+    relaunch_pending_ = true;
+    sim_.world.After(kRestartAfterMs, [this] { relaunch_due_ = true; });
+  }
+
+  bool InTick() const {
+    return main_->sequencer().Running() && !main_->form().GetTimer(controls::kMtrixTimer).enabled();
+  }
+
+  void PressStop(std::size_t index) {
+    user_stopped_ = true;
+    desktop_acted_[index] = 1;
+    main_->form().Click(controls::kAutoBut);
+  }
 
   // Presses the stop button as soon as a step is waiting (events run inside its wait).
-  void PressStopDuringWait() {
-    if (!main_.sequencer().Running()) return;
+  void PressStopDuringWait(std::size_t index) {
+    if (!main_ || !main_->sequencer().Running()) return;
     if (!InTick()) {
-      world_.After(kPollMs, [this] { PressStopDuringWait(); });
+      sim_.world.After(kPollMs, [this, index] { PressStopDuringWait(index); });
       return;
     }
-    user_stopped_ = true;
-    main_.form().Click(controls::kAutoBut);
+    PressStop(index);
   }
 
-  platform::sim::SimWorld& world_;
-  app::MainForm& main_;
+  // Presses the stop button while the run is in `in_step`: inside a tick when the step
+  // waits there, else between its ticks; a step left before then takes the stop at its
+  // next entry.
+  void PressStopInStep(std::size_t index, std::int32_t in_step, int polls) {
+    if (!main_ || !main_->sequencer().Running()) return;
+    if (main_->sequencer().MtrixState() != in_step) {
+      stop_waiting_[index] = true;
+      return;
+    }
+    if (InTick() || polls >= kStopPollsInTick) {
+      PressStop(index);
+      return;
+    }
+    sim_.world.After(kPollMs,
+                     [this, index, in_step, polls] { PressStopInStep(index, in_step, polls + 1); });
+  }
+
+  // --- the day's end
+
+  void Finish() {
+    const standin::FaultBook& book = pat_->faults();
+    for (std::size_t i = 0; i < day_.scenario.faults.size() && i < book.size(); ++i) {
+      record_.pat_faults.push_back({FaultLabel(day_.scenario.faults[i]), book.Acted(i)});
+    }
+    for (std::size_t i = 0; i < day_.faults.desktop.size(); ++i) {
+      const DesktopFault& fault = day_.faults.desktop[i];
+      int acted = desktop_acted_[i];
+      if (late_log_index_[i] >= 0) acted = book.Acted(static_cast<std::size_t>(late_log_index_[i]));
+      record_.desktop_faults.push_back(
+          {std::string(DesktopFaultName(fault)) +
+               (fault.step > 0 ? "@step" + std::to_string(fault.step) : "@time"),
+           acted});
+    }
+    const std::filesystem::path ledger = pat_->HostPath(standin::kLedgerFileName);
+    std::error_code ignored;
+    if (std::filesystem::exists(ledger, ignored)) {
+      standin::LedgerReadResult read = standin::ReadLedgerFile(ledger);
+      record_.ledger = std::move(read.entries);
+      record_.ledger_error = read.error;
+    }
+  }
+
+  DayOutcome& day_;
   DayRecord& record_;
-  std::function<void()> close_pat_;
-  ui::Timer& timer_;
+  platform::sim::ScratchWorld sim_;
+  std::shared_ptr<standin::sim::SimPat> pat_;
+  std::unique_ptr<app::MainForm> main_;
+
+  int life_ = 0;
+  int runs_ = 0;
+  int restarts_ = 0;
   std::int32_t state_ = step::kStopped;
+  // The step the run was last in: a phase that gives up passes through the stopped step
+  // before the run ends.
+  std::int32_t last_step_ = step::kStopped;
   std::int32_t ladder_ = 0;
+  std::vector<state::TicketStage> stages_;
   bool running_ = false;
+  bool pat_running_at_start_ = false;
   bool user_stopped_ = false;
   bool restart_pending_ = false;
-  int restarts_ = 0;
+  bool relaunch_pending_ = false;
+  bool relaunch_due_ = false;
+  bool close_due_ = false;
+  bool close_due_with_pat_ = false;
   std::optional<std::string> run_message_;
+  std::map<std::int32_t, int> step_entries_;
+  std::vector<int> desktop_acted_;
+  std::vector<int> late_log_index_;  // the log-late fault's place in the fault book
+  std::map<std::size_t, bool> stop_waiting_;
 };
 
-void PlayDay(DayOutcome& day, bool place_tickets) {
-  platform::sim::ScratchWorld sim(kMorning);
-  const std::string settings = platform::Utf8ToCp932(
-      std::string(kPatSettings) + (place_tickets ? kEveryFavouritePlace : kEveryFavouriteWin));
-  sim.world.WriteFile("C:\\Velmora\\Velmora.set", settings);
-  auto pat = standin::sim::InstallSimPat(sim.world, day.scenario);
-  DayRecord& record = day.record;
-  {
-    app::MainForm main(sim.world.platform(), sim.world.form_host());
-    main.form().SetVisible(true);
-    main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(day.scenario));
-
-    DayWatch watch(sim.world, main, record, [&pat] {
-      if (pat->running() && pat->standin()) pat->standin()->Quit();
-    });
-    for (const DesktopFault& fault : day.faults.desktop) watch.Schedule(fault);
-    try {
-      watch.StartRun();
-      record.ended_in_bound = sim.world.RunUntil([&] { return watch.Observe(); }, kDayBoundMs);
-    } catch (const std::exception& error) {
-      record.escaped_error = error.what();
-    } catch (...) {
-      record.escaped_error = "an exception of unknown type";
-    }
-    record.invested_total = main.state().run[run_index::kInvestedTotal];
-    record.unsettled_yen = main.state().money.UnknownYen();
-    record.nested_ticks = main.sequencer().nested_ticks();
-  }
-  const std::filesystem::path ledger = pat->HostPath(standin::kLedgerFileName);
-  std::error_code ignored;
-  if (std::filesystem::exists(ledger, ignored)) {
-    standin::LedgerReadResult read = standin::ReadLedgerFile(ledger);
-    record.ledger = std::move(read.entries);
-    record.ledger_error = read.error;
-  }
+void Play(DayOutcome& day, const Ladder& ladder, bool place_tickets) {
+  DayPlay play(day, ladder, place_tickets);
+  play.Play();
+  day.violations = CheckDay(day.record, day.scenario);
 }
 
-}  // namespace
-
-DayOutcome RunCampaignDay(std::uint64_t seed) {
-  DayOutcome day;
-  day.seed = seed;
+standin::Scenario GeneratedDay(std::uint64_t seed) {
   standin::GeneratorOptions options;
   options.seed = seed;
   options.first_post = standin::TimeSpec{false, 10 * 3600};
   options.year = kMorning.year;
   options.month = kMorning.month;
   options.day = kMorning.day;
-  day.scenario = standin::GenerateScenario(options);
+  return standin::GenerateScenario(options);
+}
+
+}  // namespace
+
+DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options) {
+  DayOutcome day;
+  day.seed = seed;
+  day.scenario = GeneratedDay(seed);
   day.faults = DrawFaults(seed, day.scenario);
+  if (options.harder) {
+    HarderDraw harder = DrawHarder(seed, day.scenario);
+    day.scenario.behaviour = harder.behaviour;
+    day.scenario.ticket_log_at_start = harder.ticket_log_at_start;
+    day.faults.pat.insert(day.faults.pat.end(), harder.faults.pat.begin(), harder.faults.pat.end());
+    day.faults.desktop.insert(day.faults.desktop.end(), harder.faults.desktop.begin(),
+                              harder.faults.desktop.end());
+  }
   day.scenario.faults.insert(day.scenario.faults.end(), day.faults.pat.begin(),
                              day.faults.pat.end());
-  PlayDay(day, seed % 4 == 3);
-  day.violations = CheckDay(day.record, day.scenario);
+  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3);
   return day;
+}
+
+std::vector<SweepCase> SweepCases() {
+  std::vector<DesktopFault> kinds(6);
+  kinds[0].kind = DesktopFaultKind::kStopDuringWait;
+  kinds[1].kind = DesktopFaultKind::kClockJump;
+  kinds[1].jump_seconds = kSweepJumpSeconds;
+  kinds[2].kind = DesktopFaultKind::kClockJump;
+  kinds[2].jump_seconds = -kSweepJumpSeconds;
+  kinds[3].kind = DesktopFaultKind::kPatCloses;
+  kinds[4].kind = DesktopFaultKind::kLogLate;
+  kinds[4].delay_ms = kSweepLateLogMs;
+  kinds[5].kind = DesktopFaultKind::kProgramRestart;
+  kinds[5].close_pat = true;
+  std::vector<SweepCase> cases;
+  for (SweepPat pat : {SweepPat::kPolite, SweepPat::kRude, SweepPat::kRudeGreased}) {
+    for (DesktopFault fault : kinds) {
+      for (int at : kPurchaseAndResultSteps) {
+        fault.step = at;
+        fault.nth = kSweepNth;
+        cases.push_back({fault, pat});
+      }
+    }
+  }
+  return cases;
+}
+
+DayOutcome RunSweepDay(const SweepCase& sweep) {
+  DayOutcome day;
+  day.scenario = GeneratedDay(kSweepSeed);
+  if (sweep.pat != SweepPat::kPolite) {
+    day.scenario.behaviour = standin::Behaviour{true, true, sweep.pat == SweepPat::kRudeGreased};
+    day.scenario.ticket_log_at_start = kSweepLogAtStart;
+  }
+  day.faults.desktop.push_back(sweep.fault);
+  Play(day, kSteepLadder, false);
+  return day;
+}
+
+std::string SweepCaseText(const SweepCase& sweep) {
+  switch (sweep.pat) {
+    case SweepPat::kPolite:
+      break;
+    case SweepPat::kRude:
+      return DesktopFaultText(sweep.fault) + " (vote form kept, log from 1 again, 98 entries)";
+    case SweepPat::kRudeGreased:
+      return DesktopFaultText(sweep.fault) + " (the same, greased)";
+  }
+  return DesktopFaultText(sweep.fault);
 }
 
 std::string ReplayText(const DayOutcome& day) {

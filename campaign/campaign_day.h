@@ -13,16 +13,38 @@
 
 namespace velmora::campaign {
 
+struct DayOptions {
+  // A harder day: PAT's behaviours, the log at the start and the desktop's new faults drawn
+  // too (DrawHarder), and a ladder whose every step has its own stake, so that a purchase
+  // at a wrong step shows. Off: the day the seed drew before these existed.
+  bool harder = true;
+};
+
 struct DayOutcome {
   std::uint64_t seed = 0;
   standin::Scenario scenario;  // as the stand-in played it, with the drawn faults
-  DrawnFaults faults;
+  DrawnFaults faults;          // every fault of the day (the scenario holds the PAT ones)
   DayRecord record;
   std::vector<std::string> violations;  // empty: every invariant held
 };
 
 // The day of `seed`, run to its end (or its bound) and checked.
-DayOutcome RunCampaignDay(std::uint64_t seed);
+DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options = {});
+
+// The sweep: one fault of every desktop kind (the stop button, the clock a few minutes
+// forward and back, PAT closed, a log entry late beyond any wait, Velmora closed and
+// started again with PAT) at every step of the purchase and the result, the third time
+// the day enters it, on a fixed day, against three PATs: a polite one; one that keeps its
+// vote form, numbers its log from 1 again past 99 and starts the day with 98 entries; and
+// that one greased as well.
+enum class SweepPat { kPolite, kRude, kRudeGreased };
+struct SweepCase {
+  DesktopFault fault;
+  SweepPat pat = SweepPat::kPolite;
+};
+std::vector<SweepCase> SweepCases();
+DayOutcome RunSweepDay(const SweepCase& sweep);
+std::string SweepCaseText(const SweepCase& sweep);
 
 // What replays a day: its seed, the desktop's faults and the scenario file's text.
 std::string ReplayText(const DayOutcome& day);

@@ -1,6 +1,6 @@
 #pragma once
-// The counts of a campaign: days run, faults drawn by kind, how the runs ended, the days
-// that broke an invariant and what they broke.
+// The counts of a campaign: days run, faults drawn and faults that acted by kind, how the
+// runs ended, the days that broke an invariant and what they broke.
 
 #include <cstdint>
 #include <map>
@@ -12,16 +12,27 @@
 namespace velmora::campaign {
 
 struct CampaignTally {
+  struct Counted {
+    int drawn = 0;
+    int acted = 0;  // times it acted (a fault may act more than once)
+    int days_acted = 0;
+  };
+
   int days = 0;
   int days_with_faults = 0;
-  int days_ending_unsettled = 0;           // a stopped run's ticket still to be settled by the log
-  std::map<std::string, int> faults;       // by FaultLabel / DesktopFaultName
-  std::map<std::string, int> run_endings;  // by the message that ended the run
-  std::map<std::string, int> violations;   // by the broken invariant's text
-  std::vector<std::uint64_t> failing_seeds;
+  int days_with_faults_acted = 0;
+  int programs_started = 0;  // Velmora started, the day's first start included
+  int tickets_accepted = 0;
+  std::map<std::string, Counted> faults;     // by FaultLabel / the desktop fault's label
+  std::map<std::string, int> behaviours;     // "vote-form=kept", "ticket-log entries=99", ...
+  std::map<std::string, int> run_endings;    // by the message that ended the run
+  std::map<std::string, int> violations;     // by the broken invariant
+  std::vector<std::uint64_t> failing_seeds;  // (or sweep case numbers)
 
-  void Add(const DayOutcome& day);
-  int total_faults() const;
+  // `id`: the seed, or the sweep case's number.
+  void Add(const DayOutcome& day, std::uint64_t id);
+  int faults_drawn() const;
+  int faults_acted() const;
   int total_violations() const;
   // The counts as lines of text.
   std::string Report() const;

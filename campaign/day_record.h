@@ -1,62 +1,103 @@
 #pragma once
-// What the campaign saw of one racing day: the tickets the run keyed, the ladder's moves,
-// the results it read, how each run ended, and the stand-in's ledger at the day's end.
+// What the campaign saw of one racing day: the tickets each program keyed, the
+// judgements it made and the ladder's moves, how each run ended, what each program
+// reported of its tickets when it was closed or the day ended, the faults that acted, and
+// the stand-in's ledger at the day's end. A day may see several programs: Velmora closed
+// and started again is a new program (a new life) on the same machine.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "standin/ledger.h"
+#include "state/money.h"
 
 namespace velmora::campaign {
 
-// A ticket as the run keyed it, with the ladder's stake at that moment.
+// A ticket as a program keyed it (step 21 done), with the ledger's length at that moment:
+// what PAT sold from then on may be this ticket.
 struct KeyedTicket {
+  int life = 0;
   int course_code = 0;
   int race = 0;
   int horse = 0;
-  int bet_type = 0;    // 1 win, 2 place
-  int stake_yen = 0;   // StakeNow: what was keyed
-  int ladder_yen = 0;  // the ladder's stake for its current step
+  int bet_type = 0;   // 1 win, 2 place
+  int stake_yen = 0;  // StakeNow: what was keyed
+  std::size_t ledger_lines = 0;
 };
 
-// The ladder's step changed during a tick of step `step`.
+// A program judged a ticket: its race's result moved the ladder (or kept it on a hit at
+// the first step).
+struct Judgement {
+  int life = 0;
+  int course_code = 0;
+  int race = 0;
+  int ladder_before = 0;
+  int ladder_after = 0;
+  int step = 0;  // the step it was judged in
+  std::size_t ledger_lines = 0;
+};
+
+// The ladder's step changed during a dispatch in which no ticket was judged.
 struct LadderMove {
+  int life = 0;
   int step = 0;
   int from = 0;
   int to = 0;
 };
 
-// A result the run read (the result step ended with a hit, a miss or the ladder's end).
-struct ResultRead {
-  int course_code = 0;
-  int race = 0;
-  int ladder_before = 0;
-  int ladder_after = 0;
-};
-
 struct RunEnd {
-  bool by_user = false;    // the campaign pressed the stop button
-  bool restarted = false;  // a run started again after an earlier one had stopped
-  int step = 0;            // the step the run was at when it ended
+  int life = 0;
+  bool by_user = false;               // the campaign pressed the stop button
+  bool program_closed = false;        // the campaign closed Velmora while the run was on
+  bool restarted = false;             // a run started again after an earlier one had stopped
+  bool pat_running_at_start = false;  // PAT was running (past its log-in) as the run began
+  bool pat_running = false;           // PAT was running when the run ended
+  int step = 0;                       // the step the run was at when it ended
   // The last message the run showed, when it showed one.
   std::optional<std::string> message;
+  // How often each of the day's PAT faults had acted when the run ended (their order).
+  std::vector<int> faults_acted;
+};
+
+// A ticket as a program reported it (state::Money) when it was closed or the day ended.
+struct ReportedTicket {
+  int course_code = 0;
+  int race = 0;
+  int horse = 0;
+  int stake_yen = 0;
+  state::TicketStage stage = state::TicketStage::kKeyed;
+};
+
+// One program from its start to its close (or the day's end).
+struct ProgramLife {
+  bool closed = false;  // closed by the campaign; false for the day's last program
+  std::int32_t invested_total = 0;
+  std::vector<ReportedTicket> tickets;
+};
+
+// A PAT fault or a desktop fault, and how often it acted in the day.
+struct FaultActs {
+  std::string label;
+  int acted = 0;
 };
 
 struct DayRecord {
+  std::array<int, 12> ladder_yen{};  // the bet settings' stake of each ladder step
   std::vector<KeyedTicket> keyed;
+  std::vector<Judgement> judgements;
   std::vector<LadderMove> ladder_moves;
-  std::vector<ResultRead> results;
   std::vector<RunEnd> run_ends;
-  std::vector<std::string> messages;  // every message box, in order
+  std::vector<ProgramLife> lives;
+  std::vector<std::string> messages;      // every message box, in order
+  std::vector<FaultActs> pat_faults;      // the scenario's, in its order
+  std::vector<FaultActs> desktop_faults;  // the drawn ones, in their order
   int nested_ticks = 0;
   bool ended_in_bound = false;  // the day ended before its bound of virtual time
   std::string escaped_error;    // an exception that came out of the program
-  std::int32_t invested_total = 0;
-  // Of it, the stake of a ticket a stopped run left unproved, which the next purchase
-  // would settle by PAT's log.
-  std::int32_t unsettled_yen = 0;
   // The stand-in's ledger as it stands at the day's end.
   std::vector<standin::LedgerEntry> ledger;
   std::string ledger_error;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace velmora::campaign {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 // splitmix64: the same numbers from the same seed with every compiler and library.
 class Draw {
  public:
-  explicit Draw(std::uint64_t seed) : state_(seed ^ 0x5EEDF417C0FFEEULL) {}
+  explicit Draw(std::uint64_t seed, std::uint64_t stream = 0x5EEDF417C0FFEEULL)
+      : state_(seed ^ stream) {}
   std::uint64_t Next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -25,6 +27,11 @@ class Draw {
   const T& OneOf(const std::array<T, N>& items) {
     return items[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
   }
+  template <typename T, std::size_t N>
+  const T& OneOf(const T (&items)[N]) {
+    return items[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
+  }
+  bool OneIn(int n) { return Between(1, n) == 1; }
 
  private:
   std::uint64_t state_;
@@ -138,12 +145,94 @@ DrawnFaults DrawFaults(std::uint64_t seed, const standin::Scenario& day) {
   return drawn;
 }
 
-std::string_view DesktopFaultName(DesktopFaultKind kind) {
-  switch (kind) {
+standin::Fault LateLogFault(int delay_ms, int race) {
+  standin::Fault fault;
+  fault.kind = standin::FaultKind::kMissingFile;
+  fault.file = standin::PatFileKind::kTicketLog;
+  fault.race = race;
+  fault.delay_ms = delay_ms;
+  return fault;
+}
+
+HarderDraw DrawHarder(std::uint64_t seed, const standin::Scenario& day) {
+  Draw draw(seed, 0x4A2DE57A11FA57ULL);
+  HarderDraw harder;
+  harder.behaviour.vote_form_kept = draw.OneIn(2);
+  harder.behaviour.log_wrap_restart = draw.OneIn(2);
+  harder.behaviour.grease = draw.OneIn(2);
+  // Half the days start with a log of an earlier day: empty, nearly full, full, or between.
+  if (draw.OneIn(2)) {
+    switch (draw.Between(0, 3)) {
+      case 0:
+        harder.ticket_log_at_start = 0;
+        break;
+      case 1:
+        harder.ticket_log_at_start = 98;
+        break;
+      case 2:
+        harder.ticket_log_at_start = 99;
+        break;
+      default:
+        harder.ticket_log_at_start = draw.Between(1, 97);
+        break;
+    }
+  }
+  const int last_post = LastPost(day);
+  const int count = draw.Between(0, 2);
+  for (int i = 0; i < count; ++i) {
+    DesktopFault fault;
+    switch (draw.Between(0, 5)) {
+      case 0:
+        fault.kind = DesktopFaultKind::kStopDuringWait;
+        break;
+      case 1:
+        fault.kind = DesktopFaultKind::kClockJump;
+        fault.jump_seconds = draw.Between(1, 15) * 60;
+        break;
+      case 2:
+        fault.kind = DesktopFaultKind::kClockJump;
+        fault.jump_seconds = -draw.Between(1, 15) * 60;
+        break;
+      case 3:
+        fault.kind = DesktopFaultKind::kPatCloses;
+        break;
+      case 4: {
+        // A ticket-log entry later than any wait: into the scenario, for the first vote on
+        // its race (or any race).
+        const int race = draw.OneIn(3) ? 0 : draw.Between(1, 12);
+        harder.faults.pat.push_back(
+            LateLogFault(draw.Between(kLateLogMinMs / 1000, kLateLogMaxMs / 1000) * 1000, race));
+        continue;
+      }
+      default:
+        fault.kind = DesktopFaultKind::kProgramRestart;
+        fault.close_pat = draw.OneIn(2);
+        break;
+    }
+    // Two in three at a step of the purchase or the result, where money is at stake.
+    if (draw.Between(0, 2) > 0) {
+      fault.step = draw.OneOf(kPurchaseAndResultSteps);
+      fault.nth = draw.Between(1, 8);
+    } else {
+      fault.at_seconds = draw.Between(9 * 3600 + 35 * 60, last_post + 20 * 60);
+    }
+    harder.faults.desktop.push_back(fault);
+  }
+  return harder;
+}
+
+std::string_view DesktopFaultName(const DesktopFault& fault) {
+  switch (fault.kind) {
     case DesktopFaultKind::kStopDuringWait:
-      return "stop-during-wait";
+      return "stop";
     case DesktopFaultKind::kClockJump:
-      return "clock-jump";
+      return fault.jump_seconds < 0 ? "clock-back" : "clock-forward";
+    case DesktopFaultKind::kPatCloses:
+      return "pat-closed";
+    case DesktopFaultKind::kLogLate:
+      return "log-late";
+    case DesktopFaultKind::kProgramRestart:
+      return "program-restart";
   }
   return "";
 }
@@ -168,10 +257,20 @@ std::string FaultLabel(const standin::Fault& fault) {
 }
 
 std::string DesktopFaultText(const DesktopFault& fault) {
+  std::string text(DesktopFaultName(fault));
+  if (fault.kind == DesktopFaultKind::kClockJump) {
+    text +=
+        (fault.jump_seconds < 0 ? "-" : "+") + std::to_string(std::abs(fault.jump_seconds)) + "s";
+  }
+  if (fault.kind == DesktopFaultKind::kLogLate) text += ":" + std::to_string(fault.delay_ms) + "ms";
+  if (fault.kind == DesktopFaultKind::kProgramRestart && fault.close_pat) text += "+pat";
+  if (fault.step > 0) {
+    return text + "@step" + std::to_string(fault.step) + "#" + std::to_string(fault.nth);
+  }
   char at[16];
   std::snprintf(at, sizeof at, "%02d:%02d:%02d", fault.at_seconds / 3600,
                 fault.at_seconds / 60 % 60, fault.at_seconds % 60);
-  return std::string(DesktopFaultName(fault.kind)) + "@" + at;
+  return text + "@" + at;
 }
 
 }  // namespace velmora::campaign

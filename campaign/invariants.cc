@@ -1,7 +1,8 @@
 #include "campaign/invariants.h"
 
-#include <map>
-#include <string_view>
+#include <algorithm>
+#include <cstdint>
+#include <set>
 #include <utility>
 
 #include "sequencer/login_phase.h"
@@ -35,12 +36,215 @@ std::string RaceName(RaceKey key) {
   return "course " + std::to_string(key.first) + " race " + std::to_string(key.second);
 }
 
+std::string ProgramName(int life) { return "program " + std::to_string(life + 1); }
+
 const standin::Race* FindRace(const standin::Scenario& day, RaceKey key) {
   for (const standin::Meeting& meeting : day.meetings) {
     if (meeting.course_code == key.first) return standin::FindRace(meeting, key.second);
   }
   return nullptr;
 }
+
+// A hit: the bought horse won, for a win and a place ticket alike.
+bool Hit(const standin::Scenario& day, RaceKey race, int horse) {
+  const standin::Race* run = FindRace(day, race);
+  return run && !run->finish_order.empty() && run->finish_order.front() == horse;
+}
+
+int NextStep(bool hit, int step) { return hit ? 0 : (step + 1) % kLadderSteps; }
+
+// An accepted ticket, given to the program that keyed its race last before the sale.
+struct Purchase {
+  std::size_t line = 0;  // in the ledger
+  const standin::LedgerEntry* entry = nullptr;
+  RaceKey race;
+  int life = 0;
+  bool judged = false;
+  bool passed_over = false;  // a later ticket was judged while it was not
+};
+
+bool IsPending(state::TicketStage stage) {
+  return stage == state::TicketStage::kSent || stage == state::TicketStage::kSold ||
+         stage == state::TicketStage::kMismatch;
+}
+
+class DayCheck {
+ public:
+  DayCheck(const DayRecord& record, const standin::Scenario& day) : record_(record), day_(day) {}
+
+  std::vector<std::string> Run() {
+    if (!record_.escaped_error.empty()) Broken("error escaped", record_.escaped_error);
+    if (!record_.ended_in_bound) Broken("the day did not end within its bound", "");
+    if (record_.nested_ticks > 0) {
+      Broken("a step ran inside another", std::to_string(record_.nested_ticks) + " time(s)");
+    }
+    if (!record_.ledger_error.empty()) Broken("the ledger cannot be read", record_.ledger_error);
+    Purchases();
+    Stakes();
+    Judgements();
+    for (const LadderMove& move : record_.ladder_moves) {
+      Broken("the ladder moved outside a judgement",
+             ProgramName(move.life) + " from " + std::to_string(move.from) + " to " +
+                 std::to_string(move.to) + " in step " + std::to_string(move.step));
+    }
+    for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
+    RunEnds();
+    return std::move(broken_);
+  }
+
+ private:
+  void Broken(std::string_view invariant, const std::string& detail) {
+    broken_.push_back(std::string(invariant) + (detail.empty() ? "" : ": " + detail));
+  }
+
+  // The ledger's accepted tickets, the first on each race, each given to its program.
+  void Purchases() {
+    std::set<RaceKey> bought;
+    for (std::size_t line = 0; line < record_.ledger.size(); ++line) {
+      const standin::LedgerEntry& entry = record_.ledger[line];
+      if (entry.kind != standin::LedgerKind::kTicket || entry.status != "0000") continue;
+      const RaceKey race{entry.course_code, entry.race};
+      if (!bought.insert(race).second) {
+        Broken("a race bought twice", RaceName(race));
+        continue;
+      }
+      const KeyedTicket* keyed = nullptr;
+      for (const KeyedTicket& ticket : record_.keyed) {
+        if (ticket.course_code == race.first && ticket.race == race.second &&
+            ticket.ledger_lines <= line) {
+          keyed = &ticket;
+        }
+      }
+      if (!keyed) {
+        Broken("a ticket accepted that no program keyed", RaceName(race));
+        continue;
+      }
+      if (entry.horse != keyed->horse || entry.bet_type != keyed->bet_type ||
+          entry.amount_yen != keyed->stake_yen) {
+        Broken("a ticket accepted other than keyed",
+               RaceName(race) + " accepted horse " + std::to_string(entry.horse) + " type " +
+                   std::to_string(entry.bet_type) + " " + std::to_string(entry.amount_yen) +
+                   " yen; keyed horse " + std::to_string(keyed->horse) + " type " +
+                   std::to_string(keyed->bet_type) + " " + std::to_string(keyed->stake_yen) +
+                   " yen");
+      }
+      purchases_.push_back({line, &entry, race, keyed->life, false});
+    }
+  }
+
+  // Every stake keyed is the ladder's, as the program's earlier purchases and their
+  // results put it.
+  void Stakes() {
+    for (const KeyedTicket& keyed : record_.keyed) {
+      const RaceKey race{keyed.course_code, keyed.race};
+      int step = 0;
+      for (const Purchase& purchase : purchases_) {
+        if (purchase.life != keyed.life || purchase.line >= keyed.ledger_lines ||
+            purchase.race == race) {
+          continue;
+        }
+        step = NextStep(Hit(day_, purchase.race, purchase.entry->horse), step);
+      }
+      const int want = record_.ladder_yen[static_cast<std::size_t>(step)];
+      if (keyed.stake_yen != want) {
+        Broken("a stake off the ladder",
+               RaceName(race) + " keyed " + std::to_string(keyed.stake_yen) + " yen; step " +
+                   std::to_string(step + 1) + " of the ladder stakes " + std::to_string(want));
+      }
+    }
+  }
+
+  // Each ticket judged once, in the order its program bought them, the ladder moved as
+  // its result calls for.
+  void Judgements() {
+    for (const Judgement& judgement : record_.judgements) {
+      const RaceKey race{judgement.course_code, judgement.race};
+      auto it = std::find_if(purchases_.begin(), purchases_.end(), [&](const Purchase& p) {
+        return p.life == judgement.life && p.race == race && p.line < judgement.ledger_lines;
+      });
+      if (it == purchases_.end()) {
+        Broken("a race judged that its program did not buy", ProgramName(judgement.life) + " " +
+                                                                 RaceName(race) + " in step " +
+                                                                 std::to_string(judgement.step));
+        continue;
+      }
+      if (it->judged) {
+        Broken("a ticket judged twice", RaceName(race));
+      } else {
+        for (auto earlier = purchases_.begin(); earlier != it; ++earlier) {
+          if (earlier->life == judgement.life && !earlier->judged && !earlier->passed_over) {
+            earlier->passed_over = true;
+            Broken("a ticket judged before one bought earlier",
+                   RaceName(race) + " before " + RaceName(earlier->race));
+          }
+        }
+      }
+      it->judged = true;
+      const bool hit = Hit(day_, race, it->entry->horse);
+      const int want = NextStep(hit, judgement.ladder_before);
+      if (judgement.ladder_after != want) {
+        Broken("the ladder moved other than the result calls for",
+               RaceName(race) + ": " + (hit ? "hit" : "miss") + " moved it from " +
+                   std::to_string(judgement.ladder_before) + " to " +
+                   std::to_string(judgement.ladder_after) + ", not to " + std::to_string(want));
+      }
+    }
+  }
+
+  // What a program reported of its tickets when it was closed or the day ended.
+  void Life(int life) {
+    const ProgramLife& report = record_.lives[static_cast<std::size_t>(life)];
+    std::int64_t sold = 0;
+    std::set<RaceKey> bought;
+    for (const Purchase& purchase : purchases_) {
+      if (purchase.life != life) continue;
+      sold += purchase.entry->amount_yen;
+      bought.insert(purchase.race);
+      if (purchase.judged) continue;
+      const bool reported =
+          std::any_of(report.tickets.begin(), report.tickets.end(), [&](const ReportedTicket& t) {
+            return RaceKey{t.course_code, t.race} == purchase.race && IsPending(t.stage);
+          });
+      if (!reported) {
+        Broken("an accepted ticket neither judged nor reported pending",
+               ProgramName(life) + " " + RaceName(purchase.race));
+      }
+    }
+    std::int64_t unknown = 0;
+    for (const ReportedTicket& ticket : report.tickets) {
+      const bool open = ticket.stage == state::TicketStage::kSent ||
+                        (report.closed && ticket.stage == state::TicketStage::kKeyed);
+      if (open && !bought.contains({ticket.course_code, ticket.race})) unknown += ticket.stake_yen;
+    }
+    if (report.invested_total != sold + unknown) {
+      Broken("InvestedTotal is not the ledger's",
+             ProgramName(life) + " InvestedTotal " + std::to_string(report.invested_total) +
+                 " yen; its accepted tickets " + std::to_string(sold) + " yen, unknown " +
+                 std::to_string(unknown) + " yen");
+    }
+  }
+
+  // Every run ends with the message its cause calls for, or by the user's hand.
+  void RunEnds() {
+    for (const RunEnd& end : record_.run_ends) {
+      if (end.by_user || end.program_closed) continue;
+      const std::string at = "step " + std::to_string(end.step);
+      if (!end.message) {
+        Broken("a run ended without a message", at);
+      } else if (!IsRunEndMessage(*end.message)) {
+        Broken("a run ended with another text", at + " \"" + *end.message + "\"");
+      } else if (IsTimeOutMessage(*end.message) && !TimeOutExplained(end, day_.faults)) {
+        Broken("a time-out no fault explains", *end.message);
+      }
+    }
+    if (record_.run_ends.empty()) Broken("the day's run never ended", "");
+  }
+
+  const DayRecord& record_;
+  const standin::Scenario& day_;
+  std::vector<Purchase> purchases_;
+  std::vector<std::string> broken_;
+};
 
 }  // namespace
 
@@ -54,23 +258,23 @@ bool IsRunEndMessage(const std::string& text) {
 }
 
 bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faults) {
-  // A run started again while PAT is past its log-in waits for a log-in window that does
-  // not come: that time-out is the answer the user is given.
-  if (end.restarted && end.step == 0) return true;
-  for (const standin::Fault& fault : faults) {
-    // With PAT gone, whatever step was running waits in vain.
-    if (fault.kind == standin::FaultKind::kPatCloses) return true;
+  // With PAT gone, whatever step was running waits in vain.
+  if (!end.pat_running) return true;
+  // A run started while PAT is past its log-in waits for a log-in window that does not
+  // come: that time-out is the answer the user is given.
+  if (end.step == 0 && end.pat_running_at_start) return true;
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    if (i >= end.faults_acted.size() || end.faults_acted[i] == 0) continue;
+    const standin::Fault& fault = faults[i];
+    const bool file_fault = fault.kind == standin::FaultKind::kMissingFile ||
+                            fault.kind == standin::FaultKind::kShortFile;
     // PAT's refused log-in leaves its error box up where the run waits for its question.
     if (fault.kind == standin::FaultKind::kLoginError && end.step == 1) return true;
-    // An accepted ticket whose file never comes cannot be checked: the vote's check waits.
-    const bool file_lost = (fault.kind == standin::FaultKind::kMissingFile ||
-                            fault.kind == standin::FaultKind::kShortFile) &&
-                           fault.delay_ms == 0;
-    if (file_lost && fault.file == standin::PatFileKind::kTicket && end.step == 24) return true;
     // Meeting files not there when the guide comes leave no course to press in it.
-    if ((fault.kind == standin::FaultKind::kMissingFile ||
-         fault.kind == standin::FaultKind::kShortFile) &&
-        fault.file == standin::PatFileKind::kMeeting && end.step == 5) {
+    if (file_fault && fault.file == standin::PatFileKind::kMeeting && end.step == 5) return true;
+    // An accepted ticket whose file never comes cannot be checked: the vote's check waits.
+    if (file_fault && fault.delay_ms == 0 && fault.file == standin::PatFileKind::kTicket &&
+        end.step == 24) {
       return true;
     }
     // A ticket log that stays short is never taken for "nothing bought": the vote's check
@@ -83,96 +287,12 @@ bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faul
   return false;
 }
 
+std::string_view InvariantOf(std::string_view violation) {
+  return violation.substr(0, violation.find(": "));
+}
+
 std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenario& day) {
-  std::vector<std::string> broken;
-  if (!record.escaped_error.empty()) broken.push_back("error escaped: " + record.escaped_error);
-  if (!record.ended_in_bound) broken.push_back("the day did not end within its bound");
-  if (record.nested_ticks > 0) {
-    broken.push_back(std::to_string(record.nested_ticks) + " step(s) ran inside another");
-  }
-  if (!record.ledger_error.empty()) broken.push_back("ledger: " + record.ledger_error);
-
-  // The last keyed ticket of each race: what an accepted ticket must be.
-  std::map<RaceKey, KeyedTicket> keyed;
-  for (const KeyedTicket& ticket : record.keyed) {
-    keyed[{ticket.course_code, ticket.race}] = ticket;
-    if (ticket.stake_yen != ticket.ladder_yen) {
-      broken.push_back(RaceName({ticket.course_code, ticket.race}) + ": keyed " +
-                       std::to_string(ticket.stake_yen) + " yen, the ladder's stake is " +
-                       std::to_string(ticket.ladder_yen));
-    }
-  }
-
-  std::map<RaceKey, standin::LedgerEntry> accepted;
-  long long ledger_total = 0;
-  for (const standin::LedgerEntry& entry : record.ledger) {
-    if (entry.kind != standin::LedgerKind::kTicket || entry.status != "0000") continue;
-    const RaceKey race{entry.course_code, entry.race};
-    ledger_total += entry.amount_yen;
-    if (!accepted.emplace(race, entry).second) {
-      broken.push_back(RaceName(race) + ": two accepted tickets");
-    }
-    auto intent = keyed.find(race);
-    if (intent == keyed.end()) {
-      broken.push_back(RaceName(race) + ": a ticket was accepted that the run never keyed");
-      continue;
-    }
-    const KeyedTicket& want = intent->second;
-    if (entry.horse != want.horse || entry.bet_type != want.bet_type ||
-        entry.amount_yen != want.stake_yen) {
-      broken.push_back(RaceName(race) + ": accepted horse " + std::to_string(entry.horse) +
-                       " type " + std::to_string(entry.bet_type) + " " +
-                       std::to_string(entry.amount_yen) + " yen; keyed horse " +
-                       std::to_string(want.horse) + " type " + std::to_string(want.bet_type) + " " +
-                       std::to_string(want.stake_yen) + " yen");
-    }
-  }
-  // A ticket left unproved stays counted until the log settles it: it must not be a
-  // ticket the ledger holds (that would count it twice).
-  const bool unsettled_sold =
-      record.unsettled_yen > 0 && !record.keyed.empty() &&
-      accepted.contains({record.keyed.back().course_code, record.keyed.back().race});
-  if (ledger_total != record.invested_total - (unsettled_sold ? 0 : record.unsettled_yen)) {
-    broken.push_back("InvestedTotal " + std::to_string(record.invested_total) + " yen (unsettled " +
-                     std::to_string(record.unsettled_yen) + "), the ledger's accepted tickets " +
-                     std::to_string(ledger_total));
-  }
-
-  // The ladder moves only as a result is read, and as that result calls for.
-  for (const LadderMove& move : record.ladder_moves) {
-    if (move.step != 33) {
-      broken.push_back("the ladder moved from " + std::to_string(move.from) + " to " +
-                       std::to_string(move.to) + " in step " + std::to_string(move.step));
-    }
-  }
-  for (const ResultRead& read : record.results) {
-    const RaceKey race{read.course_code, read.race};
-    auto ticket = accepted.find(race);
-    const standin::Race* run = FindRace(day, race);
-    if (ticket == accepted.end() || !run || run->finish_order.empty()) continue;
-    const bool hit = run->finish_order.front() == ticket->second.horse;
-    const int want = hit ? 0 : (read.ladder_before + 1) % kLadderSteps;
-    if (read.ladder_after != want) {
-      broken.push_back(RaceName(race) + ": " + (hit ? "hit" : "miss") + " moved the ladder from " +
-                       std::to_string(read.ladder_before) + " to " +
-                       std::to_string(read.ladder_after) + ", not to " + std::to_string(want));
-    }
-  }
-
-  // Every run ends with the message its cause calls for, or by the user's stop.
-  for (const RunEnd& end : record.run_ends) {
-    if (end.by_user) continue;
-    if (!end.message) {
-      broken.push_back("a run ended at step " + std::to_string(end.step) + " without a message");
-    } else if (!IsRunEndMessage(*end.message)) {
-      broken.push_back("a run ended at step " + std::to_string(end.step) + " with \"" +
-                       *end.message + "\"");
-    } else if (IsTimeOutMessage(*end.message) && !TimeOutExplained(end, day.faults)) {
-      broken.push_back("a run timed out with PAT open: \"" + *end.message + "\"");
-    }
-  }
-  if (record.run_ends.empty()) broken.push_back("the day's run never ended");
-  return broken;
+  return DayCheck(record, day).Run();
 }
 
 }  // namespace velmora::campaign

@@ -1,8 +1,11 @@
 #pragma once
-// The invariants every campaign day must keep, checked on what the campaign saw of it.
-// Pure: a day's record and its scenario in, the broken invariants out (empty: all kept).
+// The invariants every campaign day must keep, computed apart from the program's own
+// tables: from the stand-in's ledger of what PAT sold and the scenario's results. Pure: a
+// day's record and its scenario in, the broken invariants out (empty: all kept). Each is
+// written "<invariant>: <what broke it>", so that a tally can count them by invariant.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign/day_record.h"
@@ -17,13 +20,35 @@ bool IsRunEndMessage(const std::string& text);
 // A step's time-out ("ウインドウ間通信異常(エラーコードNo.00NN)").
 bool IsTimeOutMessage(const std::string& text);
 
-// A time-out the day's faults account for: PAT closed, its refused log-in (step 1),
-// meeting files missing when the guide comes (step 5), an accepted ticket's file that
-// never comes (step 24), a ticket log that stays short (steps 21 and 24), or a run
-// started again while PAT was past its log-in (step 0).
+// A time-out that a fault explains at the step where it came: PAT gone by then (whichever
+// step waits in vain), a run started with PAT already past its log-in (step 0), or a fault
+// that acted before it: PAT's refused log-in (step 1), meeting files missing when the
+// guide comes (step 5), an accepted ticket's file that never comes (step 24), a ticket
+// log that stays short (steps 21 and 24). `faults` are the scenario's, in the order of
+// end.faults_acted.
 bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faults);
 
+// The invariant a violation text names (the text before its first ": ").
+std::string_view InvariantOf(std::string_view violation);
+
 // `day` the scenario as the stand-in played it, with its faults.
+//
+// Every ticket PAT accepted (the ledger) belongs to the program that keyed its race last
+// before the sale, and:
+// - a race is bought once in the day, each ticket as it was keyed;
+// - the stake keyed is the ladder's, recomputed from the accepted tickets that program
+//   bought before it and the scenario's results: each ticket judged once, in the order
+//   bought, a hit only when the bought horse won (win and place alike), a miss one step
+//   up, a miss on the twelfth step back to the first; a program starts at the first step;
+// - the program judges its tickets once each and in the order it bought them, moving the
+//   ladder as the result calls for, and the ladder moves only as a ticket is judged;
+// - when a program is closed or the day ends, each of its accepted tickets is judged or
+//   reported pending (sent, sold or a mismatch in its money);
+// - its InvestedTotal is its accepted tickets' stakes plus those of the tickets it reports
+//   unknown that the ledger does not hold (and, when it was closed mid-purchase, the one
+//   it was keying);
+// - every run ends with a message its cause calls for, a time-out only where a fault
+//   explains it.
 std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenario& day);
 
 }  // namespace velmora::campaign

@@ -13,11 +13,12 @@
 #include "patdata/race_file_names.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
+#include "state/money.h"
 
 namespace velmora::patdata {
 namespace {
 
-constexpr int kRaces = 12;
+constexpr int kRaces = state::kMaxRaces;
 constexpr int kRowPitch = 16;         // the board's rows are 16 pixels apart
 constexpr int kMarkCaptionDrop = 18;  // the mark's caption sits under its picture
 constexpr std::string_view kUnreadPostTime = "0000";

@@ -5,10 +5,18 @@
 namespace velmora::standin {
 
 FaultBook::FaultBook(std::vector<Fault> faults) {
-  for (Fault& fault : faults) {
-    int left = fault.count;
-    entries_.push_back(Entry{std::move(fault), left});
-  }
+  for (Fault& fault : faults) Add(std::move(fault));
+}
+
+void FaultBook::Add(Fault fault) {
+  int left = fault.count;
+  entries_.push_back(Entry{std::move(fault), left});
+}
+
+int FaultBook::Acted(std::size_t index) const {
+  const Entry& entry = entries_[index];
+  if (entry.fault.kind == FaultKind::kSlowWindows) return entry.fault.count;
+  return entry.fault.count - entry.left;
 }
 
 FaultBook::Entry* FaultBook::Next(FaultKind kind, int race, std::string_view phase,

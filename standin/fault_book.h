@@ -42,6 +42,14 @@ class FaultBook {
   // PAT closing while a communication of `phase` runs.
   bool TakePatCloses(std::string_view phase);
 
+  // A fault that comes up while the day runs (after those of the scenario).
+  void Add(Fault fault);
+  // The faults in the order they came (the scenario's first), and how many times each has
+  // acted so far; slow windows act from the start.
+  std::size_t size() const { return entries_.size(); }
+  const Fault& fault(std::size_t index) const { return entries_[index].fault; }
+  int Acted(std::size_t index) const;
+
  private:
   struct Entry {
     Fault fault;

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <span>
 
+#include "standin/pat_file_grease.h"
+
 namespace velmora::standin {
 
 namespace {
@@ -25,8 +27,8 @@ std::string AsciiLower(std::string text) {
 }  // namespace
 
 PatFileWriter::PatFileWriter(StandInHost& host, FaultBook& faults,
-                             std::filesystem::path recorded_folder)
-    : host_(host), faults_(faults), recorded_folder_(std::move(recorded_folder)) {}
+                             std::filesystem::path recorded_folder, bool grease)
+    : host_(host), faults_(faults), recorded_folder_(std::move(recorded_folder)), grease_(grease) {}
 
 std::optional<Bytes> PatFileWriter::Recorded(const std::string& name) const {
   std::error_code error;
@@ -45,7 +47,7 @@ void PatFileWriter::Write(PatFileKind kind, int race, const std::string& name, c
     recorded = Recorded(name);
     if (!recorded) return;  // the recorded day has no such file
   }
-  const Bytes& bytes = recorded ? *recorded : made;
+  const Bytes bytes = recorded ? *recorded : grease_ ? Greased(kind, name, made) : made;
   late_.erase(name);
   FileFault fault = faults_.TakeFileFault(kind, race);
   switch (fault.fate) {
@@ -68,6 +70,11 @@ void PatFileWriter::Write(PatFileKind kind, int race, const std::string& name, c
   host_.After(fault.delay_ms, [this, alive, name, generation] {
     if (alive.lock()) WriteLate(name, generation);
   });
+}
+
+void PatFileWriter::Place(PatFileKind kind, const std::string& name, const Bytes& bytes) {
+  late_.erase(name);
+  WriteWhole(name, grease_ ? Greased(kind, name, bytes) : bytes);
 }
 
 void PatFileWriter::WriteLate(const std::string& name, int generation) {

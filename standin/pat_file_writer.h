@@ -20,8 +20,11 @@ class PatFileWriter {
  public:
   // With `recorded_folder` (a host path), the meeting, race-card, odds and result files
   // are taken verbatim from that folder (names compared without regard to case) in place
-  // of the bytes given; one the folder lacks is not written at all.
-  PatFileWriter(StandInHost& host, FaultBook& faults, std::filesystem::path recorded_folder = {});
+  // of the bytes given; one the folder lacks is not written at all. With `grease`, every
+  // file made here holds random bytes wherever the program does not read (a recorded file
+  // stays as it was recorded).
+  PatFileWriter(StandInHost& host, FaultBook& faults, std::filesystem::path recorded_folder = {},
+                bool grease = false);
   PatFileWriter(const PatFileWriter&) = delete;
   PatFileWriter& operator=(const PatFileWriter&) = delete;
 
@@ -33,6 +36,9 @@ class PatFileWriter {
   void Write(PatFileKind kind, int race, const std::string& name, const Bytes& bytes);
   // Writes every file still waiting for its delay now (the stand-in is closing).
   void FlushLate();
+  // Writes a file PAT's directory holds from before the day (greased like any other); no
+  // fault takes it.
+  void Place(PatFileKind kind, const std::string& name, const Bytes& bytes);
 
  private:
   void WriteWhole(const std::string& name, const Bytes& bytes);
@@ -49,6 +55,7 @@ class PatFileWriter {
   StandInHost& host_;
   FaultBook& faults_;
   std::filesystem::path recorded_folder_;
+  bool grease_ = false;
   // What was last written whole to each file, so that the same bytes again leave it as
   // it is.
   std::map<std::string, Bytes> written_;

@@ -266,17 +266,22 @@ Bytes ResultBytes(const Scenario& scenario, const Meeting& meeting, const Race& 
   return record.Take();
 }
 
+std::string TicketLogSlot(const TicketLogEntry& entry) {
+  Record record(26);
+  record.Text(0, 8, entry.ticket_file.substr(0, 8));
+  record.Text(8, 14, entry.detail.substr(0, 14));
+  record.Text(22, 4, entry.status.substr(0, 4));
+  Bytes bytes = record.Take();
+  return std::string(bytes.begin(), bytes.end());
+}
+
 Bytes TicketLogBytes(const std::vector<TicketLogEntry>& entries) {
   Record record(kTicketLogSize);
   std::size_t first = entries.size() > kTicketLogCapacity ? entries.size() - kTicketLogCapacity : 0;
   std::size_t count = entries.size() - first;
   record.Number(19, 2, static_cast<long long>(count));
   for (std::size_t k = 0; k < count; ++k) {
-    const TicketLogEntry& entry = entries[first + k];
-    std::size_t at = 23 + 26 * k;
-    record.Text(at, 8, entry.ticket_file.substr(0, 8));
-    record.Text(at + 8, 14, entry.detail.substr(0, 14));
-    record.Text(at + 22, 4, entry.status.substr(0, 4));
+    record.Text(23 + 26 * k, 26, TicketLogSlot(entries[first + k]));
   }
   return record.Take();
 }
@@ -289,7 +294,7 @@ std::optional<std::vector<TicketLogEntry>> ReadTicketLog(std::string_view bytes)
     return std::nullopt;
   }
   std::size_t count = static_cast<std::size_t>((count_text[0] - '0') * 10 + (count_text[1] - '0'));
-  if (count < 1 || count > kTicketLogCapacity) return std::nullopt;
+  if (count > kTicketLogCapacity) return std::nullopt;
   std::vector<TicketLogEntry> entries;
   for (std::size_t k = 0; k < count; ++k) {
     std::string_view entry = bytes.substr(23 + 26 * k, 26);

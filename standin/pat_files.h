@@ -81,12 +81,15 @@ Bytes RaceCardBytes(const Scenario& scenario, const Meeting& meeting, const Race
 Bytes OddsBytes(const Race& race, const std::vector<int>& win_odds_tenths);
 // Result file; the payout entry is the winner with race.win_payout_yen.
 Bytes ResultBytes(const Scenario& scenario, const Meeting& meeting, const Race& race);
+// One entry of the ticket log as its 26 bytes: name (8, blank-padded), detail (14), status (4).
+std::string TicketLogSlot(const TicketLogEntry& entry);
 // Ticket log: with more than kTicketLogCapacity entries only the latest ones are kept.
 Bytes TicketLogBytes(const std::vector<TicketLogEntry>& entries);
-// The entries of a ticket log found in PAT's directory, oldest first, as they stand
-// (names without their trailing blanks); nullopt when the bytes do not read as a log: fewer
-// than TicketLogBytes writes, or a count that is not two digits from 01 to 99. Written
-// again with TicketLogBytes, the entries come out byte for byte.
+// The entries 1..n of a ticket log found in PAT's directory, as they stand (names without
+// their trailing blanks); empty for a count of 00 (an empty log); nullopt when the bytes
+// do not read as a log: fewer than TicketLogBytes writes, or a count that is not two
+// digits from 00 to 99. Written again with TicketLogBytes, the entries come out byte for
+// byte.
 std::optional<std::vector<TicketLogEntry>> ReadTicketLog(std::string_view bytes);
 // Ticket file; empty when a field does not fit its width (units above 9999, a total
 // above 999999 units, a course, race, bet type or horse out of range): such a ticket

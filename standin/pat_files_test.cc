@@ -205,10 +205,14 @@ TEST(PatFilesTest, TicketLogReadsBackAsItWasWritten) {
     Bytes bytes = TicketLogBytes({entries.front()});
     return std::string(bytes.begin(), bytes.end());
   }();
-  for (const char* count : {"00", " 1", "1 ", "ab"}) {
+  for (const char* count : {" 1", "1 ", "ab", "A0"}) {
     SCOPED_TRACE(count);
     EXPECT_FALSE(ReadTicketLog(log.replace(19, 2, count)));
   }
+  // A count of 00 is an empty log.
+  std::optional<std::vector<TicketLogEntry>> empty = ReadTicketLog(log.replace(19, 2, "00"));
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_TRUE(empty->empty());
 }
 
 TEST(PatFilesTest, TicketSerialOfItsName) {

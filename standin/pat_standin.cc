@@ -6,13 +6,14 @@
 
 namespace velmora::standin {
 
-PatStandIn::PatStandIn(Scenario scenario, StandInHost& host)
+PatStandIn::PatStandIn(Scenario scenario, StandInHost& host, std::shared_ptr<FaultBook> faults)
     : scenario_(std::move(scenario)),
       host_(host),
-      faults_(scenario_.faults),
-      files_(host, faults_, scenario_.recorded_folder),
+      faults_(faults ? std::move(faults) : std::make_shared<FaultBook>(scenario_.faults)),
+      files_(host, *faults_, scenario_.recorded_folder, scenario_.behaviour.grease),
       balance_yen_(scenario_.account.balance_yen),
-      alive_(std::make_shared<bool>(true)) {}
+      alive_(std::make_shared<bool>(true)),
+      log_(scenario_.behaviour.log_wrap_restart) {}
 
 PatStandIn::~PatStandIn() = default;
 
@@ -24,7 +25,7 @@ int PatStandIn::NowSeconds() {
 }
 
 int PatStandIn::WindowDelayMs() const {
-  return std::max(scenario_.window_delay_ms, 0) + faults_.ExtraWindowDelayMs();
+  return std::max(scenario_.window_delay_ms, 0) + faults_->ExtraWindowDelayMs();
 }
 
 Screen& PatStandIn::NewScreen(ScreenRole role, std::string_view class_name,
@@ -154,6 +155,7 @@ void PatStandIn::OnUserClose(ScreenId id) {
 void PatStandIn::Start() {
   Resolve(scenario_, NowSeconds());
   RestoreFromLedger();
+  PlaceStartingTicketLog();
   TakeUpTicketLog();
   Bytes patwin = PatwinDefBytes(scenario_.account.subscriber);
   host_.WriteFile(kPatwinDefFileName, patwin);
@@ -163,6 +165,8 @@ void PatStandIn::Start() {
 void PatStandIn::Quit() {
   if (quit_) return;
   quit_ = true;
+  // A communication still running brings nothing: PAT is gone before its answer.
+  communication_.reset();
   // Files still coming late are written as PAT closes, so its log matches what was sold.
   files_.FlushLate();
   std::vector<ScreenId> open;

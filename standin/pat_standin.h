@@ -20,6 +20,7 @@
 #include "standin/screen.h"
 #include "standin/standin_host.h"
 #include "standin/ticket_check.h"
+#include "standin/ticket_log_book.h"
 
 namespace velmora::standin {
 
@@ -35,7 +36,10 @@ struct SoldTicket {
 class PatStandIn {
  public:
   // `scenario` as loaded (relative times are resolved against the host's clock at Start).
-  PatStandIn(Scenario scenario, StandInHost& host);
+  // `faults`, when given, is the day's fault book shared by every start of the stand-in
+  // on one machine, so that a fault acts its count of times in the day however often PAT
+  // is started again; without, the stand-in keeps its own from the scenario's faults.
+  PatStandIn(Scenario scenario, StandInHost& host, std::shared_ptr<FaultBook> faults = nullptr);
   ~PatStandIn();
   PatStandIn(const PatStandIn&) = delete;
   PatStandIn& operator=(const PatStandIn&) = delete;
@@ -57,7 +61,9 @@ class PatStandIn {
   const Scenario& scenario() const { return scenario_; }
   int balance_yen() const { return balance_yen_; }
   const std::vector<SoldTicket>& sold() const { return sold_; }
-  const std::vector<TicketLogEntry>& ticket_log() const { return log_; }
+  const TicketLogBook& ticket_log() const { return log_; }
+  // The scenario's faults and those added since, with how often each has acted.
+  const FaultBook& faults() const { return *faults_; }
   bool quit() const { return quit_; }
   // Why the ledger could not be written or read, empty when all went well.
   const std::string& ledger_error() const { return ledger_error_; }
@@ -125,6 +131,8 @@ class PatStandIn {
                     const std::string& status);
   // Takes up the balance and the open tickets of an earlier run of the same day.
   void RestoreFromLedger();
+  // Places the scenario's log of an earlier day when PAT's directory holds no log.
+  void PlaceStartingTicketLog();
   // Takes up the entries of a ticket log PAT's directory already holds.
   void TakeUpTicketLog();
   // The next ticket's file name: after every serial seen, and none the log holds.
@@ -134,7 +142,7 @@ class PatStandIn {
 
   Scenario scenario_;
   StandInHost& host_;
-  FaultBook faults_;
+  std::shared_ptr<FaultBook> faults_;
   PatFileWriter files_;
   int balance_yen_ = 0;
   bool quit_ = false;
@@ -168,8 +176,7 @@ class PatStandIn {
   // The race cards made so far, by meeting index and race number.
   std::map<std::pair<int, int>, Bytes> race_cards_;
 
-  // The ticket log's entries, oldest first (the file keeps the latest kTicketLogCapacity).
-  std::vector<TicketLogEntry> log_;
+  TicketLogBook log_;
   std::vector<SoldTicket> sold_;
   // The highest ticket serial used or seen so far.
   int ticket_serial_ = 0;

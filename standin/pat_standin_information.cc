@@ -76,7 +76,7 @@ void PatStandIn::OnCommunicationOk() {
   if (!communication_ || communication_->running) return;
   Communication& communication = *communication_;
   communication.running = true;
-  communication.boxes_to_show = faults_.TakeExtraMessageBoxes(communication.phase);
+  communication.boxes_to_show = faults_->TakeExtraMessageBoxes(communication.phase);
   if (Screen* screen = Live(communication.screen)) {
     screen->node(communication.ids.status).caption = "通信中です。しばらくお待ちください。";
     screen->node(communication.ids.ok).enabled = false;
@@ -90,7 +90,7 @@ void PatStandIn::OnCommunicationOk() {
       if (alive.lock()) ShowNextExtraBox(true);
     });
   }
-  if (faults_.TakePatCloses(communication.phase)) {
+  if (faults_->TakePatCloses(communication.phase)) {
     host_.After(duration / 2, [this, alive] {
       if (alive.lock()) Quit();
     });
@@ -137,7 +137,7 @@ void PatStandIn::FinishCommunicationIfDone() {
   }
   Communication communication = std::move(*communication_);
   communication_.reset();
-  if (faults_.TakeCommunicationError(communication.phase)) {
+  if (faults_->TakeCommunicationError(communication.phase)) {
     // Nothing fetched or sold; a failed meeting fetch asks its question again.
     std::function<void()> on_ok;
     if (communication.purpose == Purpose::kMeeting) on_ok = [this] { OpenQuestion(); };
@@ -161,7 +161,7 @@ void PatStandIn::FinishCommunicationIfDone() {
 }
 
 void PatStandIn::FinishMeeting(const Communication&) {
-  if (faults_.TakeMeetingFetchError()) {
+  if (faults_->TakeMeetingFetchError()) {
     // Shown before the communication window goes, and the question comes back after it.
     ShowBox(
         true, "開催情報を取得できませんでした。", [this] { OpenQuestion(); }, true);

@@ -18,7 +18,7 @@ void PatStandIn::OnLogin() {
   const std::string number = login->node(login_ids_.number).text;
   const std::string pin = login->node(login_ids_.pin).text;
   bool right = number == scenario_.account.subscriber && pin == scenario_.account.pin;
-  if (right && !faults_.TakeLoginError()) {
+  if (right && !faults_->TakeLoginError()) {
     CloseScreen(login_);
     login_ = 0;
     OpenQuestion();

@@ -15,8 +15,7 @@ constexpr int kSettlementCheckMs = 1000;
 // --- files, ledger and settlement
 
 void PatStandIn::WriteTicketLog(int race) {
-  files_.Write(PatFileKind::kTicketLog, race, std::string(kTicketLogFileName),
-               TicketLogBytes(log_));
+  files_.Write(PatFileKind::kTicketLog, race, std::string(kTicketLogFileName), log_.FileBytes());
 }
 
 void PatStandIn::RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_yen,
@@ -85,25 +84,25 @@ void PatStandIn::RestoreFromLedger() {
   if (!sold_.empty()) ScheduleSettlement();
 }
 
+void PatStandIn::PlaceStartingTicketLog() {
+  if (!scenario_.ticket_log_at_start || host_.FileSize(kTicketLogFileName)) return;
+  files_.Place(PatFileKind::kTicketLog, std::string(kTicketLogFileName),
+               StartingTicketLog(*scenario_.ticket_log_at_start));
+}
+
 void PatStandIn::TakeUpTicketLog() {
   std::optional<std::string> bytes = host_.ReadFile(kTicketLogFileName);
-  if (!bytes) return;
-  std::optional<std::vector<TicketLogEntry>> entries = ReadTicketLog(*bytes);
-  if (!entries) return;
-  for (const TicketLogEntry& entry : *entries) {
+  if (!bytes || !log_.TakeUp(*bytes)) return;
+  for (const TicketLogEntry& entry : log_.Shown()) {
     ticket_serial_ = std::max(ticket_serial_, TicketSerialOf(entry.ticket_file).value_or(0));
   }
-  log_.insert(log_.begin(), entries->begin(), entries->end());
 }
 
 std::string PatStandIn::NextTicketName() {
-  // Serials wrap after Tk999999; a name the log still shows is skipped.
+  // Serials wrap after Tk999999; a name the log still holds is skipped.
   for (;;) {
     std::string name = TicketFileName(++ticket_serial_);
-    bool taken = std::any_of(log_.begin(), log_.end(), [&name](const TicketLogEntry& entry) {
-      return entry.ticket_file == name;
-    });
-    if (!taken) return name;
+    if (!log_.Holds(name)) return name;
   }
 }
 

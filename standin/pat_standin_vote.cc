@@ -184,7 +184,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   const KeyedTicket& keyed = communication.ticket;
   TicketVerdict verdict = CheckTicket(scenario_, keyed, balance_yen_, NowSeconds());
   if (verdict.accepted) {
-    if (std::optional<std::string> status = faults_.TakeTicketRejection(verdict.race)) {
+    if (std::optional<std::string> status = faults_->TakeTicketRejection(verdict.race)) {
       verdict.accepted = false;
       verdict.status = *status;
       verdict.message = "投票を受け付けできませんでした。";
@@ -201,7 +201,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   ticket.horse = keyed.horse;
   ticket.units = keyed.units;
   ticket.total_units = keyed.units;
-  log_.push_back(TicketLogEntry{ticket.file_name, verdict.status, ""});
+  log_.Add(TicketLogEntry{ticket.file_name, verdict.status, ""});
 
   if (!verdict.accepted) {
     WriteTicketLog(ticket.race);
@@ -216,8 +216,10 @@ void PatStandIn::FinishVote(const Communication& communication) {
   files_.Write(PatFileKind::kTicket, ticket.race, ticket.file_name + ".jra",
                TicketFileBytes(ticket));
   RecordLedger(LedgerKind::kTicket, ticket, verdict.amount_yen, verdict.status);
-  // A new ticket starts from a clean form: the horse and the units are keyed again.
-  if (Screen* vote = Live(vote_)) {
+  // A new ticket starts from a clean form, the horse and the units keyed again; unless
+  // this PAT keeps the form as after a refusal, when "投  票" alone sends it again.
+  Screen* vote = scenario_.behaviour.vote_form_kept ? nullptr : Live(vote_);
+  if (vote) {
     vote->node(vote_ids_.horses).grid.ClearMarks();
     units_keys_.Clear();
     units_confirmed_ = 0;

@@ -91,6 +91,21 @@ struct Fault {
   friend bool operator==(const Fault&, const Fault&) = default;
 };
 
+// How this PAT behaves where PAT's interface leaves it open (the `behaviour` line). The
+// defaults are the stand-in's polite ways.
+struct Behaviour {
+  // After an accepted ticket the vote form keeps its horse and units, as after a refusal,
+  // so that "投  票" pressed again sends the same ticket; false: they are cleared.
+  bool vote_form_kept = false;
+  // Past 99 entries the log numbers from 1 again: entry 1 is overwritten and the count
+  // reads 01; false: the latest 99 are kept, shifted.
+  bool log_wrap_restart = false;
+  // Every byte of PAT's files that the program does not read holds random bytes, and the
+  // pair field of a win or place ticket is blank.
+  bool grease = false;
+  friend bool operator==(const Behaviour&, const Behaviour&) = default;
+};
+
 struct Account {
   std::string subscriber = "12345678";  // subscriber number (8 digits)
   std::string pin = "1234";             // PIN (4 digits)
@@ -113,6 +128,11 @@ struct Scenario {
   std::string recorded_folder;
   int communication_ms = 3000;  // how long a communication (download, vote) lasts
   int window_delay_ms = 300;    // how long a new window takes to appear
+  Behaviour behaviour;
+  // The entries (0-99) of a ticket log from an earlier day that PAT's directory holds
+  // when the stand-in starts there without one; 0 is an empty log (count 00). nullopt:
+  // no log until the first vote.
+  std::optional<int> ticket_log_at_start;
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 

@@ -294,6 +294,10 @@ class Parser {
       ok = ResultLine(args);
     } else if (keyword == "fault") {
       ok = FaultLine(args);
+    } else if (keyword == "behaviour") {
+      ok = BehaviourLine(args);
+    } else if (keyword == "ticket-log") {
+      ok = TicketLogLine(args);
     } else {
       Fail("unknown keyword " + Quote(keyword));
       return;
@@ -752,6 +756,51 @@ class Parser {
     return true;
   }
 
+  // One of two words for a behaviour key: `polite` (the default) or `other`. `given` is
+  // set when the key is there.
+  bool Choice(Args& args, std::string_view key, std::string_view polite, std::string_view other,
+              bool& value, bool& given) {
+    std::optional<std::string> text = args.Take(key);
+    if (!text) return true;
+    given = true;
+    if (*text != polite && *text != other) {
+      return Fail(std::string(key) + " must be " + std::string(other) + " or " +
+                  std::string(polite) + ", not " + Quote(*text));
+    }
+    value = *text == other;
+    return true;
+  }
+
+  bool BehaviourLine(Args& args) {
+    if (behaviour_line_ > 0) {
+      return Fail("one behaviour line only (line " + std::to_string(behaviour_line_) + " has one)");
+    }
+    behaviour_line_ = line_;
+    if (!Positional(args, 0, 0, "behaviour takes only key=value pairs")) return false;
+    Behaviour& behaviour = scenario_.behaviour;
+    bool given = false;
+    if (!Choice(args, "vote-form", "cleared", "kept", behaviour.vote_form_kept, given) ||
+        !Choice(args, "log-wrap", "shift", "restart", behaviour.log_wrap_restart, given) ||
+        !Choice(args, "grease", "off", "on", behaviour.grease, given)) {
+      return false;
+    }
+    if (!given && args.Unused().empty()) {
+      return Fail("behaviour needs vote-form=, log-wrap= or grease=");
+    }
+    return true;
+  }
+
+  bool TicketLogLine(Args& args) {
+    if (scenario_.ticket_log_at_start) return Fail("one ticket-log line only");
+    if (!Positional(args, 0, 0, "ticket-log takes only entries=")) return false;
+    std::optional<std::string> entries = args.Take("entries");
+    if (!entries) return Fail("ticket-log needs entries= (0-99)");
+    int count = 0;
+    if (!Int("entries", *entries, 0, 99, count)) return false;
+    scenario_.ticket_log_at_start = count;
+    return true;
+  }
+
   void FinishRace() {
     if (!in_meeting_ || current_race_ < 0) return;
     const Race& race = scenario_.meetings.back().races[static_cast<std::size_t>(current_race_)];
@@ -859,6 +908,7 @@ class Parser {
   std::string error_;
   int error_line_ = 0;
   bool date_given_ = false;
+  int behaviour_line_ = 0;
   bool in_meeting_ = false;
   int current_race_ = -1;  // index into the last meeting's races; -1: none
   int race_line_ = 0;

@@ -31,6 +31,8 @@ meeting 6 year=2025
 
 fault reject-ticket race=1 count=2 status=0102
 fault short-file file=odds race=1 delay=5s
+behaviour vote-form=kept log-wrap=restart grease=on
+ticket-log entries=99
 )";
 
 TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
@@ -72,6 +74,31 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
   EXPECT_EQ(s.faults[0].status, "0102");
   EXPECT_EQ(s.faults[1].file, PatFileKind::kOdds);
   EXPECT_EQ(s.faults[1].delay_ms, 5000);
+  EXPECT_EQ(s.behaviour, (Behaviour{true, true, true}));
+  EXPECT_EQ(s.ticket_log_at_start, 99);
+}
+
+TEST(ScenarioParserTest, EachBehaviourKeyStandsAlone) {
+  const std::string head = "date 2026-04-12\nmeeting 東京\nfill races=12 seed=1 first-post=10:00\n";
+  struct Case {
+    const char* line;
+    Behaviour behaviour;
+  };
+  const Case cases[] = {
+      {"behaviour vote-form=kept", {true, false, false}},
+      {"behaviour log-wrap=restart", {false, true, false}},
+      {"behaviour grease=on", {false, false, true}},
+      {"behaviour vote-form=cleared log-wrap=shift grease=off", {}},
+  };
+  for (const Case& c : cases) {
+    ScenarioParseResult result = ParseScenario(head + c.line + "\n");
+    ASSERT_TRUE(result.ok()) << c.line << ": " << result.error;
+    EXPECT_EQ(result.scenario->behaviour, c.behaviour) << c.line;
+    EXPECT_FALSE(result.scenario->ticket_log_at_start);
+  }
+  ScenarioParseResult empty_log = ParseScenario(head + "ticket-log entries=0\n");
+  ASSERT_TRUE(empty_log.ok()) << empty_log.error;
+  EXPECT_EQ(empty_log.scenario->ticket_log_at_start, 0);
 }
 
 TEST(ScenarioParserTest, ErrorsNameTheLine) {
@@ -109,6 +136,15 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
       {"horse 1 A B\nmeeting 東京\n", 6, "two meetings"},
       {"horse 1 A B\nmeeting 大井\n", 6, "unknown racecourse"},
       {"horse 1 A B\naccount pin=81470\n", 6, "pin must be four digits"},
+      {"behaviour\n", 5, "behaviour needs vote-form=, log-wrap= or grease="},
+      {"behaviour vote-form=open\n", 5, "vote-form must be kept or cleared, not \"open\""},
+      {"behaviour grease=yes\n", 5, "grease must be on or off"},
+      {"behaviour speed=fast\n", 5, "unknown key \"speed\" for behaviour"},
+      {"behaviour kept\n", 5, "only key=value pairs"},
+      {"behaviour grease=on\nbehaviour log-wrap=restart\n", 6, "one behaviour line only (line 5"},
+      {"ticket-log entries=100\n", 5, "entries must be a number from 0 to 99"},
+      {"ticket-log\n", 5, "ticket-log needs entries="},
+      {"ticket-log entries=3\nticket-log entries=4\n", 6, "one ticket-log line only"},
       // Days PAT cannot produce. A gap among the horses is found once they are all
       // written (at the first odds or result line, or at the race's end) and named at
       // the race's line.

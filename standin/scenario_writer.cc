@@ -102,6 +102,17 @@ std::string FormatScenario(const Scenario& scenario) {
          Key("balance", account.balance_yen) + Key("second", account.second_amount_yen) + "\n";
   out += "timing" + Key("communication", std::to_string(scenario.communication_ms) + "ms") +
          Key("window", std::to_string(scenario.window_delay_ms) + "ms") + "\n";
+  const Behaviour& behaviour = scenario.behaviour;
+  if (behaviour != Behaviour{}) {
+    out += "behaviour";
+    if (behaviour.vote_form_kept) out += Key("vote-form", "kept");
+    if (behaviour.log_wrap_restart) out += Key("log-wrap", "restart");
+    if (behaviour.grease) out += Key("grease", "on");
+    out += "\n";
+  }
+  if (scenario.ticket_log_at_start) {
+    out += "ticket-log" + Key("entries", *scenario.ticket_log_at_start) + "\n";
+  }
   for (const Meeting& meeting : scenario.meetings) {
     out += "\n";
     std::string_view name = CourseNameOf(meeting.course_code);

@@ -119,7 +119,10 @@ platform::WindowHandle SimPatHost::WindowOf(ScreenId screen, int node) const {
 }
 
 SimPat::SimPat(platform::sim::SimWorld& world, Scenario scenario, std::string program)
-    : world_(world), scenario_(std::move(scenario)), program_(std::move(program)) {}
+    : world_(world),
+      scenario_(std::move(scenario)),
+      faults_(std::make_shared<FaultBook>(scenario_.faults)),
+      program_(std::move(program)) {}
 
 bool SimPat::running() const { return standin_ && !standin_->quit(); }
 
@@ -143,7 +146,7 @@ void SimPat::Launch(std::string_view working_directory) {
   // A stand-in that was closed leaves no window behind; its host and state are replaced.
   if (host_) host_->CloseAll();
   auto host = std::make_unique<SimPatHost>(world_, directory);
-  auto standin = std::make_unique<PatStandIn>(scenario_, *host);
+  auto standin = std::make_unique<PatStandIn>(scenario_, *host, faults_);
   host->Attach(standin.get());
   host_ = std::move(host);
   standin_ = std::move(standin);

@@ -73,6 +73,9 @@ class SimPat {
 
   // The running (or last) stand-in; nullptr before the first launch.
   PatStandIn* standin() { return standin_.get(); }
+  // The day's faults, shared by every start of the stand-in on this machine: each acts
+  // its count of times in the day. A fault added here comes up from now on.
+  FaultBook& faults() { return *faults_; }
   SimPatHost* host() { return host_.get(); }
   // PAT's directory of the running stand-in, as a Windows path.
   std::string directory() const;
@@ -82,6 +85,7 @@ class SimPat {
  private:
   platform::sim::SimWorld& world_;
   Scenario scenario_;
+  std::shared_ptr<FaultBook> faults_;
   std::string program_;
   int launches_ = 0;
   std::unique_ptr<SimPatHost> host_;

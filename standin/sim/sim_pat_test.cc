@@ -12,6 +12,7 @@
 #include "standin/ledger.h"
 #include "standin/pat_files.h"
 #include "standin/scenario_parser.h"
+#include "standin/ticket_log_book.h"
 
 namespace velmora::standin::sim {
 namespace {
@@ -1045,11 +1046,102 @@ TEST_F(PatTest, EveryFaultHasItsEffect) {
          EXPECT_NE(t.Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
          EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000);
        }},
+      {"fault pat-closes phase=vote",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         // Gone halfway through the vote's communication: nothing sold, nothing logged.
+         EXPECT_FALSE(t.pat_->running());
+         t.world().RunFor(10'000);
+         EXPECT_FALSE(t.Exists("Lg-File.jra"));
+         EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000);
+         EXPECT_TRUE(t.pat_->standin()->sold().empty());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
     Reset();
     Launch(std::string("\n") + c.fault + "\n");
+    c.check(*this);
+    const FaultBook& faults = pat_->standin()->faults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_GE(faults.Acted(0), 1) << "the fault never acted";
+  }
+}
+
+// Where PAT's interface leaves its behaviour open, the scenario's behaviour line and the
+// log PAT's directory holds at the start.
+TEST_F(PatTest, EachBehaviourHasItsEffect) {
+  struct Case {
+    const char* lines;
+    std::function<void(PatTest&)> check;
+  };
+  const Case cases[] = {
+      {"behaviour vote-form=kept",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({.horse = 3, .units = 5, .amount_yen = 500});
+         // "投  票" alone sends the same ticket again, and it is sold again.
+         t.Vote();
+         t.ConfirmAmount(500);
+         ASSERT_TRUE(t.WaitGone(t.ConfirmCommunication()));
+         const std::vector<LedgerEntry> ledger = t.Ledger();
+         ASSERT_EQ(ledger.size(), 2u);
+         for (const LedgerEntry& entry : ledger) {
+           EXPECT_EQ(entry.status, "0000");
+           EXPECT_EQ(entry.horse, 3);
+           EXPECT_EQ(entry.units, 5);
+         }
+         EXPECT_EQ(t.pat_->standin()->balance_yen(), 19000);
+       }},
+      {"behaviour log-wrap=restart\nticket-log entries=99",
+       [](PatTest& t) {
+         EXPECT_EQ(t.Read("Lg-File.jra").substr(19, 2), "99");
+         t.ToVoteWindow();
+         t.Buy({});
+         const std::string log = t.Read("Lg-File.jra");
+         EXPECT_EQ(log.substr(19, 2), "01");
+         EXPECT_EQ(log.substr(23, 8), "Tk000100");  // entry 1 overwritten
+         EXPECT_EQ(log.substr(49, 8), "Tk000002");  // entry 2 from before
+         EXPECT_EQ(t.LatestLogEntry().status, "0000");
+       }},
+      {"ticket-log entries=99",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         const std::string log = t.Read("Lg-File.jra");
+         EXPECT_EQ(log.substr(19, 2), "99");
+         EXPECT_EQ(log.substr(23, 8), "Tk000002");  // shifted: the oldest went
+         EXPECT_EQ(t.LatestLogEntry().name, "Tk000100");
+       }},
+      {"ticket-log entries=0",
+       [](PatTest& t) {
+         // An empty log stays as it is until the first vote.
+         const Bytes empty = StartingTicketLog(0);
+         t.ToVoteWindow();
+         EXPECT_EQ(t.Read("Lg-File.jra"), std::string(empty.begin(), empty.end()));
+         t.Buy({});
+         EXPECT_EQ(t.Read("Lg-File.jra").substr(19, 2), "01");
+         EXPECT_EQ(t.LatestLogEntry().name, "Tk000001");
+       }},
+      {"behaviour grease=on",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         const LogEntry entry = t.LatestLogEntry();
+         EXPECT_EQ(entry.status, "0000");
+         const std::string ticket = t.Read(entry.name + ".jra");
+         ASSERT_EQ(ticket.size(), 1009u);
+         EXPECT_EQ(ticket.substr(31, 2), "  ");      // a win ticket's pair field
+         EXPECT_EQ(ticket.substr(33, 6), "030001");  // horse 3, one unit
+         EXPECT_NE(ticket.substr(39, 40), std::string(40, ' '));
+         EXPECT_NE(t.Read("Lg-File.jra").substr(0, 19), std::string(19, ' '));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    Reset();
+    Launch(std::string("\n") + c.lines + "\n");
     c.check(*this);
   }
 }
