@@ -25,6 +25,7 @@ std::string WinHttpErrorText(std::string_view function) {
   std::string text;
   switch (error) {
     case ERROR_WINHTTP_TIMEOUT:
+    case WSAETIMEDOUT:  // Wine's word for the same
       text = "時間内に応答がありません";
       break;
     case ERROR_WINHTTP_NAME_NOT_RESOLVED:
@@ -65,6 +66,12 @@ std::string WinHttpPost(const WebAddress& address, std::string_view body, int st
       connection.get(), L"POST", ToWide(address.target).c_str(), nullptr, WINHTTP_NO_REFERER,
       WINHTTP_DEFAULT_ACCEPT_TYPES, address.https ? WINHTTP_FLAG_SECURE : 0));
   if (!request) return WinHttpErrorText("WinHttpOpenRequest");
+  // The wait for the answer's headers has a bound of its own (90 s unless set).
+  DWORD response_timeout = static_cast<DWORD>(stage_timeout_ms);
+  if (!WinHttpSetOption(request.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &response_timeout,
+                        sizeof response_timeout)) {
+    return WinHttpErrorText("WinHttpSetOption");
+  }
   // A notification is sent once: a redirect to elsewhere is not followed with its body.
   DWORD redirects = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
   WinHttpSetOption(request.get(), WINHTTP_OPTION_REDIRECT_POLICY, &redirects, sizeof redirects);

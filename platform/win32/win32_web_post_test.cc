@@ -137,7 +137,8 @@ TEST(WinHttpPostTest, NobodyListeningAndASilentServerAreGivenUp) {
 
   OneRequestServer silent("");
   const std::string timed_out = WinHttpPost({false, "127.0.0.1", silent.port(), "/"}, kBody, 500);
-  EXPECT_EQ(timed_out, "WinHttpReceiveResponse: 時間内に応答がありません (12002)");
+  // Windows says ERROR_WINHTTP_TIMEOUT, Wine the socket's WSAETIMEDOUT: the same words.
+  EXPECT_EQ(timed_out.rfind("WinHttpReceiveResponse: 時間内に応答がありません (", 0), 0u) << timed_out;
   EXPECT_NE(silent.Request().find(kBody), std::string::npos);
 }
 
