@@ -139,16 +139,19 @@ std::string LadderPath(const state::DayJournal& journal) {
   return path;
 }
 
+std::string MeetingText(const state::ProgramState& state) {
+  const state::ChosenMeeting& meeting = state.meeting;
+  if (meeting.kaisai_kai <= 0) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, " 第%02d回%02d日", static_cast<int>(meeting.kaisai_kai),
+                static_cast<int>(meeting.kaisai_nichi));
+  return std::string(patdata::CourseName(meeting.keibajou_code)) + text;
+}
+
 DayReportContext ReportContextOf(const state::ProgramState& state) {
   namespace index = state::run_index;
   DayReportContext context;
-  const state::ChosenMeeting& meeting = state.meeting;
-  if (meeting.kaisai_kai > 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, " 第%02d回%02d日", static_cast<int>(meeting.kaisai_kai),
-                  static_cast<int>(meeting.kaisai_nichi));
-    context.meeting = std::string(patdata::CourseName(meeting.keibajou_code)) + text;
-  }
+  context.meeting = MeetingText(state);
   context.bet_kind = state.run[index::kBetKind];
   context.buy_method = state.run[index::kBuyMethod];
   context.popularity_rank = state.run[index::kPopularityRank];
@@ -229,6 +232,11 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
             "R " + BetKindText(open.bet_type) + " " + std::to_string(open.horse) + "番 " +
             Yen(open.stake_yen) + "（" + std::to_string(open.ladder_step + 1) + "段目）：" +
             OpenTicketText(open.stage) + "</p>\n";
+  }
+  if (!context.notifications.empty()) {
+    html += "<h2>通知</h2>\n<ul id=\"notifications\">\n";
+    for (const std::string& note : context.notifications) html += "<li>" + Escaped(note) + "</li>\n";
+    html += "</ul>\n";
   }
   html += "<h2>終了</h2>\n<p id=\"end\">" + Escaped(EndText(journal)) + "</p>\n</body>\n</html>\n";
   return html;

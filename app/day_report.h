@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/program_state.h"
 
@@ -40,8 +41,13 @@ struct DayReportContext {
   // The ticket the next stake waits for when the run ended: unknown, sold and not yet
   // judged, or not what was keyed. The money's own record of it.
   std::optional<state::MoneyTicket> open_ticket;
+  // What the notifications did (a refused address, those that failed); empty when none
+  // are set.
+  std::vector<std::string> notifications;
 };
 DayReportContext ReportContextOf(const state::ProgramState& state);
+// The chosen meeting as the report names it, "阪神 第02回06日"; "" when none is chosen.
+std::string MeetingText(const state::ProgramState& state);
 
 // The page (UTF-8 HTML) and the tickets' CSV (UTF-8 with a byte-order mark, so that a
 // spreadsheet opens it in the right encoding).

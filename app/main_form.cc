@@ -18,6 +18,7 @@ MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
       rehearsal_(IsRehearsal(platform.environment)),
       form_(resources::MainFormDesign()),
       time_panel_(form_[controls::kTimePanel]),
+      notifier_(platform.web),
       context_{platform, form_, state_, ApplicationTitle(platform.environment)},
       sequencer_(context_) {
   host_.Realize(form_, true);
@@ -75,7 +76,10 @@ void MainForm::Wire() {
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
   // A rehearsal does not start another.
   form_.Menu(controls::kRehearsal).SetEnabled(!rehearsal_);
-  sequencer_.SetRunEndListener([this] { WriteDayReport(); });
+  sequencer_.SetRunEndListener([this] {
+    NotifyRunEnd();
+    WriteDayReport();
+  });
   WireSettingsPanels();
 }
 
@@ -106,6 +110,7 @@ void MainForm::LoadSettingsFile() {
   SettingsFile file(platform_.profile, platform_.secrets, SettingsFilePath());
   const int interval = LoadSettings(file, state_);
   web_pages_ = LoadWebPages(file);
+  LoadNotificationSetting(file);
   form_.GetTimer(controls::kMtrixTimer).SetInterval(interval);
   for (int speed = 1; speed <= 5; ++speed) {
     form_[controls::ConSpeed(speed)].SetChecked(false);
@@ -125,6 +130,7 @@ std::string MainForm::SettingsFilePath() {
 }
 
 void MainForm::DateTimerTimer() {
+  WatchNotifications();
   platform::Clock& clock = platform_.clock;
   const platform::LocalTime now = clock.Now();
   // Three ticks in four show the same second again: nothing to write.

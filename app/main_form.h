@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/notifier.h"
+#include "app/settings_file.h"
 #include "app/web_pages.h"
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
@@ -79,6 +81,9 @@ class MainForm {
   // Writes the report of the run that just ended beside the settings file; a report that
   // cannot be written is said in a message box, and the program carries on.
   void WriteDayReport();
+  // Tells the notification address that a run was started again by the program itself,
+  // for `reason` (nothing is sent when no address is set).
+  void NotifyResume(std::string_view reason);
 
   // The PAT directory panel: "ディレクトリ" lists the program's directory and its
   // subdirectories; a click on the tree takes a node as PAT's directory at once;
@@ -131,6 +136,12 @@ class MainForm {
   // first control. Closing it enables its item again.
   void OpenSettingsPanel(std::string_view panel);
   void CloseSettingsPanel(std::string_view panel);
+  // The notifications: the setting, the journal watched on the clock's ticks (and the
+  // posts' outcomes taken), the run's stop or the day's end.
+  void LoadNotificationSetting(SettingsFile& file);
+  NotificationContext NotificationContextNow();
+  void WatchNotifications();
+  void NotifyRunEnd();
   // Asks the shell to open `target` (a document of the program's directory, or a web
   // address) with the program's directory as the working directory; the outcome is the
   // shell's and the opened program's.
@@ -147,6 +158,7 @@ class MainForm {
   platform::LocalTime shown_time_{0, 0, 0, -1, -1, -1, 0};  // the time it shows
   state::ProgramState state_;
   WebPages web_pages_;  // read with the settings at start-up
+  Notifier notifier_;   // its address read with the settings at start-up
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
 };

@@ -11,12 +11,15 @@ inline constexpr std::string_view kNoReportYet =
 void MainForm::WriteDayReport() {
   const std::string settings = SettingsFilePath();
   const state::DayJournal& journal = state_.journal;
+  notifier_.CollectOutcomes();
+  DayReportContext context = ReportContextOf(state_);
+  context.notifications = notifier_.ReportNotes();
   std::string error;
   // The tickets first: the page is what the menu looks for.
   const bool written =
       platform_.files.WriteWholeFile(DayTicketsPath(settings), DayTicketsCsv(journal), error) &&
       platform_.files.WriteWholeFile(DayReportPath(settings),
-                                     DayReportHtml(journal, ReportContextOf(state_)), error);
+                                     DayReportHtml(journal, context), error);
   if (!written) ShowMessage("本日のレポートを保存できませんでした。（" + error + "）");
 }
 

@@ -48,7 +48,8 @@ class SettingsPanelsTest : public ::testing::Test {
                   sim_.world.platform().shell,   profile_,
                   sim_.world.platform().files,   sim_.world.platform().clock,
                   sim_.world.platform().loop,    sim_.world.platform().message_boxes,
-                  sim_.world.platform().secrets, sim_.world.platform().environment} {
+                  sim_.world.platform().secrets, sim_.world.platform().environment,
+                  sim_.world.platform().web} {
     world().WriteFile("C:\\Velmora\\Velmora.exe", "MZ");  // the program's directory exists
   }
 

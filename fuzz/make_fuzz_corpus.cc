@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
                         "Pat98_Dir=C:\\Progra~1\\Pat98\\\r\nPatControlSpeed=3\r\n"
                         "[買い目]\r\n1Race=3\r\n2Race=0x10\r\n[掛け金]\r\n1Race=100\r\n12Race=$640\r\n"
                         "[買い方]\r\n購入勝式=1\r\n方法=2\r\n馬人気=0\r\n条件倍率=2\r\n"
-                        "[その他]\r\n獲得時刻=6\r\n[Web]\r\nUpdatePage=https://update.example/\r\n"));
+                        "[その他]\r\n獲得時刻=6\r\n[Web]\r\nUpdatePage=https://update.example/\r\n"
+                        "[通知]\r\nURL=http://[::1]:8080/hook?t=1#x\r\n"));
   WriteSeed(corpus / "settings_file", "nonsense",
             Utf8ToCp932("[掛け金]\r\n1Race=abc\r\n[買い目]\r\n1Race=40\r\n[その他]\r\n獲得時刻=-5\r\n"));
   WriteSeed(corpus / "clock_text", "morning", "9:05:07");

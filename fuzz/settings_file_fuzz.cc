@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/notification_address.h"
+#include "app/notification_bodies.h"
 #include "app/settings_file.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/private_profile.h"
@@ -49,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmora::state::ProgramState state;
   (void)velmora::app::LoadSettings(file, state);
   (void)file.ReadPin();
+  // The notification address: split or refused, and its text as a body would carry it.
+  namespace keys = velmora::app::settings_keys;
+  const velmora::app::NotificationSetting notification = velmora::app::ParseNotificationSetting(
+      file.ReadText(keys::kNotification, keys::kNotificationUrl, ""));
+  (void)velmora::app::JsonString(notification.text);
   return 0;
 }

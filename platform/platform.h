@@ -13,6 +13,7 @@
 #include "platform/private_profile.h"
 #include "platform/secret_store.h"
 #include "platform/shell.h"
+#include "platform/web_poster.h"
 
 namespace velmora::platform {
 
@@ -27,6 +28,7 @@ struct Platform {
   MessageBoxes& message_boxes;
   SecretStore& secrets;
   Environment& environment;
+  WebPoster& web;
 };
 
 }  // namespace velmora::platform

@@ -1,7 +1,9 @@
 // The small services of the simulated machine: clipboard, shell, message boxes,
-// secrets and environment.
+// secrets, environment and web posts.
 
 #include "platform/sim/sim_world_impl.h"
+
+#include <utility>
 
 namespace velmora::platform::sim {
 
@@ -124,6 +126,26 @@ std::optional<std::string> SimEnvironment::Get(std::string_view name) {
 bool SimEnvironment::Set(std::string_view name, std::string_view value) {
   values_.insert_or_assign(std::string(name), std::string(value));
   return true;
+}
+
+// --- web posts
+
+std::uint64_t SimWebPoster::Post(const WebAddress& address, std::string body) {
+  const std::uint64_t id = world_.web_posts.size() + 1;
+  world_.web_posts.push_back({id, address, std::move(body), world_.now_ms});
+  const std::string& problem = world_.web_post_problem;
+  finished_.push_back(
+      {world_.now_ms + world_.web_post_delay_ms, PostOutcome{id, problem.empty(), problem}});
+  return id;
+}
+
+std::vector<PostOutcome> SimWebPoster::TakeOutcomes() {
+  std::vector<PostOutcome> outcomes;
+  while (!finished_.empty() && finished_.front().first <= world_.now_ms) {
+    outcomes.push_back(std::move(finished_.front().second));
+    finished_.pop_front();
+  }
+  return outcomes;
 }
 
 }  // namespace velmora::platform::sim

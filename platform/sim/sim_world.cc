@@ -34,8 +34,9 @@ SimWorld::Impl::Impl(std::filesystem::path root, LocalTime start_time)
       shell(*this),
       boxes(*this),
       form_host(*this),
-      platform{desktop, clipboard, shell, profile, files,
-               clock,   loop,      boxes, secrets, environment} {}
+      web(*this),
+      platform{desktop, clipboard, shell,       profile, files, clock,
+               loop,    boxes,     secrets,     environment, web} {}
 
 // --- clock
 
@@ -395,6 +396,14 @@ void SimWorld::SetEnvironment(std::string_view name, std::string_view value) {
 }
 
 void SimWorld::SetSecretStoreFailing(bool failing) { impl_->secrets.failing = failing; }
+
+const std::vector<SimWorld::WebPostRecord>& SimWorld::web_posts() const {
+  return impl_->web_posts;
+}
+void SimWorld::SetWebPostProblem(std::string problem) {
+  impl_->web_post_problem = std::move(problem);
+}
+void SimWorld::SetWebPostDelay(std::int64_t delay_ms) { impl_->web_post_delay_ms = delay_ms; }
 
 const std::string& SimWorld::application_title() const {
   return impl_->form_host.application_title();

@@ -175,6 +175,19 @@ class SimWorld {
   // start with "SIM-NOT-PROTECTED:". Failing: Protect and Unprotect give nullopt.
   void SetSecretStoreFailing(bool failing);
 
+  // --- web posts (sent at once; the test reads what was sent)
+  struct WebPostRecord {
+    std::uint64_t id = 0;
+    WebAddress address;
+    std::string body;
+    std::int64_t at_ms = 0;
+  };
+  const std::vector<WebPostRecord>& web_posts() const;
+  // Posts from now on fail with `problem`; "" delivers them again.
+  void SetWebPostProblem(std::string problem);
+  // How long (virtual time) a post takes before its outcome is told; 0 at first.
+  void SetWebPostDelay(std::int64_t delay_ms);
+
   // --- forms realized by form_host()
   const std::string& application_title() const;
   // Explicit repaints (FormHost::Repaint) of `form` so far.

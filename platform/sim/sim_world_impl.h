@@ -208,6 +208,18 @@ class SimEnvironment final : public Environment {
   std::map<std::string, std::string, std::less<>> values_;
 };
 
+// Posts are "sent" at once and recorded; they fail while the test says so.
+class SimWebPoster final : public WebPoster {
+ public:
+  explicit SimWebPoster(SimWorld::Impl& world) : world_(world) {}
+  std::uint64_t Post(const WebAddress& address, std::string body) override;
+  std::vector<PostOutcome> TakeOutcomes() override;
+
+ private:
+  SimWorld::Impl& world_;
+  std::deque<std::pair<std::int64_t, PostOutcome>> finished_;  // told from the virtual time given
+};
+
 class SimFormHost final : public ui::FormHost, private ui::FormObserver {
  public:
   // Forms must be destroyed (or passed to Destroy) before the world that hosts them.
@@ -318,6 +330,11 @@ struct SimWorld::Impl {
   SimSecretStore secrets;
   SimEnvironment environment;
   SimFormHost form_host;
+  // --- web posts
+  std::vector<SimWorld::WebPostRecord> web_posts;
+  std::string web_post_problem;  // "" : posts are delivered
+  std::int64_t web_post_delay_ms = 0;
+  SimWebPoster web;
   Platform platform;
 };
 

@@ -2,6 +2,7 @@
 // The real system as a platform::Platform: owns one of each Win32 backend piece.
 
 #include "platform/platform.h"
+#include "platform/post_queue.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
@@ -37,6 +38,7 @@ class Win32Platform {
   Win32Clock clock_;  // after environment_: it reads and pins the demo clock there
   Win32MessageBoxes message_boxes_;
   Win32SecretStore secrets_;
+  PostQueue web_;  // WinHTTP on a worker thread; at exit it waits a few seconds at most
   Platform platform_;
 };
 

@@ -1,0 +1,38 @@
+// The notifications of the runs: the journal watched from the clock's timer, the stops
+// and the day's end from the run's end, the setting read with the others.
+
+#include "app/main_form.h"
+#include "sequencer/odds_time.h"
+
+namespace velmora::app {
+
+void MainForm::LoadNotificationSetting(SettingsFile& file) {
+  notifier_.Configure(ParseNotificationSetting(
+      file.ReadText(settings_keys::kNotification, settings_keys::kNotificationUrl, "")));
+}
+
+NotificationContext MainForm::NotificationContextNow() {
+  return {MeetingText(state_), rehearsal_,
+          {state_.settings.pat_id, state_.settings.pat_password}};
+}
+
+void MainForm::WatchNotifications() {
+  if (notifier_.sending()) {
+    notifier_.Watch(sequencer_.run_number(), state_.journal, NotificationContextNow());
+  }
+  // A failure told after the run's report was written goes into it now.
+  if (notifier_.CollectOutcomes() && state_.journal.ended) WriteDayReport();
+}
+
+void MainForm::NotifyRunEnd() {
+  if (!notifier_.sending()) return;
+  // No stop record is kept in the program's state: the stop goes without its name.
+  notifier_.RunEnded(sequencer_.run_number(), state_.journal, sequencer::kDayOverMessage,
+                     std::nullopt, NotificationContextNow());
+}
+
+void MainForm::NotifyResume(std::string_view reason) {
+  notifier_.Resumed(time_panel_.caption(), reason, NotificationContextNow());
+}
+
+}  // namespace velmora::app

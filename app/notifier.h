@@ -1,0 +1,66 @@
+#pragma once
+// The notifications of the program's runs, sent to the address of the setting
+// "[通知] URL=": each ticket proved and each result as the run's journal notes them,
+// each stop and the day's end when a run ends, each resume. Posting only queues (the
+// platform's poster sends from a thread of its own), so a slow or failing server never
+// delays or stops a run; what failed is kept for the day's report.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/notification_address.h"
+#include "app/notification_bodies.h"
+#include "platform/web_poster.h"
+#include "state/day_journal.h"
+
+namespace velmora::app {
+
+// The message a run is stopped with by the user's button.
+inline constexpr std::string_view kStoppedByUserText = "停止ボタンで自動実行を止めました。";
+
+class Notifier {
+ public:
+  explicit Notifier(platform::WebPoster& poster) : poster_(poster) {}
+
+  // Takes the setting as read at start-up: an address to send to, or a refusal that
+  // every report gives while it stands (nothing is sent then).
+  void Configure(NotificationSetting setting);
+  bool sending() const { return setting_.address.has_value(); }
+
+  // Sends what the journal of run `run` (the sequencer's run number) has noted since
+  // the last look: each ticket proved and each result. A new run number starts again
+  // at the journal's first entry.
+  void Watch(int run, const state::DayJournal& journal, const NotificationContext& context);
+  // Run `run` has ended: what is left of its journal, then the day's end (the run ended
+  // on `day_over_message`, not by the user) or its stop, with the stop record's name
+  // when there is one.
+  void RunEnded(int run, const state::DayJournal& journal, std::string_view day_over_message,
+                const std::optional<std::string>& stop_record, const NotificationContext& context);
+  // A run has been started again by the program itself, for `reason`.
+  void Resumed(std::string_view time, std::string_view reason, const NotificationContext& context);
+
+  // Takes the outcomes of the posts finished meanwhile; true when one of them failed.
+  bool CollectOutcomes();
+  // What the day's report says of the notifications since the program started (a day
+  // with several runs keeps one list): the refused setting, or how many were sent and
+  // delivered and each that failed with its reason. Empty when none is set.
+  std::vector<std::string> ReportNotes() const;
+
+ private:
+  void Send(std::string label, std::string body);
+
+  platform::WebPoster& poster_;
+  NotificationSetting setting_;
+  int run_ = 0;                 // the run whose journal is watched
+  std::size_t seen_entries_ = 0;  // of its journal, already looked at
+  std::map<std::uint64_t, std::string> in_flight_;  // post number → what it told
+  int sent_ = 0;
+  int delivered_ = 0;
+  std::vector<std::string> failures_;  // "10:00:13 購入 1R: HTTP 500"
+};
+
+}  // namespace velmora::app
