@@ -291,6 +291,13 @@ struct SimWorld::Impl {
   bool DispatchOne();
   // The earliest moment at which something becomes due; nullopt when nothing can.
   std::optional<std::int64_t> NextDue() const;
+  // When nothing is due now and no event comes before: passes over the ticks the armed
+  // timers say are quiet, up to where one may matter but no later than `end` (a tick due
+  // at `end` may be passed), and hands them to their forms at once. False when it passed
+  // none.
+  bool PassQuietTicks(std::optional<std::int64_t> end);
+  bool pass_quiet_ticks = true;
+  SimWorld::TickCounts tick_counts;
   bool quit_requested = false;
   int exit_code = 0;
 
