@@ -77,6 +77,7 @@ void MainForm::Wire() {
   form_.Menu(controls::kRehearsal).SetEnabled(!rehearsal_);
   sequencer_.SetRunEndListener([this] { WriteDayReport(); });
   WireSettingsPanels();
+  WireQuietTicks();
 }
 
 void MainForm::FormCreate(ui::Form& title_form) {

@@ -122,6 +122,11 @@ class MainForm {
   void Wire();
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
+  // Tells a host on a virtual clock which ticks of the window's timers it may pass over.
+  void WireQuietTicks();
+  // How long Mtrix_Timer's ticks would change nothing but the step's ticks left: while the
+  // run waits for the clock text to show another minute, 0 otherwise.
+  std::int64_t ClockWaitQuietMs();
   // Loads the settings file into the state, Mtrix_Timer and the speed buttons.
   void LoadSettingsFile();
   // The handlers of the settings panels' controls.
