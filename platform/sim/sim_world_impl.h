@@ -89,6 +89,10 @@ class SimFileSystem final : public FileSystem {
   bool host_tells_case_ = false;  // the host's disk keeps names that differ by case apart
   // Host paths of directories found, by drive and lower-case Windows path ("C\\pat98").
   mutable std::unordered_map<std::string, std::filesystem::path> directories_;
+  // Host paths of files and directories found spelled exactly as asked, by the spelling
+  // (after the current directory, for a path without a drive): asked again, the answer is
+  // the same without a look at the disk, since the machine never takes a file away.
+  mutable std::unordered_map<std::string, std::filesystem::path> spelled_;
   std::string program_path_;
   std::string current_directory_;
   std::map<std::string, std::uint32_t> attributes_;
