@@ -25,11 +25,11 @@ void MainForm::WireQuietTicks() {
   };
   // The step machine: only while it waits for the clock.
   ui::Timer& mtrix = form_.GetTimer(controls::kMtrixTimer);
-  mtrix.quiet_for_ms = [this] { return ClockWaitQuietMs(); };
+  mtrix.quiet_for_ms = [this, &mtrix] { return ClockWaitQuietMs(mtrix.interval_ms()); };
   mtrix.on_ticks_passed = [this](int count) { sequencer_.PassClockWaitTicks(count); };
 }
 
-std::int64_t MainForm::ClockWaitQuietMs() {
+std::int64_t MainForm::ClockWaitQuietMs(std::int64_t interval_ms) {
   const std::optional<sequencer::Sequencer::ClockWait> wait = sequencer_.WaitingForClock();
   if (!wait || wait->passable_ticks <= 0) return 0;
   // The wait read the clock text. It shows the same minute until the clock's next minute
@@ -43,8 +43,7 @@ std::int64_t MainForm::ClockWaitQuietMs() {
   const std::int64_t to_next_minute = (60 - now.second) * 1000LL - now.millisecond;
   // Short of the tick that would end the step with its time-out: the next tick is due
   // within one interval, so this many intervals hold at most that many ticks.
-  const std::int64_t interval = form_.GetTimer(controls::kMtrixTimer).interval_ms();
-  return std::min(to_next_minute, wait->passable_ticks * interval);
+  return std::min(to_next_minute, wait->passable_ticks * interval_ms);
 }
 
 }  // namespace velmora::app
