@@ -1,12 +1,14 @@
 // Benchmarks: whole racing days of the program against the PAT stand-in on the simulated
 // machine and its virtual clock, as CPU time.
 //   BM_TwelveRaceDay              log-in, race cards, every race's odds, nothing bought.
-//                                 Goal: under 5 ms.
+//                                 Goal: at most 2 ms.
 //   BM_TwelveRaceDayWithPurchases the same day buying every race's favourite, with the
 //                                 results read and the ladder moved.
 //   BM_ThousandGeneratedDays      1,000 generated days (seeds 1-1,000), each from a fresh
 //                                 machine to the day's end, buying every favourite.
-//                                 Goal: the 1,000 days in under 10 s on one core.
+//                                 Goal: the 1,000 days in at most 5 s on one core.
+// day_sys_ms and runs_sys_s are the system's share: the simulated machine's files are
+// files of the host, under TMPDIR.
 //
 //   build/bin/racing_day_bench [--benchmark_repetitions=5] [--benchmark_filter=Twelve]
 #include <benchmark/benchmark.h>
