@@ -81,6 +81,7 @@ void MainForm::Wire() {
     WriteDayReport();
   });
   WireSettingsPanels();
+  WireQuietTicks();
 }
 
 void MainForm::FormCreate(ui::Form& title_form) {

@@ -127,6 +127,11 @@ class MainForm {
   void Wire();
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
+  // Tells a host on a virtual clock which ticks of the window's timers it may pass over.
+  void WireQuietTicks();
+  // How long Mtrix_Timer's ticks (every `interval_ms`) would change nothing but the step's
+  // ticks left: while the run waits for the clock text to show another minute, else 0.
+  std::int64_t ClockWaitQuietMs(std::int64_t interval_ms);
   // Loads the settings file into the state, Mtrix_Timer and the speed buttons.
   void LoadSettingsFile();
   // The handlers of the settings panels' controls.

@@ -1,15 +1,18 @@
 // Benchmarks: whole racing days of the program against the PAT stand-in on the simulated
 // machine and its virtual clock, as CPU time.
 //   BM_TwelveRaceDay              log-in, race cards, every race's odds, nothing bought.
-//                                 Goal: under 5 ms.
+//                                 Goal: at most 2 ms.
 //   BM_TwelveRaceDayWithPurchases the same day buying every race's favourite, with the
 //                                 results read and the ladder moved.
 //   BM_ThousandGeneratedDays      1,000 generated days (seeds 1-1,000), each from a fresh
 //                                 machine to the day's end, buying every favourite.
-//                                 Goal: the 1,000 days in under 10 s on one core.
+//                                 Goal: the 1,000 days in at most 5 s on one core.
+// day_sys_ms and runs_sys_s are the system's share: the simulated machine's files are
+// files of the host, under TMPDIR.
 //
 //   build/bin/racing_day_bench [--benchmark_repetitions=5] [--benchmark_filter=Twelve]
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <ctime>
 #include <filesystem>
@@ -41,6 +44,13 @@ double ThreadCpuMs() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// Of it, the time spent in the system (the simulated machine's files are the host's).
+double ThreadSystemMs() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
+}
+
 standin::Scenario FullDay() {
   const standin::ScenarioParseResult parsed =
       standin::LoadScenarioFile(std::filesystem::path(VELMORA_SCENARIO_DIR) / "full-day.scn");
@@ -56,7 +66,8 @@ struct DayRun {
   std::int32_t races_looked_at = 0;
   std::int32_t invested_yen = 0;
 };
-DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, double* day_ms) {
+DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, double* day_ms,
+              double* system_ms = nullptr) {
   platform::sim::ScratchWorld sim(platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
   sim.world.WriteFile("C:\\Velmora\\Velmora.set", settings);
   auto pat = standin::sim::InstallSimPat(sim.world, scenario);
@@ -65,9 +76,11 @@ DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, do
   main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(scenario));
   const sequencer::Sequencer& run = main.sequencer();
   const double before = ThreadCpuMs();
+  const double system_before = ThreadSystemMs();
   main.form().Click("AutoBut");
   const bool stopped = sim.world.RunUntil([&] { return !run.Running(); }, kDayBoundMs);
   if (day_ms) *day_ms += ThreadCpuMs() - before;
+  if (system_ms) *system_ms += ThreadSystemMs() - system_before;
   DayRun result;
   result.ended = stopped && !sim.world.message_boxes().empty() &&
                  sim.world.message_boxes().back().text == "本日は終了しました。";
@@ -80,10 +93,11 @@ void TwelveRaceDay(benchmark::State& bench, const char* rule, bool buys) {
   const standin::Scenario day = FullDay();
   const std::string settings = platform::Utf8ToCp932(std::string(kPat) + rule);
   double day_ms = 0;
+  double system_ms = 0;
   DayRun last;
   for (auto _ : bench) {
     double this_day = 0;
-    last = RunDay(day, settings, &this_day);
+    last = RunDay(day, settings, &this_day, &system_ms);
     day_ms += this_day;
     bench.SetIterationTime(this_day / 1e3);
     if (!last.ended || (buys != (last.invested_yen > 0))) {
@@ -93,6 +107,8 @@ void TwelveRaceDay(benchmark::State& bench, const char* rule, bool buys) {
   // The reported time is the run's CPU time alone, without building and taking down the
   // machine; this counter says the same.
   bench.counters["day_cpu_ms"] = benchmark::Counter(day_ms, benchmark::Counter::kAvgIterations);
+  // Of it, in the system: the files of the simulated machine are the host's.
+  bench.counters["day_sys_ms"] = benchmark::Counter(system_ms, benchmark::Counter::kAvgIterations);
   bench.counters["invested_yen"] = last.invested_yen;
 }
 
@@ -111,6 +127,7 @@ void BM_ThousandGeneratedDays(benchmark::State& bench) {
   for (auto _ : bench) {
     const double before = ThreadCpuMs();
     double runs_ms = 0;
+    double system_ms = 0;
     ended = 0;
     for (int seed = 1; seed <= kDays; ++seed) {
       standin::GeneratorOptions options;
@@ -119,13 +136,16 @@ void BM_ThousandGeneratedDays(benchmark::State& bench) {
       options.year = 2026;
       options.month = 3;
       options.day = 1;
-      if (RunDay(standin::GenerateScenario(options), settings, &runs_ms).ended) ++ended;
+      if (RunDay(standin::GenerateScenario(options), settings, &runs_ms, &system_ms).ended) {
+        ++ended;
+      }
     }
     const double cpu_s = (ThreadCpuMs() - before) / 1e3;
     bench.SetIterationTime(cpu_s);
     bench.counters["cpu_s"] = cpu_s;
     // Of it, the runs themselves (the rest builds and takes down each day's machine).
     bench.counters["runs_cpu_s"] = runs_ms / 1e3;
+    bench.counters["runs_sys_s"] = system_ms / 1e3;
     bench.counters["days_per_s"] = kDays / cpu_s;
   }
   bench.counters["days_ended"] = ended;

@@ -37,12 +37,14 @@ OddsPhase::OddsPhase(Sequencer& sequencer)
 
 std::vector<Step> OddsPhase::Steps() {
   return {
-      // On to the odds when their time has come; the day may also end here.
+      // On to the odds when their time has come; the day may also end here. Waiting, it
+      // reads only the clock once no ticket is open: an open one reads PAT's files.
       {step::kOddsTimeWait,
        "Mtrix_OddsTimeWait",
        [this] { return Mtrix_OddsTimeWait(); },
        std::nullopt,
-       {{step::kOddsGet, 15}, {step::kKakuteiTimeWait, 7200}}},
+       {{step::kOddsGet, 15}, {step::kKakuteiTimeWait, 7200}},
+       [this] { return context_.state.money.Open() == nullptr; }},
       {step::kOddsGet,
        "Mtrix_OddsGet",
        [this] { return Mtrix_OddsGet(); },

@@ -37,8 +37,9 @@ ResultPhase::ResultPhase(Sequencer& sequencer)
 std::vector<Step> ResultPhase::Steps() {
   return {
       // On to the result's order when it is due; the day may also end here.
+      // Waiting, it reads only the clock.
       {step::kKakuteiTimeWait, "Mtrix_KakuteiTimeWait", [this] { return Mtrix_KakuteiTimeWait(); },
-       std::nullopt, {{step::kKakuteiGet, 15}}},
+       std::nullopt, {{step::kKakuteiGet, 15}}, [] { return true; }},
       {step::kKakuteiGet, "Mtrix_KakuteiGet", [this] { return Mtrix_KakuteiGet(); },
        Exit{step::kKakuteiDataGet, 15}, {}},
       {step::kKakuteiDataGet, "Mtrix_KakuteiDataGet", [this] { return Mtrix_KakuteiDataGet(); },

@@ -1,5 +1,7 @@
 #include "sequencer/sequencer.h"
 
+#include <limits>
+
 #include "platform/window_messages.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/clock_text.h"
@@ -189,6 +191,7 @@ void Sequencer::Mtrix_TimerTimer() {
   if (in_tick_) ++nested_ticks_;
   timer.Disarm();
   TickScope tick(in_tick_, stop_requested_);
+  clock_wait_.reset();
 
   if (state_ == step::kInputIDPW) {
     ui::Control& status = status_line_;
@@ -202,6 +205,7 @@ void Sequencer::Mtrix_TimerTimer() {
       return;
     }
     if (!MorningGateOpen(*now)) {
+      NoteClockWait(/*counts_down=*/false);
       timer.Arm();
       return;
     }
@@ -228,9 +232,15 @@ void Sequencer::Dispatch() {
     return;
   }
   try {
+    const std::int64_t started_ms =
+        step->waits_only_for_clock ? context_.platform.clock.MonotonicMs() : 0;
     const StepResult result = step->handler ? step->handler() : StepResult::NotYet();
     if (stop_requested_) return;
     Take(*step, result);
+    if (result == StepResult::NotYet() && step->waits_only_for_clock &&
+        context_.platform.clock.MonotonicMs() == started_ms && step->waits_only_for_clock()) {
+      NoteClockWait(/*counts_down=*/true);
+    }
   } catch (const RunStopped&) {
     return;
   } catch (const std::exception& error) {
@@ -270,6 +280,35 @@ void Sequencer::Take(const Step& step, StepResult result) {
       throw std::logic_error(std::string(step.handler_name) + ": step " +
                              std::to_string(result.target()) + " is not one of its exits");
   }
+}
+
+void Sequencer::NoteClockWait(bool counts_down) {
+  const std::optional<HourMinute> minute = ReadClockText(time_panel_.caption());
+  if (!minute) return;
+  clock_wait_ = NotedClockWait{*minute, counts_down, state_, ticks_, run_number_};
+}
+
+std::optional<Sequencer::ClockWait> Sequencer::WaitingForClock() const {
+  // Anything that moved the machine since (a stop, a new run, a decision) ends the wait.
+  if (!clock_wait_ || in_tick_ || !mtrix_timer_.enabled() || clock_wait_->step != state_ ||
+      clock_wait_->ticks != ticks_ || clock_wait_->run != run_number_) {
+    return std::nullopt;
+  }
+  // The tick that would count down to 0 must run: it ends the run with its time-out.
+  const std::int32_t passable =
+      clock_wait_->counts_down ? ticks_ - 1 : std::numeric_limits<std::int32_t>::max();
+  return ClockWait{clock_wait_->minute, passable};
+}
+
+void Sequencer::PassClockWaitTicks(std::int32_t count) {
+  const std::optional<ClockWait> wait = WaitingForClock();
+  if (!wait || count < 0 || count > wait->passable_ticks) {
+    throw std::logic_error("PassClockWaitTicks: " + std::to_string(count) +
+                           " ticks are not a wait for the clock");
+  }
+  if (!clock_wait_->counts_down) return;
+  ticks_ -= count;
+  clock_wait_->ticks = ticks_;
 }
 
 void Sequencer::Decide(StepResult result) {

@@ -7,12 +7,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
+#include "sequencer/clock_text.h"
 #include "sequencer/step.h"
 #include "sequencer/step_numbers.h"
 #include "state/program_state.h"
@@ -109,6 +111,20 @@ class Sequencer {
   // The current step (99: stopped) and the ticks left before it times out.
   std::int32_t MtrixState() const { return state_; }
   std::int32_t MtrixTicks() const { return ticks_; }
+
+  // The run only waits for the clock: the last tick found the morning gate closed, or the
+  // step waiting (Step::waits_only_for_clock), with the clock text at `minute`; until the
+  // text shows another minute, the next `passable_ticks` ticks would change nothing but
+  // the ticks left. nullopt when a tick may do anything else.
+  struct ClockWait {
+    HourMinute minute;
+    std::int32_t passable_ticks = 0;
+  };
+  std::optional<ClockWait> WaitingForClock() const;
+  // `count` ticks of such a wait passed over without running (the simulated machine's):
+  // the ticks left count down as those ticks would have. More than WaitingForClock allows
+  // is a programming error (std::logic_error).
+  void PassClockWaitTicks(std::int32_t count);
   // The current step's decision made outside a tick, by a button of ours: taken as if
   // the step's handler had returned `result`.
   void Decide(StepResult result);
@@ -139,6 +155,8 @@ class Sequencer {
   void Take(const Step& step, StepResult result);
   // Ends the tick's run with `error`'s text, as an error inside a step does.
   void StopWithError(const std::exception& error);
+  // The tick just ended waiting for the clock text's minute.
+  void NoteClockWait(bool counts_down);
 
   Context& context_;
   // Reached on every tick.
@@ -157,6 +175,15 @@ class Sequencer {
   std::function<void()> run_ended_;
   bool in_tick_ = false;
   bool stop_requested_ = false;
+  // The last tick's wait for the clock, held only while the machine stays where it left it.
+  struct NotedClockWait {
+    HourMinute minute;
+    bool counts_down = true;  // the morning gate's ticks do not count down
+    std::int32_t step = 0;
+    std::int32_t ticks = 0;
+    int run = 0;
+  };
+  std::optional<NotedClockWait> clock_wait_;
 };
 
 }  // namespace velmora::sequencer

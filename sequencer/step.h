@@ -68,6 +68,11 @@ struct Step {
   std::function<StepResult()> handler;  // empty: not built yet, the step times out
   std::optional<Exit> on_done;          // where Done leads; none: the handler names it
   std::vector<Exit> exits;              // the steps the handler may name with GoTo
+  // Set for a step that may only be waiting for the clock. Asked after its handler
+  // returned NotYet without time passing: true when every next tick would return NotYet
+  // and change nothing for as long as the clock text shows the same minute and nothing
+  // else happens. The simulated machine then passes over those ticks.
+  std::function<bool()> waits_only_for_clock = {};
 };
 
 // A phase of a racing day: a group of steps with their handlers.

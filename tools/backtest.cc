@@ -2,13 +2,16 @@
 // simulated machine, with one settings file, reporting every decision, ticket, result
 // and ladder step, the totals, and a chart of the balance.
 //
-//   backtest --settings Velmora.set [--seeds 1-20] [--bankroll YEN] [--svg chart.svg] DAY...
+//   backtest --settings Velmora.set [--seeds 1-20] [--bankroll YEN] [--svg chart.svg]
+//            [--jobs N] DAY...
 //
 // DAY is a scenario file (docs/scenario-format.md) or a folder of PAT files recorded from
 // a real installation, which the stand-in serves verbatim (docs/pat98-standin.md);
 // --seeds adds generated days. Only the
 // bet settings of the settings file are used: the account and PAT's directory are the
-// stand-in's. The report goes to stdout; a progress bar to stderr when it is a terminal.
+// stand-in's. The days are played on N threads (--jobs; every core by default) and the
+// report is the same whatever N. The report goes to stdout; a progress bar to stderr when
+// it is a terminal.
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
 #include "tools/backtest_run.h"
+#include "tools/parallel_days.h"
 #include "tools/recorded_day.h"
 
 #ifdef _WIN32
@@ -38,7 +42,7 @@ using velmora::tools::BacktestDay;
 
 int Usage() {
   std::cerr << "usage: backtest --settings FILE [--seeds FIRST-LAST] [--bankroll YEN] "
-               "[--svg FILE] [SCENARIO...]\n";
+               "[--svg FILE] [--jobs N] [SCENARIO...]\n";
   return 2;
 }
 
@@ -63,6 +67,7 @@ BacktestDay GeneratedDay(std::uint64_t seed) {
 int main(int argc, char** argv) {
   std::string settings_path, svg_path;
   long long bankroll = 0;
+  unsigned jobs = velmora::tools::DefaultJobs();
   std::vector<BacktestDay> days;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -73,6 +78,8 @@ int main(int argc, char** argv) {
       svg_path = argv[++i];
     } else if (arg == "--bankroll" && has_value) {
       bankroll = std::stoll(argv[++i]);
+    } else if (arg == "--jobs" && has_value) {
+      if (std::sscanf(argv[++i], "%u", &jobs) != 1 || jobs == 0) return Usage();
     } else if (arg == "--seeds" && has_value) {
       unsigned long long first = 0, last = 0;
       if (std::sscanf(argv[++i], "%llu-%llu", &first, &last) != 2 || first > last) return Usage();
@@ -109,7 +116,7 @@ int main(int argc, char** argv) {
               << std::flush;
   };
   const velmora::tools::BacktestResult result =
-      velmora::tools::RunBacktest(days, settings, terminal ? progress : nullptr);
+      velmora::tools::RunBacktest(days, settings, terminal ? progress : nullptr, jobs);
   std::cout << velmora::tools::BacktestText(result);
   if (!svg_path.empty()) {
     std::ofstream svg(svg_path, std::ios::binary);

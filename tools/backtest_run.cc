@@ -7,6 +7,7 @@
 #include "app/sandbox_settings.h"
 #include "platform/sim/sim_test_support.h"
 #include "standin/sim/sim_pat.h"
+#include "tools/parallel_days.h"
 
 namespace velmora::tools {
 namespace {
@@ -88,11 +89,18 @@ DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings) {
 }
 
 BacktestResult RunBacktest(const std::vector<BacktestDay>& days, const std::string& settings,
-                           const std::function<void(std::size_t, std::size_t)>& progress) {
+                           const std::function<void(std::size_t, std::size_t)>& progress,
+                           unsigned jobs) {
   BacktestResult result;
-  for (const BacktestDay& day : days) {
-    result.days.push_back(RunBacktestDay(day, settings));
-    const app::JournalTotals& t = result.days.back().totals;
+  result.days.resize(days.size());
+  PlayDays(
+      days.size(), jobs, [&](std::size_t d) { result.days[d] = RunBacktestDay(days[d], settings); },
+      [&](std::size_t done) {
+        if (progress) progress(done, days.size());
+      });
+  // Summed in the days' order, whichever finished first.
+  for (const DayOutcome& day : result.days) {
+    const app::JournalTotals& t = day.totals;
     app::JournalTotals& sum = result.totals;
     sum.invested_yen += t.invested_yen;
     sum.returned_yen += t.returned_yen;
@@ -100,7 +108,6 @@ BacktestResult RunBacktest(const std::vector<BacktestDay>& days, const std::stri
     sum.hits += t.hits;
     sum.longest_losing_run = std::max(sum.longest_losing_run, t.longest_losing_run);
     sum.deepest_step = std::max(sum.deepest_step, t.deepest_step);
-    if (progress) progress(result.days.size(), days.size());
   }
   return result;
 }

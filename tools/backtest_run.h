@@ -38,10 +38,13 @@ struct BacktestResult {
 // `settings` is the settings file's text (code page 932).
 DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings);
 
-// Every day in turn; `progress` (when given) is told after each day how many are done.
+// Every day, each on its own machine, on up to `jobs` threads (1: in turn); the result is
+// the same whatever the jobs. `progress` (when given) is told after each day how many are
+// done, one call at a time.
 BacktestResult RunBacktest(
     const std::vector<BacktestDay>& days, const std::string& settings,
-    const std::function<void(std::size_t done, std::size_t total)>& progress = nullptr);
+    const std::function<void(std::size_t done, std::size_t total)>& progress = nullptr,
+    unsigned jobs = 1);
 
 // Every decision, ticket, result and ladder step of every day, then the totals (UTF-8).
 std::string BacktestText(const BacktestResult& result);

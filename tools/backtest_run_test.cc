@@ -101,6 +101,25 @@ TEST_F(BacktestTest, AFewSeededDaysGiveTheTotalsOfTheDaysRunOneByOne) {
   EXPECT_EQ(std::count(svg.begin(), svg.end(), '\n') > 4, true);
 }
 
+TEST(BacktestJobsTest, DaysPlayedSideBySideGiveTheSameReportAsOneByOne) {
+  std::vector<BacktestDay> days;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    days.push_back({"seed " + std::to_string(seed), SeededDay(seed)});
+  }
+  const std::string settings = std::string(app::testing_support::kPatSettings) + kBets;
+  const BacktestResult one = RunBacktest(days, settings, nullptr, 1);
+  std::vector<std::size_t> progress;
+  const BacktestResult two = RunBacktest(
+      days, settings, [&](std::size_t done, std::size_t) { progress.push_back(done); }, 2);
+  EXPECT_EQ(BacktestText(two), BacktestText(one));
+  EXPECT_EQ(BalanceChartSvg(two, 10000), BalanceChartSvg(one, 10000));
+  EXPECT_GT(one.totals.tickets, 20);
+  // Told once per day, in the order they finished: 1, 2, ..., 20.
+  std::vector<std::size_t> counted(20);
+  for (std::size_t i = 0; i < counted.size(); ++i) counted[i] = i + 1;
+  EXPECT_EQ(progress, counted);
+}
+
 TEST(BacktestProgressTest, TheBarFillsWithTheDays) {
   EXPECT_EQ(ProgressBar(0, 4, 8), "[........] 0/4 days");
   EXPECT_EQ(ProgressBar(1, 4, 8), "[##......] 1/4 days");

@@ -244,4 +244,8 @@ void Form::TimerTick(Timer& timer) {
   if (timer.enabled() && timer.on_tick) timer.on_tick();
 }
 
+void Form::TicksPassed(Timer& timer, int count) {
+  if (count > 0 && timer.enabled() && timer.on_ticks_passed) timer.on_ticks_passed(count);
+}
+
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 // keeps real (or simulated) windows in step, and delivers the user's actions back as
 // clicks, menu commands, timer ticks and edits.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,6 +128,16 @@ class Timer {
   void Disarm() { SetEnabled(false); }
   std::function<void()> on_tick;
 
+  // A host on a virtual clock (the simulated machine) may pass over ticks that would
+  // change nothing the form cannot account for at once, instead of running them one by
+  // one; a real host runs every tick and asks neither.
+  // How many milliseconds from now this timer's ticks may be passed over; 0 (or empty):
+  // every tick runs. Asked only when nothing but timer ticks is due.
+  std::function<std::int64_t()> quiet_for_ms;
+  // `count` ticks were passed over, the last of them at the clock's present time: what
+  // they would have done, done at once.
+  std::function<void(int count)> on_ticks_passed;
+
  private:
   Form& form_;
   std::string name_;
@@ -183,6 +194,8 @@ class Form {
   void MenuClick(std::string_view item_name);
   void TimerTick(std::string_view timer_name);
   void TimerTick(Timer& timer);
+  // `count` ticks of `timer` passed over by a host on a virtual clock (Timer::quiet_for_ms).
+  void TicksPassed(Timer& timer, int count);
 
  private:
   friend class Control;

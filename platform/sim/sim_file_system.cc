@@ -122,6 +122,11 @@ SimFileSystem::SimFileSystem(fs::path root)
 }
 
 fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
+  const bool has_drive = windows_path.size() >= 2 && windows_path[1] == ':';
+  std::string spelling = has_drive ? std::string() : current_directory_ + '|';
+  spelling += windows_path;
+  if (auto known = spelled_.find(spelling); known != spelled_.end()) return known->second;
+
   const WindowsPath path = Split(windows_path, current_directory_);
   fs::path host = root_ / std::string(1, path.drive);
   // The directories above the name, as found before: they are looked up on every file
@@ -168,6 +173,12 @@ fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
       key += AsciiLower(part);
       directories_.emplace(key, host);
     }
+  }
+  // Found, and spelled on the disk exactly as asked.
+  if (searching && !path.parts.empty()) {
+    fs::path spelled = root_ / std::string(1, path.drive);
+    for (const std::string& part : path.parts) spelled /= FromUtf8(part);
+    if (spelled == host) spelled_.emplace(std::move(spelling), host);
   }
   return host;
 }

@@ -1,6 +1,7 @@
 #include "platform/sim/sim_world.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@ namespace velmora::platform::sim {
 namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t kLongestPassMs = 60LL * 60 * 1000;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -205,6 +207,7 @@ bool SimWorld::Impl::DispatchOne() {
   // The tick may arm another timer for the first time, which moves the slots.
   ui::Form* form = due->form;
   ui::Timer* timer = const_cast<ui::Timer*>(due->timer);
+  ++tick_counts.run;
   form->TimerTick(*timer);
   return true;
 }
@@ -228,6 +231,73 @@ std::optional<std::int64_t> SimWorld::Impl::NextDue() const {
   return next;
 }
 
+bool SimWorld::Impl::PassQuietTicks(std::optional<std::int64_t> end) {
+  if (!pass_quiet_ticks) return false;
+  // No further than an event, the caller's end, or an hour at once (the counts stay
+  // small); a posted message that a window can take now is never passed.
+  std::int64_t horizon = now_ms + kLongestPassMs;
+  if (end) horizon = std::min(horizon, *end + 1);
+  if (!events.empty()) horizon = std::min(horizon, events.begin()->first.first);
+  for (const PostedMessage& message : posted) {
+    auto it = windows.find(message.window);
+    if (it == windows.end() || !it->second.hung) return false;
+  }
+  std::int64_t first_due = horizon;
+  for (const TimerSlot& slot : timers) {
+    if (slot.armed) first_due = std::min(first_due, slot.due_ms);
+  }
+  if (first_due >= horizon) return false;  // no tick comes before the next event
+  // Then no further than every armed timer allows.
+  for (const TimerSlot& slot : timers) {
+    if (!slot.armed) continue;
+    const std::int64_t quiet = slot.timer->quiet_for_ms ? slot.timer->quiet_for_ms() : 0;
+    if (quiet < horizon - now_ms) horizon = now_ms + std::max<std::int64_t>(quiet, 0);
+    if (horizon <= first_due) return false;
+  }
+
+  // Every armed timer's ticks before the horizon, handed over in the order of the last of
+  // them, with the clock at that last tick, as if they had run.
+  struct Passed {
+    const ui::Timer* timer = nullptr;
+    ui::Form* form = nullptr;
+    int count = 0;
+    std::int64_t last_ms = 0;
+    std::uint64_t order = 0;
+  };
+  constexpr std::size_t kMostTimers = 8;  // a form has a handful
+  std::array<Passed, kMostTimers> passed;
+  std::size_t passing = 0;
+  for (const TimerSlot& slot : timers) {
+    if (slot.armed && slot.due_ms < horizon && ++passing > kMostTimers) return false;
+  }
+  passing = 0;
+  for (TimerSlot& slot : timers) {
+    if (!slot.armed || slot.due_ms >= horizon) continue;
+    const std::int64_t count = (horizon - 1 - slot.due_ms) / slot.interval_ms + 1;
+    passed[passing++] = Passed{slot.timer, slot.form, static_cast<int>(count),
+                               slot.due_ms + (count - 1) * slot.interval_ms, slot.order};
+    slot.due_ms += count * slot.interval_ms;
+  }
+  auto earlier = [](const Passed& a, const Passed& b) {
+    return a.last_ms != b.last_ms ? a.last_ms < b.last_ms : a.order < b.order;
+  };
+  for (std::size_t i = 1; i < passing; ++i) {
+    for (std::size_t j = i; j > 0 && earlier(passed[j], passed[j - 1]); --j) {
+      std::swap(passed[j], passed[j - 1]);
+    }
+  }
+  for (std::size_t i = 0; i < passing; ++i) {
+    const Passed& ticks = passed[i];
+    now_ms = std::max(now_ms, ticks.last_ms);
+    // An earlier timer's ticks may have stopped this one (the board closing itself).
+    const TimerSlot* slot = FindTimer(*ticks.timer);
+    if (!slot || !slot->armed) continue;
+    tick_counts.passed += ticks.count;
+    ticks.form->TicksPassed(*const_cast<ui::Timer*>(ticks.timer), ticks.count);
+  }
+  return true;
+}
+
 // --- the event loop of the program under test
 
 void SimEventLoop::ProcessPendingMessages() {
@@ -242,6 +312,7 @@ void SimEventLoop::Sleep(int milliseconds) {
 int SimEventLoop::Run() {
   while (!world_.quit_requested) {
     if (world_.DispatchOne()) continue;
+    if (world_.PassQuietTicks(std::nullopt)) continue;
     const std::optional<std::int64_t> next = world_.NextDue();
     if (!next) break;  // nothing can ever happen again
     world_.now_ms = std::max(world_.now_ms, *next);
@@ -271,6 +342,10 @@ void SimWorld::SetTimeOfDay(int hour, int minute, int second) {
   impl_->SetTimeOfDay(hour, minute, second);
 }
 
+void SimWorld::SetPassingQuietTicks(bool on) { impl_->pass_quiet_ticks = on; }
+bool SimWorld::passing_quiet_ticks() const { return impl_->pass_quiet_ticks; }
+SimWorld::TickCounts SimWorld::tick_counts() const { return impl_->tick_counts; }
+
 SimWorld::EventId SimWorld::After(std::int64_t delay_ms, std::function<void()> action) {
   const EventId id = impl_->next_event++;
   const std::int64_t due = impl_->now_ms + std::max<std::int64_t>(delay_ms, 0);
@@ -290,6 +365,7 @@ void SimWorld::RunFor(std::int64_t duration_ms) {
   const std::int64_t end = impl_->now_ms + duration_ms;
   while (true) {
     if (impl_->DispatchOne()) continue;
+    if (impl_->PassQuietTicks(end)) continue;
     const std::optional<std::int64_t> next = impl_->NextDue();
     if (!next || *next > end) break;
     impl_->now_ms = std::max(impl_->now_ms, *next);
@@ -302,6 +378,7 @@ bool SimWorld::RunUntil(const std::function<bool()>& condition, std::int64_t max
   while (true) {
     if (condition()) return true;
     if (impl_->DispatchOne()) continue;
+    if (impl_->PassQuietTicks(end)) continue;
     const std::optional<std::int64_t> next = impl_->NextDue();
     if (!next || *next > end) break;
     impl_->now_ms = std::max(impl_->now_ms, *next);

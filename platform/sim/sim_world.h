@@ -8,7 +8,8 @@
 // Time only moves when something sleeps (EventLoop::Sleep, as TimeWait does) or when
 // the test runs the world (RunFor, RunUntil). Pending work — posted messages, due
 // scheduled events and due timers — is dispatched by ProcessPendingMessages and by
-// the Run functions, never in the middle of a Send.
+// the Run functions, never in the middle of a Send. The Run functions pass over timer
+// ticks that would change nothing (SetPassingQuietTicks).
 //
 // Typical use in a test (platform/sim/sim_test_support.h gives a world on a scratch
 // directory that is removed afterwards):
@@ -112,6 +113,23 @@ class SimWorld {
   // Runs until `condition` holds (checked after each dispatch) or `max_ms` of virtual
   // time have passed; true when the condition held.
   bool RunUntil(const std::function<bool()>& condition, std::int64_t max_ms);
+
+  // --- passing over quiet ticks
+  // On by default. When nothing but timer ticks is due, the ticks that every armed timer
+  // says would change nothing it cannot account for (ui::Timer::quiet_for_ms) are passed
+  // over: the clock moves on to where a tick may matter, and each timer is handed its
+  // passed ticks at once (ui::Timer::on_ticks_passed) instead of running them one by one.
+  // Never past an event, a posted message or the end of RunFor and RunUntil; RunUntil's
+  // condition is checked after the passing as after one dispatch. Off, every tick runs:
+  // a day must come out the same either way.
+  void SetPassingQuietTicks(bool on);
+  bool passing_quiet_ticks() const;
+  // The timer ticks run one by one and those passed over, so far.
+  struct TickCounts {
+    std::int64_t run = 0;
+    std::int64_t passed = 0;
+  };
+  TickCounts tick_counts() const;
 
   // --- windows
   WindowHandle CreateWindow(const WindowOptions& options);

@@ -89,6 +89,10 @@ class SimFileSystem final : public FileSystem {
   bool host_tells_case_ = false;  // the host's disk keeps names that differ by case apart
   // Host paths of directories found, by drive and lower-case Windows path ("C\\pat98").
   mutable std::unordered_map<std::string, std::filesystem::path> directories_;
+  // Host paths of files and directories found spelled exactly as asked, by the spelling
+  // (after the current directory, for a path without a drive): asked again, the answer is
+  // the same without a look at the disk, since the machine never takes a file away.
+  mutable std::unordered_map<std::string, std::filesystem::path> spelled_;
   std::string program_path_;
   std::string current_directory_;
   std::map<std::string, std::uint32_t> attributes_;
@@ -303,6 +307,13 @@ struct SimWorld::Impl {
   bool DispatchOne();
   // The earliest moment at which something becomes due; nullopt when nothing can.
   std::optional<std::int64_t> NextDue() const;
+  // When nothing is due now and no event comes before: passes over the ticks the armed
+  // timers say are quiet, up to where one may matter but no later than `end` (a tick due
+  // at `end` may be passed), and hands them to their forms at once. False when it passed
+  // none.
+  bool PassQuietTicks(std::optional<std::int64_t> end);
+  bool pass_quiet_ticks = true;
+  SimWorld::TickCounts tick_counts;
   bool quit_requested = false;
   int exit_code = 0;
 

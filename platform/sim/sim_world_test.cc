@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/sim/sim_test_support.h"
@@ -172,6 +173,63 @@ TEST(SimTimerTest, TimersFireOnlyDuringMessageProcessingAndCoalesce) {
   w.world.RunFor(5000);
   EXPECT_EQ(fast.size() + slow.size(), ticks);
   w.world.form_host().Destroy(form);
+}
+
+TEST(SimTimerTest, QuietTicksArePassedOverUpToAnEventOrATickThatMayMatter) {
+  constexpr std::int64_t kAlways = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    bool passing;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {true,
+       {"slow x2@2000", "fast x8@2400", "fast@2700", "fast@3000", "slow@3000", "fast@3300",
+        "fast@3600", "fast@3900", "slow@4000", "fast@4200", "fast@4500", "fast x1@4800",
+        "event@5000", "slow@5000", "fast x4@6000", "slow x1@6000"}},
+      {false, {}},  // every tick runs: fast every 300 ms, slow every 1000 ms
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passing);
+    ScratchWorld w;
+    w.world.SetPassingQuietTicks(c.passing);
+    ui::Form form(TimerFormDesign());
+    ui::Timer& fast = form.GetTimer("Fast");
+    ui::Timer& slow = form.GetTimer("Slow");
+    std::vector<std::string> seen;
+    auto note = [&](const std::string& what) {
+      seen.push_back(what + "@" + std::to_string(w.world.now_ms()));
+    };
+    fast.on_tick = [&] { note("fast"); };
+    slow.on_tick = [&] { note("slow"); };
+    fast.on_ticks_passed = [&](int count) { note("fast x" + std::to_string(count)); };
+    slow.on_ticks_passed = [&](int count) { note("slow x" + std::to_string(count)); };
+    // Fast's ticks never matter; slow's may be passed over until 2500 and from 4500 on.
+    fast.quiet_for_ms = [] { return kAlways; };
+    slow.quiet_for_ms = [&]() -> std::int64_t {
+      const std::int64_t now = w.world.now_ms();
+      return now < 2500 ? 2500 - now : now >= 4500 ? kAlways : 0;
+    };
+    w.world.form_host().Realize(form, false);
+    slow.Arm();
+    w.world.After(5000, [&] { note("event"); });
+    w.world.RunFor(6000);
+    EXPECT_EQ(w.world.now_ms(), 6000);
+
+    std::vector<std::string> expected = c.seen;
+    if (!c.passing) {
+      // Ties go to the timer armed first; an event runs before the ticks due with it.
+      for (int t = 100; t <= 6000; t += 100) {
+        if (t == 5000) expected.push_back("event@5000");
+        if (t % 300 == 0) expected.push_back("fast@" + std::to_string(t));
+        if (t % 1000 == 0) expected.push_back("slow@" + std::to_string(t));
+      }
+    }
+    EXPECT_EQ(seen, expected);
+    // Passed or run, each timer had all its ticks: 20 of fast and 6 of slow.
+    const SimWorld::TickCounts ticks = w.world.tick_counts();
+    EXPECT_EQ(ticks.run + ticks.passed, 26);
+    EXPECT_EQ(ticks.passed, c.passing ? 16 : 0);
+    w.world.form_host().Destroy(form);
+  }
 }
 
 TEST(SimTimerTest, ScheduledEventsRunInTimeOrderAndCanBeCancelled) {
