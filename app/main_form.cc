@@ -18,7 +18,9 @@ MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
       rehearsal_(IsRehearsal(platform.environment)),
       form_(resources::MainFormDesign()),
       time_panel_(form_[controls::kTimePanel]),
-      context_{platform, form_, state_, ApplicationTitle(platform.environment)},
+      traced_(platform, state_.settings),
+      context_{traced_.platform(), form_, state_, ApplicationTitle(platform.environment),
+               &traced_.trail()},
       sequencer_(context_) {
   host_.Realize(form_, true);
   sequencer_.SetMainWindow(host_.Handle(form_));
@@ -75,7 +77,11 @@ void MainForm::Wire() {
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
   // A rehearsal does not start another.
   form_.Menu(controls::kRehearsal).SetEnabled(!rehearsal_);
+  // A rehearsal never starts the real PAT.
+  if (rehearsal_) sequencer_.SetStartGuard([this] { return RehearsalStartGuard(); });
   sequencer_.SetRunEndListener([this] { WriteDayReport(); });
+  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note,
+                                    bool certain) { return StopNote(message, note, certain); });
   WireSettingsPanels();
 }
 

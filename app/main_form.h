@@ -11,6 +11,7 @@
 #include "app/web_pages.h"
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
+#include "sequencer/traced_platform.h"
 #include "state/program_state.h"
 #include "ui/form.h"
 #include "ui/form_host.h"
@@ -120,6 +121,15 @@ class MainForm {
 
  private:
   void Wire();
+  // A rehearsal's refusal to start a Pat98.exe that is not the bundled stand-in (empty:
+  // start it).
+  std::string RehearsalStartGuard();
+  // What a message adds when it stops the run (certainly, or by being one of the stop
+  // messages other than the day's end): the stop record is written and named.
+  std::string StopNote(std::string_view message, std::string_view note, bool certain);
+  // Writes the stop record (and the screen's picture) beside the day's report; its path,
+  // or empty with the reason in `error`.
+  std::string WriteStopRecord(std::string_view message, std::string& error);
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
   // Loads the settings file into the state, Mtrix_Timer and the speed buttons.
@@ -147,6 +157,8 @@ class MainForm {
   platform::LocalTime shown_time_{0, 0, 0, -1, -1, -1, 0};  // the time it shows
   state::ProgramState state_;
   WebPages web_pages_;  // read with the settings at start-up
+  // The platform as the run sees it: its actions on PAT noted for the stop record.
+  sequencer::TracedPlatform traced_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
 };

@@ -3,6 +3,7 @@
 #include "patdata/course_codes.h"
 #include "patdata/info_panel_view.h"
 #include "resources/main_form_controls.h"
+#include "sequencer/pat_words.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -27,12 +28,13 @@ std::vector<Step> LoginPhase::Steps() {
        [this] { return Mtrix_InputIDPW(); },
        Exit{step::kData1Get, 15},
        {}},
-      // Without a download PAT goes straight to its meeting guide.
+      // Without a download PAT goes straight to its meeting guide; after PAT's error box
+      // the log-in is tried again.
       {step::kData1Get,
        "Mtrix_Data1Get",
        [this] { return Mtrix_Data1Get(); },
        std::nullopt,
-       {{step::kData2Get, 15}, {step::kInfoPView, 15}}},
+       {{step::kData2Get, 15}, {step::kInfoPView, 15}, {step::kInputIDPW, 15}}},
       {step::kData2Get,
        "Mtrix_Data2Get",
        [this] { return Mtrix_Data2Get(); },
@@ -140,7 +142,32 @@ StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, Windo
   return StepResult::EndRun();
 }
 
+std::optional<StepResult> LoginPhase::AnswerLoginBox() {
+  // A notice is answered; PAT's question follows it.
+  if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
+    pat_.Answer(notice);
+    return StepResult::NotYet();
+  }
+  const WindowHandle box = pat_.Find(pat_class::kAny, pat_caption::kErrorBox);
+  if (box == kNoWindow) return std::nullopt;
+  if (!pat_.Answer(box)) return StepResult::NotYet();
+  const std::string words = pat_.last_box_words();
+  if (SpeaksOfCredentials(words)) {
+    sequencer_.ShowMessage(kLoginRefused, PatWordsNote(words));
+    return StepResult::EndRun();
+  }
+  if (login_failures_.run != sequencer_.run_number()) login_failures_ = {sequencer_.run_number(), 0};
+  if (++login_failures_.count >= kMaxErrorBoxes) {
+    sequencer_.ShowMessage(kLoginFailed, PatWordsNote(words));
+    return StepResult::EndRun();
+  }
+  pat_.Wait(1000);
+  // PAT's log-in window is back: step 0 types into it again.
+  return StepResult::GoTo(step::kInputIDPW);
+}
+
 StepResult LoginPhase::Mtrix_Data1Get() {
+  if (const std::optional<StepResult> answered = AnswerLoginBox()) return *answered;
   const bool no_download = NoDownload();
   const WindowHandle question = pat_.Take(pat_class::kForm, pat_caption::kDataQuestion, 1000);
   const WindowHandle picture = pat_.Child(question, pat_class::kPictureBox);
@@ -171,6 +198,13 @@ StepResult LoginPhase::Mtrix_InfoPView() {
   const WindowHandle guide = pat_.Find(pat_class::kForm, pat_caption::kMeetingGuide);
   if (guide != kNoWindow) {
     if (!pat_.MoveOffScreen(guide)) return StepResult::NotYet();
+    // Without the meeting files the course is unknown: they are read again on the next
+    // ticks, and the run ends on the step's last one rather than guess.
+    if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir)) {
+      if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
+      sequencer_.ShowMessage(kMeetingFilesUnreadable);
+      return StepResult::EndRun();
+    }
     pat_.Wait(1000);
     // Our own window comes to the front for the panel. It carries the version in its
     // caption, so it is looked up by the caption it actually has.
@@ -196,7 +230,7 @@ StepResult LoginPhase::Mtrix_InfoPView() {
   std::int32_t& retries = context_.state.run[state::run_index::kRetryCount];
   ++retries;
   if (retries >= kMaxErrorBoxes) {
-    sequencer_.ShowMessage(kMeetingDataNotFetched);
+    sequencer_.ShowMessage(kMeetingDataNotFetched, PatWordsNote(pat_.last_box_words()));
     return StepResult::EndRun();
   }
   pat_.Wait(1000);
