@@ -26,8 +26,10 @@ std::string StepName(const StopFacts& facts, std::int32_t step) {
 std::string ActionLine(const sequencer::TrailEntry& entry) {
   std::string line = entry.time;
   if (entry.repeats > 1) line += "～" + entry.last_time;
-  line += " [" + std::to_string(entry.step) + "] " + entry.action + " " + entry.target;
+  line += " [" + std::to_string(entry.step) + (entry.at_stop ? " 停止時" : "") + "] " +
+          entry.action + " " + entry.target;
   if (!entry.outcome.empty()) line += " → " + entry.outcome;
+  if (entry.waited_ms > 0) line += "、" + std::to_string(entry.waited_ms) + "ms待ち";
   if (entry.repeats > 1) line += " (" + std::to_string(entry.repeats) + "回)";
   return line;
 }
@@ -83,7 +85,7 @@ std::string StopRecordText(const StopFacts& facts) {
   text += "待っていたもの（見つからなかったウインドウ・コントロール・ファイル）:\n";
   bool any = false;
   for (auto it = facts.actions.rbegin(); it != facts.actions.rend(); ++it) {
-    if (it->step != facts.step || !it->failed || it->action == "send") continue;
+    if (it->step != facts.step || !it->failed || it->at_stop || it->action == "send") continue;
     text += "  " + it->action + " " + it->target + " → " + it->outcome + "\n";
     any = true;
   }

@@ -17,7 +17,7 @@ void ActionTrail::Record(std::string action, std::string target, std::string out
   if (!entries_.empty()) {
     TrailEntry& last = entries_.back();
     if (last.step == step_ && last.action == action && last.target == target &&
-        last.outcome == outcome) {
+        last.outcome == outcome && last.waited_ms == 0 && last.at_stop == stopping_) {
       ++last.repeats;
       last.last_time = now;
       last.call = call_;
@@ -33,8 +33,32 @@ void ActionTrail::Record(std::string action, std::string target, std::string out
   entry.target = std::move(target);
   entry.outcome = std::move(outcome);
   entry.failed = failed;
+  entry.at_stop = stopping_;
   entries_.push_back(std::move(entry));
   if (entries_.size() > kKept) entries_.pop_front();
+}
+
+void ActionTrail::RecordWait(int ms) {
+  if (!entries_.empty()) {
+    TrailEntry& last = entries_.back();
+    if (last.step == step_ && last.call == call_ && last.waited_ms == 0 && last.action != "wait") {
+      last.waited_ms = ms;
+      // A repeat of the action with its wait merges with it again.
+      if (entries_.size() >= 2) {
+        TrailEntry& before = entries_[entries_.size() - 2];
+        if (before.step == last.step && before.action == last.action &&
+            before.target == last.target && before.outcome == last.outcome &&
+            before.waited_ms == ms && before.at_stop == last.at_stop) {
+          before.repeats += last.repeats;
+          before.last_time = last.last_time;
+          before.call = last.call;
+          entries_.pop_back();
+        }
+      }
+      return;
+    }
+  }
+  Record("wait", std::to_string(ms) + "ms", "", false);
 }
 
 void ActionTrail::Enter(std::int32_t step) {

@@ -24,6 +24,8 @@ struct TrailEntry {
   std::string target;      // what it was done to or looked for
   std::string outcome;     // what came of it
   bool failed = false;     // looked for and not found, not answered, file missing
+  bool at_stop = false;    // done while the run was stopping (a box answered at a time-out)
+  int waited_ms = 0;       // the wait that followed it
   int repeats = 1;
 };
 
@@ -39,6 +41,10 @@ class ActionTrail {
 
   // Notes an action of the current step and call, stamped with the clock's time.
   void Record(std::string action, std::string target, std::string outcome, bool failed);
+  // Notes a wait: with the action before it when that has none yet, else on its own.
+  void RecordWait(int ms);
+  // Whether what follows is done while the run stops.
+  void SetStopping(bool stopping) { stopping_ = stopping; }
   // The step now running, and the start of one more handler call (or tick).
   void Enter(std::int32_t step);
   std::int32_t step() const { return step_; }
@@ -55,6 +61,7 @@ class ActionTrail {
   std::deque<TrailEntry> entries_;
   std::int32_t step_ = 0;
   std::uint64_t call_ = 0;
+  bool stopping_ = false;
 };
 
 }  // namespace velmora::sequencer

@@ -28,8 +28,8 @@ std::vector<Step> LoginPhase::Steps() {
        [this] { return Mtrix_InputIDPW(); },
        Exit{step::kData1Get, 15},
        {}},
-      // Without a download PAT goes straight to its meeting guide; after PAT's error box
-      // the log-in is tried again.
+      // Without a download PAT goes straight to its meeting guide; PAT's error box in
+      // place of its question is the log-in's answer, which step 0 reads.
       {step::kData1Get,
        "Mtrix_Data1Get",
        [this] { return Mtrix_Data1Get(); },
@@ -74,6 +74,7 @@ StepResult LoginPhase::Mtrix_InputIDPW() {
   context_.state.run[state::run_index::kRetryCount] = 0;
   // A PIN that an earlier try could not clear away is cleared before anything else.
   if (!pat_.ClipboardClean()) return StepResult::NotYet();
+  if (const std::optional<StepResult> refused = AnswerRefusal()) return *refused;
 
   const WindowHandle login = pat_.Find(pat_class::kForm, pat_caption::kLogin);
   if (login == kNoWindow) return StepResult::NotYet();
@@ -142,11 +143,10 @@ StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, Windo
   return StepResult::EndRun();
 }
 
-std::optional<StepResult> LoginPhase::AnswerLoginBox() {
-  // A notice is answered; PAT's question follows it.
-  if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
-    pat_.Answer(notice);
-    return StepResult::NotYet();
+std::optional<StepResult> LoginPhase::AnswerRefusal() {
+  // Only PAT's answer to this run's log-in: a box from before is not ours to read.
+  if (typed_.typing != Typing::kSubmitted || typed_.run != sequencer_.run_number()) {
+    return std::nullopt;
   }
   const WindowHandle box = pat_.Find(pat_class::kAny, pat_caption::kErrorBox);
   if (box == kNoWindow) return std::nullopt;
@@ -161,13 +161,21 @@ std::optional<StepResult> LoginPhase::AnswerLoginBox() {
     sequencer_.ShowMessage(kLoginFailed, PatWordsNote(words));
     return StepResult::EndRun();
   }
+  // PAT's log-in window is back: typed into again.
   pat_.Wait(1000);
-  // PAT's log-in window is back: step 0 types into it again.
-  return StepResult::GoTo(step::kInputIDPW);
+  return std::nullopt;
 }
 
 StepResult LoginPhase::Mtrix_Data1Get() {
-  if (const std::optional<StepResult> answered = AnswerLoginBox()) return *answered;
+  // A notice is answered; PAT's question follows it.
+  if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
+    pat_.Answer(notice);
+    return StepResult::NotYet();
+  }
+  // PAT's error box in place of its question answers the log-in: the log-in step reads it.
+  if (pat_.Find(pat_class::kAny, pat_caption::kErrorBox) != kNoWindow) {
+    return StepResult::GoTo(step::kInputIDPW);
+  }
   const bool no_download = NoDownload();
   const WindowHandle question = pat_.Take(pat_class::kForm, pat_caption::kDataQuestion, 1000);
   const WindowHandle picture = pat_.Child(question, pat_class::kPictureBox);

@@ -76,9 +76,10 @@ class LoginPhase : public Phase {
   // Pastes the number and the PIN into the boxes of `login`; NotYet when nothing went
   // (the clipboard was busy), EndRun when only part of it may have arrived.
   StepResult TypeIn(WindowHandle login, WindowHandle number_box, WindowHandle pin_box);
-  // PAT's box in place of its question after the log-in: answered, then the log-in is
-  // tried again or the run ends with PAT's words. nullopt when there is no box.
-  std::optional<StepResult> AnswerLoginBox();
+  // PAT's error box answering this run's log-in: answered and read; the run ends with
+  // PAT's words when they speak of the account or at the phase's fourth box. nullopt:
+  // no box, or the log-in is to be typed again.
+  std::optional<StepResult> AnswerRefusal();
   // Hides the panel; goes on to step 5 with enough balance, else ends the run.
   StepResult DecideOnBalance();
   bool NoDownload();      // CheckNoneGetData1

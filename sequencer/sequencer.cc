@@ -247,13 +247,16 @@ void Sequencer::Mtrix_TimerTimer() {
   if (ticks_ == 0) {
     // A box of PAT's may be what held the step up: its words go into the message.
     std::string words;
+    if (context_.trail) context_.trail->SetStopping(true);
     try {
       words = AnswerLeftBox();
     } catch (const RunStopped&) {
+      if (context_.trail) context_.trail->SetStopping(false);
       return;  // the button has stopped the run meanwhile
     } catch (const std::exception&) {
       // Reading PAT's box must not keep the run from stopping.
     }
+    if (context_.trail) context_.trail->SetStopping(false);
     Show(TimeOutMessage(state_), words, true);
     SequencerStop();
     return;
@@ -339,7 +342,7 @@ void Sequencer::ThrowIfStopped() const {
 void Sequencer::TimeWait(int ms) {
   ThrowIfStopped();
   const int slices = ms / 10;
-  if (context_.trail && slices > 0) context_.trail->Record("wait", std::to_string(ms) + "ms", "", false);
+  if (context_.trail && slices > 0) context_.trail->RecordWait(ms);
   for (int i = 0; i < slices; ++i) {
     context_.platform.loop.ProcessPendingMessages();
     ThrowIfStopped();

@@ -16,17 +16,17 @@ std::string Hex(platform::WindowHandle window) {
 std::string KeyName(std::uintptr_t key) {
   switch (key) {
     case platform::kVkTab:
-      return "Tab";
+      return "VK_TAB";
     case platform::kVkReturn:
-      return "Enter";
+      return "VK_RETURN";
     case platform::kVkLeft:
-      return "←";
+      return "VK_LEFT";
     case platform::kVkUp:
-      return "↑";
+      return "VK_UP";
     case platform::kVkRight:
-      return "→";
+      return "VK_RIGHT";
     case platform::kVkDown:
-      return "↓";
+      return "VK_DOWN";
     default:
       return "key " + std::to_string(key);
   }

@@ -24,10 +24,11 @@ std::string HostTimeText(fs::file_time_type written) {
   const auto system = std::chrono::file_clock::to_sys(written);
   const std::time_t seconds = std::chrono::system_clock::to_time_t(
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
-  std::tm local{};
-  if (!localtime_r(&seconds, &local)) return {};
+  // The simulated machine runs on one thread.
+  const std::tm* local = std::localtime(&seconds);
+  if (!local) return {};
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local);
   return text;
 }
 
