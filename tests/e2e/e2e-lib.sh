@@ -46,8 +46,8 @@ wt() {
 # prints the folder.
 e2e_stage_velmora() {
   mkdir -p "$E2E_WORK/Velmora"
-  cp "$E2E_BIN/Velmora.exe" "$E2E_BIN/readme.wri" "$E2E_BIN/help.html" "$E2E_BIN/index.html" \
-    "$E2E_WORK/Velmora/"
+  cp "$E2E_BIN/Velmora.exe" "$E2E_BIN/readme.wri" "$E2E_BIN/readme.html" "$E2E_BIN/help.html" \
+    "$E2E_BIN/index.html" "$E2E_WORK/Velmora/"
   echo "$E2E_WORK/Velmora"
 }
 
