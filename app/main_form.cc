@@ -64,6 +64,7 @@ void MainForm::Wire() {
       {controls::kMenuN6, &MainForm::N6Click},
       {controls::kReportView, &MainForm::ReportViewClick},
       {controls::kRehearsal, &MainForm::RehearsalClick},
+      {controls::kPatCheck, &MainForm::PatCheckClick},
       {controls::kMenuExit1, &MainForm::Exit1Click},
       {controls::kMenuN5, &MainForm::N5Click},
       {controls::kMenuN4, &MainForm::N4Click},

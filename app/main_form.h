@@ -74,6 +74,10 @@ class MainForm {
   // Starts a rehearsal: a second Velmora, in the "Rehearsal" folder beside the program,
   // plays a day against the bundled stand-in with this program's bet settings.
   void RehearsalClick();
+  // "PAT接続チェック": checks what can be checked without logging in to PAT (its
+  // directory and program, patwin.def, the settings, the clock, PAT already running) and
+  // shows one line per check with what to do.
+  void PatCheckClick();
   // This program was started for a rehearsal.
   bool rehearsal() const { return rehearsal_; }
 
