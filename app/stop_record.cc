@@ -1,5 +1,6 @@
 #include "app/stop_record.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora::app {
@@ -24,8 +25,8 @@ std::string StepName(const StopFacts& facts, std::int32_t step) {
 }
 
 std::string ActionLine(const sequencer::TrailEntry& entry) {
-  std::string line = entry.time;
-  if (entry.repeats > 1) line += "～" + entry.last_time;
+  std::string line = sequencer::TrailTime(entry.time);
+  if (entry.repeats > 1) line += "～" + sequencer::TrailTime(entry.last_time);
   line += " [" + std::to_string(entry.step) + (entry.at_stop ? " 停止時" : "") + "] " +
           entry.action + " " + entry.target;
   if (!entry.outcome.empty()) line += " → " + entry.outcome;
@@ -82,10 +83,18 @@ std::string StopRecordText(const StopFacts& facts) {
   }
   text += "\n\n■ 停止した手順\n" + StepName(facts, facts.step) + "\n";
 
-  text += "待っていたもの（見つからなかったウインドウ・コントロール・ファイル）:\n";
+  text += "待っていたもの（最後の試みで見つからなかったウインドウ・コントロール・ファイル）:\n";
+  // The step's last try: what it looked for then and did not find.
+  std::uint64_t last_call = 0;
+  for (const sequencer::TrailEntry& entry : facts.actions) {
+    if (entry.step == facts.step && !entry.at_stop) last_call = std::max(last_call, entry.call);
+  }
   bool any = false;
   for (auto it = facts.actions.rbegin(); it != facts.actions.rend(); ++it) {
-    if (it->step != facts.step || !it->failed || it->at_stop || it->action == "send") continue;
+    if (it->step != facts.step || it->call != last_call || !it->failed || it->at_stop ||
+        it->action == "send") {
+      continue;
+    }
     text += "  " + it->action + " " + it->target + " → " + it->outcome + "\n";
     any = true;
   }
@@ -95,7 +104,8 @@ std::string StopRecordText(const StopFacts& facts) {
   any = false;
   for (const sequencer::TrailEntry& entry : facts.actions) {
     if (entry.action != "send" || !entry.failed) continue;
-    text += "  " + StepName(facts, entry.step) + ": " + entry.target + " (" + entry.time +
+    text += "  " + StepName(facts, entry.step) + ": " + entry.target + " (" +
+            sequencer::TrailTime(entry.time) +
             (entry.repeats > 1 ? ", " + std::to_string(entry.repeats) + "回" : "") + ")\n";
     any = true;
   }

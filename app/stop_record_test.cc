@@ -8,9 +8,10 @@ namespace velmora::app {
 namespace {
 
 sequencer::TrailEntry Entry(std::int32_t step, std::string action, std::string target,
-                            std::string outcome, bool failed, bool at_stop = false) {
+                            std::string outcome, bool failed, bool at_stop = false,
+                            std::uint64_t call = 3) {
   sequencer::TrailEntry entry;
-  entry.time = "10:00:00.000";
+  entry.call = call;
   entry.step = step;
   entry.action = std::move(action);
   entry.target = std::move(target);
@@ -34,6 +35,8 @@ TEST(StopRecordTest, TheWaitIsWhatTheStoppedStepLookedForInVain) {
   facts.step = 11;
   facts.handlers = {{10, "Mtrix_PadocGet"}, {11, "Mtrix_PadocDataGet"}};
   facts.actions = {
+      // An earlier try of the step that found what it then lacked no more.
+      Entry(11, "read", "De-A1.jra", "なし", true, false, 2),
       Entry(10, "find", "ThunderRT6FormDC「パドック」", "0x10", false),
       Entry(10, "send", "BM_CLICK → 「通信」 in 「パドック」", "応答なし", true),
       Entry(11, "find", "ThunderRT6FormDC「通信」", "なし", true),
@@ -46,6 +49,7 @@ TEST(StopRecordTest, TheWaitIsWhatTheStoppedStepLookedForInVain) {
   EXPECT_NE(waited.find("read Uy-A.jra → なし"), std::string::npos);
   EXPECT_EQ(waited.find("ｴﾗｰﾒｯｾｰｼﾞ"), std::string::npos);  // looked for by the stop itself
   EXPECT_EQ(waited.find("パドック"), std::string::npos);
+  EXPECT_EQ(waited.find("De-A1.jra"), std::string::npos);
   EXPECT_NE(text.find("手順 10 (Mtrix_PadocGet): BM_CLICK → 「通信」 in 「パドック」"),
             std::string::npos);
   EXPECT_NE(text.find("手順 11 (Mtrix_PadocDataGet)"), std::string::npos);

@@ -13,7 +13,7 @@ std::string TrailTime(const platform::LocalTime& time) {
 
 void ActionTrail::Record(std::string action, std::string target, std::string outcome,
                          bool failed) {
-  const std::string now = clock_ ? TrailTime(clock_->Now()) : std::string();
+  const platform::LocalTime now = clock_ ? clock_->Now() : platform::LocalTime{};
   if (!entries_.empty()) {
     TrailEntry& last = entries_.back();
     if (last.step == step_ && last.action == action && last.target == target &&

@@ -15,8 +15,9 @@
 namespace velmora::sequencer {
 
 struct TrailEntry {
-  std::string time;        // "10:12:03.250", when it first happened
-  std::string last_time;   // when it happened last (repeats)
+  // When it first happened and when last (repeats); formatted only for the record.
+  platform::LocalTime time;
+  platform::LocalTime last_time;
   std::int32_t step = 0;   // the step running it
   std::uint64_t call = 0;  // the handler call (or tick) it happened in
   std::string action;      // "find", "child", "send", "post", "move", "foreground", "clipboard",

@@ -5,10 +5,8 @@ namespace velmora::sequencer {
 std::string BoxText(platform::Desktop& desktop, platform::WindowHandle box) {
   std::string text;
   if (box == platform::kNoWindow) return text;
-  for (platform::WindowHandle child = desktop.FindChild(box, platform::kNoWindow, "Static",
-                                                        std::nullopt);
-       child != platform::kNoWindow;
-       child = desktop.FindChild(box, child, "Static", std::nullopt)) {
+  for (platform::WindowHandle child : desktop.Children(box)) {
+    if (desktop.GetClassName(child) != "Static") continue;
     const std::string caption = desktop.GetCaption(child);
     if (caption.empty()) continue;  // the box's icon
     if (!text.empty()) text += ' ';

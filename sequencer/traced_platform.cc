@@ -72,6 +72,9 @@ std::string ClipboardLabel(std::string_view text, platform::ClipboardContent con
 }
 
 std::string TracedDesktop::Describe(platform::WindowHandle window) {
+  if (auto known = described_.find(window); known != described_.end()) return known->second;
+  // A handle the system may give again to another window later: the cache stays small.
+  if (described_.size() > 512) described_.clear();
   const std::optional<platform::WindowFacts> facts = real_.Facts(window);
   if (!facts) return Hex(window) + " (なし)";
   std::string text = facts->class_name + "「" + facts->caption + "」 " + Hex(window);
@@ -83,6 +86,7 @@ std::string TracedDesktop::Describe(platform::WindowHandle window) {
   if (top && top->parent == platform::kNoWindow && facts->parent != platform::kNoWindow) {
     text += " in 「" + top->caption + "」";
   }
+  described_.emplace(window, text);
   return text;
 }
 

@@ -4,6 +4,7 @@
 // The subscriber number and the PIN are noted by name only.
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -55,6 +56,8 @@ class TracedDesktop final : public platform::Desktop {
 
   platform::Desktop& real_;
   ActionTrail& trail_;
+  // Descriptions by window, made once: most actions go to a few windows again and again.
+  std::unordered_map<platform::WindowHandle, std::string> described_;
 };
 
 class TracedClipboard final : public platform::Clipboard {
