@@ -193,7 +193,9 @@ TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
   const std::string& record = Records()[0].second;
   EXPECT_TRUE(Holds(record, "手順 11 (Mtrix_PadocDataGet)")) << record;
   EXPECT_TRUE(Holds(record, "find ThunderRT6FormDC「通信」 → なし"));
-  EXPECT_TRUE(Holds(record, "手順 10 (Mtrix_PadocGet): ")) << record;
+  EXPECT_TRUE(Holds(record, "PATが応答しなくなったところ: 手順 10 (Mtrix_PadocGet)、ウインドウ「パドック」"))
+      << record;
+  EXPECT_TRUE(Holds(record, "手順 10 (Mtrix_PadocGet): "));
   EXPECT_TRUE(Holds(record, "in 「パドック」"));
   EXPECT_TRUE(Holds(record, "ThunderRT6FormDC「パドック」"));
 }

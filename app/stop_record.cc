@@ -82,6 +82,13 @@ std::string StopRecordText(const StopFacts& facts) {
     if (c == '\n') text += "  ";
   }
   text += "\n\n■ 停止した手順\n" + StepName(facts, facts.step) + "\n";
+  // Where PAT first stopped answering, when it did.
+  for (const sequencer::TrailEntry& entry : facts.actions) {
+    if (entry.action != "send" || !entry.failed) continue;
+    text += "PATが応答しなくなったところ: " + StepName(facts, entry.step) + "、ウインドウ「" +
+            entry.window + "」\n";
+    break;
+  }
 
   text += "待っていたもの（最後の試みで見つからなかったウインドウ・コントロール・ファイル）:\n";
   // The step's last try: what it looked for then and did not find.

@@ -12,7 +12,7 @@ std::string TrailTime(const platform::LocalTime& time) {
 }
 
 void ActionTrail::Record(std::string action, std::string target, std::string outcome,
-                         bool failed) {
+                         bool failed, std::string window) {
   const platform::LocalTime now = clock_ ? clock_->Now() : platform::LocalTime{};
   if (!entries_.empty()) {
     TrailEntry& last = entries_.back();
@@ -33,6 +33,7 @@ void ActionTrail::Record(std::string action, std::string target, std::string out
   entry.target = std::move(target);
   entry.outcome = std::move(outcome);
   entry.failed = failed;
+  entry.window = std::move(window);
   entry.at_stop = stopping_;
   entries_.push_back(std::move(entry));
   if (entries_.size() > kKept) entries_.pop_front();

@@ -24,6 +24,7 @@ struct TrailEntry {
                            // "read", "wait"
   std::string target;      // what it was done to or looked for
   std::string outcome;     // what came of it
+  std::string window;      // the caption of the top-level window it went to, if any
   bool failed = false;     // looked for and not found, not answered, file missing
   bool at_stop = false;    // done while the run was stopping (a box answered at a time-out)
   int waited_ms = 0;       // the wait that followed it
@@ -41,7 +42,8 @@ class ActionTrail {
   explicit ActionTrail(platform::Clock* clock = nullptr) : clock_(clock) {}
 
   // Notes an action of the current step and call, stamped with the clock's time.
-  void Record(std::string action, std::string target, std::string outcome, bool failed);
+  void Record(std::string action, std::string target, std::string outcome, bool failed,
+              std::string window = {});
   // Notes a wait: with the action before it when that has none yet, else on its own.
   void RecordWait(int ms);
   // Whether what follows is done while the run stops.

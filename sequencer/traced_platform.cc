@@ -71,23 +71,28 @@ std::string ClipboardLabel(std::string_view text, platform::ClipboardContent con
   return "\"" + std::string(text) + "\"";
 }
 
-std::string TracedDesktop::Describe(platform::WindowHandle window) {
+const TracedDesktop::Described& TracedDesktop::Describe(platform::WindowHandle window) {
   if (auto known = described_.find(window); known != described_.end()) return known->second;
   // A handle the system may give again to another window later: the cache stays small.
   if (described_.size() > 512) described_.clear();
   const std::optional<platform::WindowFacts> facts = real_.Facts(window);
-  if (!facts) return Hex(window) + " (なし)";
+  if (!facts) {
+    static const Described gone{"(なくなったウインドウ)", ""};
+    return gone;
+  }
   std::string text = facts->class_name + "「" + facts->caption + "」 " + Hex(window);
   // The top-level window it belongs to, by its caption.
   std::optional<platform::WindowFacts> top = facts;
   for (int depth = 0; top && top->parent != platform::kNoWindow && depth < 16; ++depth) {
     top = real_.Facts(top->parent);
   }
+  std::string top_caption = facts->parent == platform::kNoWindow ? facts->caption : std::string();
   if (top && top->parent == platform::kNoWindow && facts->parent != platform::kNoWindow) {
     text += " in 「" + top->caption + "」";
+    top_caption = top->caption;
   }
-  described_.emplace(window, text);
-  return text;
+  return described_.emplace(window, Described{std::move(text), std::move(top_caption)})
+      .first->second;
 }
 
 platform::WindowHandle TracedDesktop::FindTopLevel(std::string_view class_name,
@@ -113,32 +118,38 @@ platform::WindowHandle TracedDesktop::FindChild(platform::WindowHandle parent,
 bool TracedDesktop::Move(platform::WindowHandle window, int left, int top, int width, int height,
                          bool repaint) {
   const bool moved = real_.Move(window, left, top, width, height, repaint);
-  trail_.Record("move", Describe(window),
+  const Described& described = Describe(window);
+  trail_.Record("move", described.text,
                 "(" + std::to_string(left) + "," + std::to_string(top) + ")" +
                     (moved ? "" : " できません"),
-                !moved);
+                !moved, described.window);
   return moved;
 }
 
 bool TracedDesktop::BringToForeground(platform::WindowHandle window) {
   const bool done = real_.BringToForeground(window);
-  trail_.Record("foreground", Describe(window), done ? "前面" : "前面にならず", false);
+  const Described& described = Describe(window);
+  trail_.Record("foreground", described.text, done ? "前面" : "前面にならず", false,
+                described.window);
   return done;
 }
 
 std::optional<std::intptr_t> TracedDesktop::Send(platform::WindowHandle window, unsigned message,
                                                  std::uintptr_t wparam, std::intptr_t lparam) {
-  const std::string what = MessageName(message, wparam, trail_) + " → " + Describe(window);
+  const Described described = Describe(window);
+  const std::string what = MessageName(message, wparam, trail_) + " → " + described.text;
   const std::optional<std::intptr_t> answer = real_.Send(window, message, wparam, lparam);
-  trail_.Record("send", what, answer ? "応答あり" : "応答なし（PATが応答しません）", !answer);
+  trail_.Record("send", what, answer ? "応答あり" : "応答なし（PATが応答しません）", !answer,
+                described.window);
   return answer;
 }
 
 bool TracedDesktop::Post(platform::WindowHandle window, unsigned message, std::uintptr_t wparam,
                          std::intptr_t lparam) {
   const bool posted = real_.Post(window, message, wparam, lparam);
-  trail_.Record("post", MessageName(message, wparam, trail_) + " → " + Describe(window),
-                posted ? "送信" : "ウインドウなし", !posted);
+  const Described& described = Describe(window);
+  trail_.Record("post", MessageName(message, wparam, trail_) + " → " + described.text,
+                posted ? "送信" : "ウインドウなし", !posted, described.window);
   return posted;
 }
 

@@ -51,13 +51,17 @@ class TracedDesktop final : public platform::Desktop {
   std::string ScreenBitmap() override { return real_.ScreenBitmap(); }
 
  private:
-  // "ThunderRT6TextBox 0x10024 in 「JRA PAT  for  Win 98/95」", read without a message.
-  std::string Describe(platform::WindowHandle window);
+  struct Described {
+    std::string text;    // "ThunderRT6TextBox「」 0x10024 in 「JRA PAT  for  Win 98/95」"
+    std::string window;  // the top-level window's caption
+  };
+  // What `window` is, read without a message to it.
+  const Described& Describe(platform::WindowHandle window);
 
   platform::Desktop& real_;
   ActionTrail& trail_;
   // Descriptions by window, made once: most actions go to a few windows again and again.
-  std::unordered_map<platform::WindowHandle, std::string> described_;
+  std::unordered_map<platform::WindowHandle, Described> described_;
 };
 
 class TracedClipboard final : public platform::Clipboard {

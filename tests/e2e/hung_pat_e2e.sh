@@ -51,8 +51,8 @@ record=$(ls "$folder"/Velmora-stop-*.txt 2>/dev/null | head -1)
 cp "$record" "$E2E_ARTIFACTS/"
 grep -q "手順 11 (Mtrix_PadocDataGet)" "$record" || e2e_fail "the record does not name step 11"
 grep -q "find ThunderRT6FormDC「通信」 → なし" "$record" || e2e_fail "the record lacks the window waited for"
-grep -q "手順 10 (Mtrix_PadocGet): .*in 「パドック」" "$record" ||
-  e2e_fail "the record does not name step 10's unanswered messages to パドック"
+grep -q "PATが応答しなくなったところ: 手順 10 (Mtrix_PadocGet)、ウインドウ「パドック」" "$record" ||
+  e2e_fail "the record does not name step 10 and パドック, which stopped answering"
 box_window=${box%% *}
 box_ok=$(wt find "$box_window" --class Button --timeout 5) || e2e_fail "no OK in the message box"
 wt click "$box_ok"
