@@ -93,8 +93,9 @@ std::string EndText(const state::DayJournal& journal) {
 std::string PatWordsAndStopsHtml(const state::DayJournal& journal) {
   std::string html;
   if (!journal.pat_boxes.empty()) {
-    html += "<h2>PATの表示</h2>\n<table id=\"pat-boxes\">\n"
-            "<tr><th>時刻</th><th>手順</th><th>表示</th></tr>\n";
+    html +=
+        "<h2>PATの表示</h2>\n<table id=\"pat-boxes\">\n"
+        "<tr><th>時刻</th><th>手順</th><th>表示</th></tr>\n";
     for (const state::PatBoxNote& box : journal.pat_boxes) {
       html += "<tr><td>" + Escaped(box.time) + "</td><td class=\"n\">" + std::to_string(box.step) +
               "</td><td>" + Escaped("「" + box.caption + "」 " + box.text) + "</td></tr>\n";

@@ -44,8 +44,8 @@ TEST(HelpDocumentTest, ExplainsEveryStopMessageAndEveryStepsTimeOut) {
   ASSERT_FALSE(day.steps().empty());
   for (const auto& [number, step] : day.steps()) {
     EXPECT_NE(help.find("<dt>" + sequencer::TimeOutMessage(number) + "</dt>"), std::string::npos)
-        << "help.html does not explain the time-out of step " << number << " ("
-        << step.handler_name << ")";
+        << "help.html does not explain the time-out of step " << number << " (" << step.handler_name
+        << ")";
   }
   // Where the stop record lies, and the readme as a page.
   EXPECT_NE(help.find("Velmora-stop-"), std::string::npos);

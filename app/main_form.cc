@@ -81,8 +81,9 @@ void MainForm::Wire() {
   // A rehearsal never starts the real PAT.
   if (rehearsal_) sequencer_.SetStartGuard([this] { return RehearsalStartGuard(); });
   sequencer_.SetRunEndListener([this] { WriteDayReport(); });
-  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note,
-                                    bool certain) { return StopNote(message, note, certain); });
+  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note, bool certain) {
+    return StopNote(message, note, certain);
+  });
   WireSettingsPanels();
 }
 

@@ -40,7 +40,8 @@ void MainForm::PatCheckClick() {
   facts.clock_text = time_panel_.caption();
   for (platform::WindowHandle window : desktop.TopLevelWindows()) {
     const std::optional<platform::WindowFacts> top = desktop.Facts(window);
-    if (top && top->class_name == sequencer::pat_class::kForm) facts.pat_windows.push_back(top->caption);
+    if (top && top->class_name == sequencer::pat_class::kForm)
+      facts.pat_windows.push_back(top->caption);
   }
   // Shown past the sequencer: the check is no message of a run.
   platform_.message_boxes.Show(PreDayCheckText(PreDayCheck(facts)), context_.application_title);

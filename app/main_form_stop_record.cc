@@ -60,9 +60,8 @@ std::string MainForm::StopNote(std::string_view message, std::string_view note, 
   const sequencer::StopMessage* known = sequencer::FindStopMessage(message);
   if (!certain && (!known || known->day_over)) return {};
   std::string error;
-  const std::string path =
-      WriteStopRecord(note.empty() ? std::string(message) : std::string(message) + "\n" + std::string(note),
-                      error);
+  const std::string path = WriteStopRecord(
+      note.empty() ? std::string(message) : std::string(message) + "\n" + std::string(note), error);
   if (path.empty()) return "停止の記録を保存できませんでした。（" + error + "）";
   return "停止の記録: " + path;
 }
@@ -102,8 +101,9 @@ std::string MainForm::WriteStopRecord(std::string_view message, std::string& err
       file.reading = tools::InspectionSummary(
           tools::InspectPatFile(kind, read.bytes, tools::IsFirstMeetingFile(entry.name)));
     } else {
-      file.reading = read.status == platform::ReadStatus::kMissing ? "なくなりました"
-                                                                   : "開けません（" + read.error + "）";
+      file.reading = read.status == platform::ReadStatus::kMissing
+                         ? "なくなりました"
+                         : "開けません（" + read.error + "）";
     }
     facts.files.push_back(std::move(file));
   }

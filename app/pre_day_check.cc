@@ -44,10 +44,12 @@ CheckLine PatProgram(const PreDayFacts& facts) {
 CheckLine Subscriber(const PreDayFacts& facts) {
   if (facts.subscriber.empty() || facts.subscriber == kUnsetSubscriber) {
     return Wrong(
-        "加入者番号が設定されていません。「オプション」－「Pat98 for Win 初期設定」で入れてください。");
+        "加入者番号が設定されていません。「オプション」－「Pat98 for Win "
+        "初期設定」で入れてください。");
   }
   if (facts.subscriber.size() != 8 || !AllDigits(facts.subscriber)) {
-    return Warning("加入者番号が8桁の数字ではありません（" + std::to_string(facts.subscriber.size()) +
+    return Warning("加入者番号が8桁の数字ではありません（" +
+                   std::to_string(facts.subscriber.size()) +
                    "文字）。「Pat98 for Win 初期設定」で確かめてください。");
   }
   if (facts.patwin_number && *facts.patwin_number != facts.subscriber) {
@@ -76,7 +78,8 @@ CheckLine Pin(const PreDayFacts& facts) {
         "暗証番号が入っていません。「オプション」－「Pat98 for Win 初期設定」で入れてください。");
   }
   if (facts.pin.size() != 4 || !AllDigits(facts.pin)) {
-    return Warning("暗証番号が4桁の数字ではありません。「Pat98 for Win 初期設定」で確かめてください。");
+    return Warning(
+        "暗証番号が4桁の数字ではありません。「Pat98 for Win 初期設定」で確かめてください。");
   }
   return Good("暗証番号が入っています。");
 }
@@ -91,7 +94,8 @@ CheckLine Stakes(const PreDayFacts& facts) {
     }
   }
   if (facts.stakes[0] == 0) {
-    return Warning("1段目の掛け金が0円のため、何も買いません。「単複勝 買い目登録」で確かめてください。");
+    return Warning(
+        "1段目の掛け金が0円のため、何も買いません。「単複勝 買い目登録」で確かめてください。");
   }
   return Good("追い上げの12段の掛け金は投票画面で入力できます。");
 }
@@ -99,15 +103,18 @@ CheckLine Stakes(const PreDayFacts& facts) {
 CheckLine Bets(const PreDayFacts& facts) {
   if (facts.buy_method == 2) {
     if (facts.popularity_rank < 0 || facts.popularity_rank > 17) {
-      return Wrong("人気追い上げ型の人気順位が選ばれていません。「単複勝 買い目登録」で選んでください。");
+      return Wrong(
+          "人気追い上げ型の人気順位が選ばれていません。「単複勝 買い目登録」で選んでください。");
     }
-    return Good("人気追い上げ型：" + std::to_string(facts.popularity_rank + 1) + "番人気を買います。");
+    return Good("人気追い上げ型：" + std::to_string(facts.popularity_rank + 1) +
+                "番人気を買います。");
   }
   const auto races = std::count_if(facts.horses.begin(), facts.horses.end(),
                                    [](std::int32_t horse) { return horse > 0; });
   if (races == 0) {
     return Wrong(
-        "指定追い上げ型ですが、買う馬番が一つも登録されていません。「単複勝 買い目登録」で登録してください。");
+        "指定追い上げ型ですが、買う馬番が一つも登録されていません。「単複勝 "
+        "買い目登録」で登録してください。");
   }
   return Good("指定追い上げ型：" + std::to_string(races) + "レースに馬番が登録されています。");
 }
@@ -141,9 +148,10 @@ CheckLine PatRunning(const PreDayFacts& facts) {
 std::vector<CheckLine> PreDayCheck(const PreDayFacts& facts) {
   std::vector<CheckLine> lines;
   if (!facts.pat_dir_exists) {
-    lines.push_back(Wrong("PAT のフォルダー " + facts.pat_dir +
-                          " がありません。「オプション」－「Pat98 for Win 起動ﾃﾞｨﾚｸﾄﾘ」で選ぶか、"
-                          "Velmora.set の Pat98_Dir を直してください（説明書の「インストール」）。"));
+    lines.push_back(
+        Wrong("PAT のフォルダー " + facts.pat_dir +
+              " がありません。「オプション」－「Pat98 for Win 起動ﾃﾞｨﾚｸﾄﾘ」で選ぶか、"
+              "Velmora.set の Pat98_Dir を直してください（説明書の「インストール」）。"));
   } else {
     lines.push_back(Good("PAT のフォルダー " + facts.pat_dir + " があります。"));
     lines.push_back(PatProgram(facts));

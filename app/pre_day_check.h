@@ -27,7 +27,7 @@ struct PreDayFacts {
   std::int32_t popularity_rank = 0;  // list position 0-17 of ranks 1-18
   std::array<std::int32_t, 12> horses{};
   std::array<std::int32_t, 12> stakes{};
-  std::string clock_text;  // the clock panel's text
+  std::string clock_text;                // the clock panel's text
   std::vector<std::string> pat_windows;  // captions of PAT's windows now open
 };
 

@@ -44,8 +44,8 @@ class RehearsalTest : public testing_support::ProgramOnSim {
   void Bundle(bool ours) {
     world().WriteFile(kBundled, "MZ the bundled stand-in");
     if (ours) {
-      world().SetVersionStrings(kBundled, {{"ProductName", "Velmora PAT stand-in"},
-                                           {"InternalName", "VelmoraStandIn"}});
+      world().SetVersionStrings(
+          kBundled, {{"ProductName", "Velmora PAT stand-in"}, {"InternalName", "VelmoraStandIn"}});
     }
   }
 };
@@ -155,11 +155,13 @@ TEST_F(RehearsalTest, OnlyTheProvedStandInIsCopiedAndNothingIsOverwritten) {
 // stand-in is refused with a message and never started; the stand-in is started.
 TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
   const std::string settings =
-      "[Option]\r\nPat98_ID=12345678\r\nPat98_PW=1234\r\nPat98_Dir=C:\\Velmora\\Rehearsal\\Pat98\r\n";
+      "[Option]\r\nPat98_ID=12345678\r\nPat98_PW=1234\r\nPat98_Dir=C:"
+      "\\Velmora\\Rehearsal\\Pat98\r\n";
   for (const bool ours : {false, true}) {
     SCOPED_TRACE(ours ? "the stand-in" : "another program");
-    Install("date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 "
-            "first-post=10:05 every=30m\n");
+    Install(
+        "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 "
+        "first-post=10:05 every=30m\n");
     main_.reset();
     world().SetEnvironment(kRehearsalVariable, "1");
     world().WriteFile("C:\\Velmora\\Rehearsal\\Velmora.set", settings);

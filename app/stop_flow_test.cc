@@ -72,12 +72,14 @@ TEST_F(StopFlowTest, ARefusedPinEndsTheLogInWithPatsWordsTypedOnceAndARecordWith
   // One message: ours, with PAT's words and the record below it.
   ASSERT_EQ(world().message_boxes().size(), 1u);
   EXPECT_EQ(LastBox().text, sequencer::kLoginRefused);
-  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「暗証番号が違います。(E0102)」")) << LastBox().note;
+  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「暗証番号が違います。(E0102)」"))
+      << LastBox().note;
   EXPECT_EQ(steps_, (std::vector<int>{0, 1, 0, 99}));
   // A PIN PAT refused is not typed again: two pastes, the number and the PIN.
-  EXPECT_EQ(std::count_if(world().messages().begin(), world().messages().end(),
-                          [](const platform::sim::MessageRecord& m) { return m.message == 0x0302; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(world().messages().begin(), world().messages().end(),
+                    [](const platform::sim::MessageRecord& m) { return m.message == 0x0302; }),
+      2);
 
   const auto records = Records();
   ASSERT_EQ(records.size(), 1u);
@@ -140,7 +142,8 @@ TEST_F(StopFlowTest, MissingMeetingFilesAtTheGuideAreWaitedForAndNeverChooseACou
       EXPECT_EQ(state().meeting.keibajou_code, 8);  // 京都
     } else {
       ASSERT_TRUE(RunToStop(kRunBound));
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(sequencer::kMeetingFilesUnreadable)});
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{std::string(sequencer::kMeetingFilesUnreadable)});
       EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 5), 0);
       EXPECT_EQ(state().meeting.keibajou_code, 0);
       ASSERT_EQ(Records().size(), 1u);
@@ -156,7 +159,8 @@ TEST_F(StopFlowTest, ABoxNoStepTookIsAnsweredAtTheTimeOutAndQuoted) {
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kRunBound));
   EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
-  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ただいまメンテナンス中です。」")) << LastBox().note;
+  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ただいまメンテナンス中です。」"))
+      << LastBox().note;
   // Its "OK" was pressed: the box goes once PAT has handled the click.
   world().RunFor(1000);
   EXPECT_EQ(world().platform().desktop.FindTopLevel("", "ｴﾗｰﾒｯｾｰｼﾞ"), platform::kNoWindow);
@@ -193,7 +197,8 @@ TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
   const std::string& record = Records()[0].second;
   EXPECT_TRUE(Holds(record, "手順 11 (Mtrix_PadocDataGet)")) << record;
   EXPECT_TRUE(Holds(record, "find ThunderRT6FormDC「通信」 → なし"));
-  EXPECT_TRUE(Holds(record, "PATが応答しなくなったところ: 手順 10 (Mtrix_PadocGet)、ウインドウ「パドック」"))
+  EXPECT_TRUE(Holds(
+      record, "PATが応答しなくなったところ: 手順 10 (Mtrix_PadocGet)、ウインドウ「パドック」"))
       << record;
   EXPECT_TRUE(Holds(record, "手順 10 (Mtrix_PadocGet): "));
   EXPECT_TRUE(Holds(record, "in 「パドック」"));

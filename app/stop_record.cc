@@ -42,8 +42,8 @@ std::string WindowLine(const StopFacts::Window& window) {
   std::snprintf(place, sizeof place, " (%d,%d)-(%d,%d) %dx%d", rect.left, rect.top, rect.right,
                 rect.bottom, rect.Width(), rect.Height());
   return std::string(static_cast<std::size_t>(window.depth) * 2, ' ') + facts.class_name + "「" +
-         facts.caption + "」 " + Hex(window.handle) + place + (facts.visible ? " 表示" : " 非表示") +
-         (facts.enabled ? " 有効" : " 無効");
+         facts.caption + "」 " + Hex(window.handle) + place +
+         (facts.visible ? " 表示" : " 非表示") + (facts.enabled ? " 有効" : " 無効");
 }
 
 // The digits of `text` in full width ("12" gives "１２").
@@ -121,8 +121,8 @@ std::string StopRecordText(const StopFacts& facts) {
   text += "\n■ PATの表示（この実行で答えたPATのメッセージボックス）\n";
   if (facts.pat_boxes.empty()) text += "（なし）\n";
   for (const state::PatBoxNote& box : facts.pat_boxes) {
-    text += box.time + " 手順 " + std::to_string(box.step) + " 「" + box.caption + "」: " +
-            box.text + "\n";
+    text += box.time + " 手順 " + std::to_string(box.step) + " 「" + box.caption +
+            "」: " + box.text + "\n";
   }
 
   text += "\n■ PATのウインドウ（子ウインドウは作られた順）\n";

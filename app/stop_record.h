@@ -22,7 +22,7 @@ struct StopFacts {
   std::string program;     // "Velmora Ver1.0d"
   std::string message;     // the message the run stopped with
   std::int32_t step = 0;
-  std::string handler;     // "Mtrix_PadocGet"; empty for a step without one
+  std::string handler;  // "Mtrix_PadocGet"; empty for a step without one
   std::string pat_dir;
   // The step names of the steps met in the trail, by number ("Mtrix_PadocGet").
   std::vector<std::pair<std::int32_t, std::string>> handlers;

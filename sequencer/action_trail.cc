@@ -11,8 +11,8 @@ std::string TrailTime(const platform::LocalTime& time) {
   return text;
 }
 
-void ActionTrail::Record(std::string action, std::string target, std::string outcome,
-                         bool failed, std::string window) {
+void ActionTrail::Record(std::string action, std::string target, std::string outcome, bool failed,
+                         std::string window) {
   const platform::LocalTime now = clock_ ? clock_->Now() : platform::LocalTime{};
   if (!entries_.empty()) {
     TrailEntry& last = entries_.back();

@@ -156,7 +156,8 @@ std::optional<StepResult> LoginPhase::AnswerRefusal() {
     sequencer_.ShowMessage(kLoginRefused, PatWordsNote(words));
     return StepResult::EndRun();
   }
-  if (login_failures_.run != sequencer_.run_number()) login_failures_ = {sequencer_.run_number(), 0};
+  if (login_failures_.run != sequencer_.run_number())
+    login_failures_ = {sequencer_.run_number(), 0};
   if (++login_failures_.count >= kMaxErrorBoxes) {
     sequencer_.ShowMessage(kLoginFailed, PatWordsNote(words));
     return StepResult::EndRun();

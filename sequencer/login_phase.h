@@ -29,7 +29,8 @@ inline constexpr std::string_view kLoginRefused =
 // PAT answered the log-in with an error box each of the times the phase allows. PAT's
 // words follow.
 inline constexpr std::string_view kLoginFailed =
-    "PATにログインできませんでした。PATの表示を確かめてから、もう一度「AUTO実行」を押してください。";
+    "PATにログインできませんでした。PATの表示を確かめてから、もう一度「AUTO実行」を押してください"
+    "。";
 // The meeting guide came, but PAT's meeting files could not be read within the step's
 // ticks: without them the course to choose is unknown, and a guess could be the wrong one.
 inline constexpr std::string_view kMeetingFilesUnreadable =

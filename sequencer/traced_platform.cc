@@ -119,10 +119,10 @@ bool TracedDesktop::Move(platform::WindowHandle window, int left, int top, int w
                          bool repaint) {
   const bool moved = real_.Move(window, left, top, width, height, repaint);
   const Described& described = Describe(window);
-  trail_.Record("move", described.text,
-                "(" + std::to_string(left) + "," + std::to_string(top) + ")" +
-                    (moved ? "" : " できません"),
-                !moved, described.window);
+  trail_.Record(
+      "move", described.text,
+      "(" + std::to_string(left) + "," + std::to_string(top) + ")" + (moved ? "" : " できません"),
+      !moved, described.window);
   return moved;
 }
 
@@ -189,7 +189,8 @@ platform::ReadResult TracedFiles::ReadPrefix(std::string_view path, std::size_t 
       outcome = "開けません（" + read.error + "）";
       break;
   }
-  trail_.Record("read", FileName(path), std::move(outcome), read.status != platform::ReadStatus::kOk);
+  trail_.Record("read", FileName(path), std::move(outcome),
+                read.status != platform::ReadStatus::kOk);
   return read;
 }
 
@@ -198,7 +199,7 @@ TracedPlatform::TracedPlatform(platform::Platform& real, const state::Settings& 
       desktop_(real.desktop, trail_),
       clipboard_(real.clipboard, trail_, settings),
       files_(real.files, trail_),
-      platform_{desktop_,   clipboard_, real.shell, real.profile,  files_,
+      platform_{desktop_,   clipboard_, real.shell,         real.profile, files_,
                 real.clock, real.loop,  real.message_boxes, real.secrets, real.environment} {}
 
 }  // namespace velmora::sequencer

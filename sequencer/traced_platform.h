@@ -4,8 +4,8 @@
 // The subscriber number and the PIN are noted by name only.
 
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/platform.h"
 #include "sequencer/action_trail.h"
@@ -39,9 +39,7 @@ class TracedDesktop final : public platform::Desktop {
   std::string GetClassName(platform::WindowHandle window) override {
     return real_.GetClassName(window);
   }
-  std::vector<platform::WindowHandle> TopLevelWindows() override {
-    return real_.TopLevelWindows();
-  }
+  std::vector<platform::WindowHandle> TopLevelWindows() override { return real_.TopLevelWindows(); }
   std::vector<platform::WindowHandle> Children(platform::WindowHandle parent) override {
     return real_.Children(parent);
   }

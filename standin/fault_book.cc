@@ -102,7 +102,8 @@ std::optional<std::string> FaultBook::TakeUnknownBox(std::string_view phase) {
   Entry* entry = Next(FaultKind::kUnknownBox, 0, phase, std::nullopt);
   if (!entry) return std::nullopt;
   --entry->left;
-  return entry->fault.text.empty() ? std::string("システムエラーが発生しました。") : entry->fault.text;
+  return entry->fault.text.empty() ? std::string("システムエラーが発生しました。")
+                                   : entry->fault.text;
 }
 
 }  // namespace velmora::standin

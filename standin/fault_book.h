@@ -12,7 +12,8 @@
 namespace velmora::standin {
 
 // What the stand-in's log-in says to a wrong subscriber number or PIN.
-inline constexpr std::string_view kWrongAccountText = "加入者番号または暗証番号が正しくありません。";
+inline constexpr std::string_view kWrongAccountText =
+    "加入者番号または暗証番号が正しくありません。";
 
 enum class FileFate { kWrite, kMissing, kShort };
 

@@ -78,8 +78,8 @@ enum class FaultKind {
   kPatCloses,  // PAT closes every window halfway through a communication of `phase`
   kLoginRefused,  // the log-in is refused with an "ｴﾗｰﾒｯｾｰｼﾞ" box showing `text`, whatever was
                   // typed (`count` times)
-  kUnknownBox,    // an "ｴﾗｰﾒｯｾｰｼﾞ" box showing `text` comes in place of the communication window
-                  // of `phase`, which then never comes (`count` times)
+  kUnknownBox,  // an "ｴﾗｰﾒｯｾｰｼﾞ" box showing `text` comes in place of the communication window
+                // of `phase`, which then never comes (`count` times)
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };

@@ -364,8 +364,8 @@ std::string InspectionText(const Inspection& inspection, std::string_view path) 
 }
 
 std::string InspectionSummary(const Inspection& inspection) {
-  std::string text = std::string(KindName(inspection.kind)) + ", " +
-                     std::to_string(inspection.size) + " bytes: ";
+  std::string text =
+      std::string(KindName(inspection.kind)) + ", " + std::to_string(inspection.size) + " bytes: ";
   if (!inspection.problem.empty()) return text + "UNREADABLE: " + inspection.problem;
   text += "read (the program reads " + std::to_string(inspection.block) + ")";
   for (const std::string& note : inspection.notes) text += "; " + note;

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_file_system.h"
 
+#include <winver.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
@@ -9,8 +11,6 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/windows_api.h"
-
-#include <winver.h>
 
 namespace velmora::platform::win32 {
 namespace {
@@ -27,8 +27,8 @@ std::string LocalTimeText(const FILETIME& written) {
 }
 
 // The version resource's string keys a program is asked for.
-constexpr const wchar_t* kVersionKeys[] = {L"CompanyName",      L"FileDescription", L"FileVersion",
-                                           L"InternalName",     L"OriginalFilename", L"ProductName",
+constexpr const wchar_t* kVersionKeys[] = {L"CompanyName",   L"FileDescription",  L"FileVersion",
+                                           L"InternalName",  L"OriginalFilename", L"ProductName",
                                            L"ProductVersion"};
 
 }  // namespace
