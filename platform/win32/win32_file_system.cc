@@ -1,7 +1,5 @@
 #include "platform/win32/win32_file_system.h"
 
-#include <winver.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
