@@ -105,6 +105,30 @@ std::string EndText(const state::DayJournal& journal) {
   return journal.last_message.empty() ? "終了しました" : journal.last_message;
 }
 
+// PAT's boxes the run answered, and the records of its stops, linked: they lie beside
+// the report.
+std::string PatWordsAndStopsHtml(const state::DayJournal& journal) {
+  std::string html;
+  if (!journal.pat_boxes.empty()) {
+    html +=
+        "<h2>PATの表示</h2>\n<table id=\"pat-boxes\">\n"
+        "<tr><th>時刻</th><th>手順</th><th>表示</th></tr>\n";
+    for (const state::PatBoxNote& box : journal.pat_boxes) {
+      html += "<tr><td>" + Escaped(box.time) + "</td><td class=\"n\">" + std::to_string(box.step) +
+              "</td><td>" + Escaped("「" + box.caption + "」 " + box.text) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+  }
+  if (!journal.stop_records.empty()) {
+    html += "<h2>停止の記録</h2>\n<ul id=\"stop-records\">\n";
+    for (const std::string& record : journal.stop_records) {
+      html += "<li><a href=\"" + Escaped(record) + "\">" + Escaped(record) + "</a></li>\n";
+    }
+    html += "</ul>\n";
+  }
+  return html;
+}
+
 }  // namespace
 
 JournalTotals TotalsOf(const state::DayJournal& journal) {
@@ -238,7 +262,9 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
     for (const std::string& note : context.notifications) html += "<li>" + Escaped(note) + "</li>\n";
     html += "</ul>\n";
   }
-  html += "<h2>終了</h2>\n<p id=\"end\">" + Escaped(EndText(journal)) + "</p>\n</body>\n</html>\n";
+  html += "<h2>終了</h2>\n<p id=\"end\">" + Escaped(EndText(journal)) + "</p>\n";
+  html += PatWordsAndStopsHtml(journal);
+  html += "</body>\n</html>\n";
   return html;
 }
 

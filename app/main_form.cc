@@ -19,7 +19,9 @@ MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
       form_(resources::MainFormDesign()),
       time_panel_(form_[controls::kTimePanel]),
       notifier_(platform.web),
-      context_{platform, form_, state_, ApplicationTitle(platform.environment)},
+      traced_(platform, state_.settings),
+      context_{traced_.platform(), form_, state_, ApplicationTitle(platform.environment),
+               &traced_.trail()},
       sequencer_(context_) {
   host_.Realize(form_, true);
   sequencer_.SetMainWindow(host_.Handle(form_));
@@ -63,6 +65,7 @@ void MainForm::Wire() {
       {controls::kMenuN6, &MainForm::N6Click},
       {controls::kReportView, &MainForm::ReportViewClick},
       {controls::kRehearsal, &MainForm::RehearsalClick},
+      {controls::kPatCheck, &MainForm::PatCheckClick},
       {controls::kMenuExit1, &MainForm::Exit1Click},
       {controls::kMenuN5, &MainForm::N5Click},
       {controls::kMenuN4, &MainForm::N4Click},
@@ -76,9 +79,14 @@ void MainForm::Wire() {
   for (const auto& entry : menu) form_.Menu(entry.item).on_click = Guarded(entry.handler);
   // A rehearsal does not start another.
   form_.Menu(controls::kRehearsal).SetEnabled(!rehearsal_);
+  // A rehearsal never starts the real PAT.
+  if (rehearsal_) sequencer_.SetStartGuard([this] { return RehearsalStartGuard(); });
   sequencer_.SetRunEndListener([this] {
     NotifyRunEnd();
     WriteDayReport();
+  });
+  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note, bool certain) {
+    return StopNote(message, note, certain);
   });
   WireSettingsPanels();
   WireQuietTicks();

@@ -13,6 +13,7 @@
 #include "app/web_pages.h"
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
+#include "sequencer/traced_platform.h"
 #include "state/program_state.h"
 #include "ui/form.h"
 #include "ui/form_host.h"
@@ -75,6 +76,10 @@ class MainForm {
   // Starts a rehearsal: a second Velmora, in the "Rehearsal" folder beside the program,
   // plays a day against the bundled stand-in with this program's bet settings.
   void RehearsalClick();
+  // "PAT接続チェック": checks what can be checked without logging in to PAT (its
+  // directory and program, patwin.def, the settings, the clock, PAT already running) and
+  // shows one line per check with what to do.
+  void PatCheckClick();
   // This program was started for a rehearsal.
   bool rehearsal() const { return rehearsal_; }
 
@@ -125,6 +130,15 @@ class MainForm {
 
  private:
   void Wire();
+  // A rehearsal's refusal to start a Pat98.exe that is not the bundled stand-in (empty:
+  // start it).
+  std::string RehearsalStartGuard();
+  // What a message adds when it stops the run (certainly, or by being one of the stop
+  // messages other than the day's end): the stop record is written and named.
+  std::string StopNote(std::string_view message, std::string_view note, bool certain);
+  // Writes the stop record (and the screen's picture) beside the day's report; its path,
+  // or empty with the reason in `error`.
+  std::string WriteStopRecord(std::string_view message, std::string& error);
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
   // Tells a host on a virtual clock which ticks of the window's timers it may pass over.
@@ -164,6 +178,8 @@ class MainForm {
   state::ProgramState state_;
   WebPages web_pages_;  // read with the settings at start-up
   Notifier notifier_;   // its address read with the settings at start-up
+  // The platform as the run sees it: its actions on PAT noted for the stop record.
+  sequencer::TracedPlatform traced_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
 };

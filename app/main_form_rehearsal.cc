@@ -1,6 +1,7 @@
 // The rehearsal command: a second Velmora, in a folder of its own, plays a day against the
 // bundled stand-in with this program's bet settings. This program only reads its own
-// settings file and PAT's directory is never named to the rehearsal.
+// settings file and PAT's directory is never named to the rehearsal. A program is copied
+// or started as the rehearsal's PAT only when its version resource proves it the stand-in.
 
 #include <stdexcept>
 
@@ -8,6 +9,8 @@
 #include "app/rehearsal.h"
 #include "app/sandbox_settings.h"
 #include "app/settings_file.h"
+#include "app/standin_proof.h"
+#include "patdata/pat_paths.h"
 
 namespace velmora::app {
 namespace {
@@ -17,7 +20,13 @@ constexpr std::size_t kLargestFile = 64u << 20;
 inline constexpr std::string_view kRunOn =
     "自動実行中はリハーサルを始められません。停止してからもう一度選んでください。";
 inline constexpr std::string_view kNoStandIn =
-    "リハーサル用のPat98.exeがVelmoraと同じフォルダに見つかりません。";
+    "リハーサル用のVelmoraStandIn.exeがVelmoraと同じフォルダに見つかりません。";
+inline constexpr std::string_view kStandInNotOurs =
+    "Velmoraと同じフォルダのVelmoraStandIn.exeは、Velmoraの練習用プログラムではありません。"
+    "リハーサルは始めません。";
+// Something else stands where the rehearsal puts its PAT: perhaps a PAT the user put there.
+inline constexpr std::string_view kTargetNotOurs =
+    "は練習用プログラムではないため、置き換えません。リハーサルは始めません。";
 
 // An error the user can act on, shown as the command's message.
 struct RehearsalError : std::runtime_error {
@@ -50,7 +59,17 @@ void MainForm::RehearsalClick() {
   platform::FileSystem& files = platform_.files;
   const RehearsalPlace place = RehearsalPlaceOf(files.ProgramPath());
   try {
-    if (!files.Exists(place.standin_source)) throw RehearsalError(std::string(kNoStandIn));
+    switch (ProveStandIn(files, place.standin_source)) {
+      case StandInProof::kMissing:
+        throw RehearsalError(std::string(kNoStandIn));
+      case StandInProof::kNotOurs:
+        throw RehearsalError(std::string(kStandInNotOurs));
+      case StandInProof::kOurs:
+        break;
+    }
+    if (ProveStandIn(files, place.standin_target) == StandInProof::kNotOurs) {
+      throw RehearsalError(place.standin_target + std::string(kTargetNotOurs));
+    }
     std::string error;
     if (!files.CreateDirectories(place.pat_dir, error)) {
       throw RehearsalError("リハーサルの準備ができません。（" + error + "）");
@@ -58,7 +77,7 @@ void MainForm::RehearsalClick() {
     const std::string settings = ReadWhole(files, SettingsFilePath());
     Write(files, place.settings_file,
           SandboxSettings(settings, kRehearsalSubscriber, kRehearsalPin, place.pat_dir));
-    Write(files, place.pat_dir + "\\Pat98.exe", ReadWhole(files, place.standin_source));
+    Write(files, place.standin_target, ReadWhole(files, place.standin_source));
     // Another made-up day each time, dated today.
     const platform::LocalTime now = platform_.clock.Now();
     Write(files, place.pat_dir + "\\standin.scn",
@@ -82,6 +101,15 @@ void MainForm::RehearsalClick() {
                        platform::kShowDefault);
   environment.Set(kRehearsalVariable, "");
   environment.Set(kClockVariable, clock_before);
+}
+
+std::string MainForm::RehearsalStartGuard() {
+  const std::string program = patdata::PatFilePath(state_.settings.pat_dir, "Pat98.Exe");
+  if (ProveStandIn(platform_.files, program) == StandInProof::kNotOurs) {
+    return std::string(kRehearsalRefusesPat) + "（" + program + "）";
+  }
+  // A missing program is the start's own refusal to give.
+  return {};
 }
 
 }  // namespace velmora::app

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/settings_file.h"
+#include "resources/standin_identity.h"
 
 namespace velmora::app {
 
@@ -19,7 +20,8 @@ RehearsalPlace RehearsalPlaceOf(std::string_view program_path) {
   place.folder = directory + "Rehearsal";
   place.settings_file = place.folder + "\\Velmora.set";
   place.pat_dir = place.folder + "\\Pat98";
-  place.standin_source = directory + "Pat98.exe";
+  place.standin_source = directory + VELMORA_STANDIN_FILE_NAME;
+  place.standin_target = place.pat_dir + "\\Pat98.exe";
   return place;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // A rehearsal: the user's bet settings played through a day against the bundled PAT
-// stand-in (Pat98.exe beside Velmora.exe), by a second Velmora in a folder of its own,
+// stand-in (VelmoraStandIn.exe beside Velmora.exe, copied as Pat98.exe into the
+// rehearsal's own PAT folder), by a second Velmora in a folder of its own,
 // "Rehearsal" beside the program. The rehearsing program has its own settings file there
 // (the bet settings copied, the stand-in's account and directory in place of the user's),
 // writes its report there, and says in every caption that it is a rehearsal. The real
-// settings file and the real PAT directory are read at most, never written.
+// settings file and the real PAT directory are read at most, never written, and no
+// Pat98.exe is copied or started unless its version resource proves it the stand-in.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/environment.h"
+#include "sequencer/stop_messages.h"
 
 namespace velmora::app {
 
@@ -29,11 +32,15 @@ inline constexpr int kDefaultRehearsalRate = 10;
 
 bool IsRehearsal(platform::Environment& environment);
 
+// The rehearsing program's refusal to start a Pat98.exe that is not the stand-in.
+using sequencer::kRehearsalRefusesPat;
+
 struct RehearsalPlace {
   std::string folder;          // "C:\Velmora\Rehearsal"
   std::string settings_file;   // "C:\Velmora\Rehearsal\Velmora.set"
   std::string pat_dir;         // "C:\Velmora\Rehearsal\Pat98": the stand-in's directory
-  std::string standin_source;  // "C:\Velmora\Pat98.exe": the bundled stand-in
+  std::string standin_source;  // "C:\Velmora\VelmoraStandIn.exe": the bundled stand-in
+  std::string standin_target;  // "C:\Velmora\Rehearsal\Pat98\Pat98.exe": where it plays PAT
 };
 RehearsalPlace RehearsalPlaceOf(std::string_view program_path);
 

@@ -35,7 +35,20 @@ std::map<std::string, std::string> Snapshot(const fs::path& directory) {
   return files;
 }
 
-class RehearsalTest : public testing_support::ProgramOnSim {};
+constexpr char kBundled[] = "C:\\Velmora\\VelmoraStandIn.exe";
+constexpr char kRehearsalPat[] = "C:\\Velmora\\Rehearsal\\Pat98\\Pat98.exe";
+
+class RehearsalTest : public testing_support::ProgramOnSim {
+ public:
+  // The bundled stand-in beside the program, with its version resource or without.
+  void Bundle(bool ours) {
+    world().WriteFile(kBundled, "MZ the bundled stand-in");
+    if (ours) {
+      world().SetVersionStrings(
+          kBundled, {{"ProductName", "Velmora PAT stand-in"}, {"InternalName", "VelmoraStandIn"}});
+    }
+  }
+};
 
 TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) {
   // The user's settings: the real account and PAT directory, the popularity favourite.
@@ -47,7 +60,7 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
       "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
       "every=30m\n",
       settings, platform::LocalTime{2026, 3, 1, 9, 30, 0, 0});
-  world().WriteFile("C:\\Velmora\\Pat98.exe", "MZ the bundled stand-in");
+  Bundle(true);
   world().WriteFile("C:\\Pat98\\patwin.def", "\"00000000\"");
   world().WriteFile("C:\\Pat98\\Uy-A.jra", std::string(652, '0'));
   const auto real_pat = Snapshot(world().HostPath("C:\\Pat98"));
@@ -61,6 +74,10 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   EXPECT_EQ(world().shell_requests()[0].directory, "C:\\Velmora\\Rehearsal");
   // This program's environment is as it was: the programs it starts later are not marked.
   EXPECT_FALSE(IsRehearsal(world().platform().environment));
+  // The stand-in plays PAT under PAT's name only inside the rehearsal's folder.
+  EXPECT_EQ(Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Pat98/Pat98.exe"],
+            "MZ the bundled stand-in");
+  EXPECT_FALSE(world().platform().files.Exists("C:\\Velmora\\Pat98.exe"));
 
   // The second Velmora, as the shell starts it, with the stand-in playing the day the
   // command wrote.
@@ -69,8 +86,7 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   ASSERT_TRUE(day.ok()) << day.error;
   main_.reset();
   world().SetEnvironment(kRehearsalVariable, "1");
-  pat_ = standin::sim::InstallSimPat(world(), *day.scenario,
-                                     "C:\\Velmora\\Rehearsal\\Pat98\\Pat98.exe");
+  pat_ = standin::sim::InstallSimPat(world(), *day.scenario, kRehearsalPat);
   main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
   form().SetVisible(true);
   EXPECT_EQ(form().caption(), "Velmora Ver1.0d【リハーサル】");
@@ -103,13 +119,71 @@ TEST_F(RehearsalTest, NoRehearsalWhileARunIsOnOrWithoutTheBundledStandIn) {
       "every=30m\n");
   form().MenuClick("Rehearsal");
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("Pat98.exe"), std::string::npos);
-  world().WriteFile("C:\\Velmora\\Pat98.exe", "MZ");
+  EXPECT_NE(MessageTexts()[0].find("VelmoraStandIn.exe"), std::string::npos);
+  Bundle(true);
   form().Click("AutoBut");
   form().MenuClick("Rehearsal");
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_NE(MessageTexts()[1].find("自動実行中"), std::string::npos);
   EXPECT_TRUE(world().shell_requests().size() <= 1u);  // PAT's start only
+}
+
+// Whatever stands where the stand-in is looked for or put, only the program whose version
+// resource proves it the stand-in is copied: nothing else is copied, overwritten or started.
+TEST_F(RehearsalTest, OnlyTheProvedStandInIsCopiedAndNothingIsOverwritten) {
+  Install(
+      "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
+      "every=30m\n");
+  Bundle(false);
+  form().MenuClick("Rehearsal");
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("練習用プログラムではありません"), std::string::npos);
+  EXPECT_FALSE(world().platform().files.Exists(kRehearsalPat));
+
+  // A program that is not the stand-in already stands where the rehearsal's PAT goes.
+  Bundle(true);
+  world().WriteFile(kRehearsalPat, "MZ someone's PAT");
+  form().MenuClick("Rehearsal");
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  EXPECT_EQ(MessageTexts()[1].find(kRehearsalPat), 0u) << MessageTexts()[1];
+  EXPECT_EQ(Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Pat98/Pat98.exe"],
+            "MZ someone's PAT");
+  EXPECT_TRUE(world().shell_requests().empty());
+}
+
+// The rehearsing program proves its PAT before starting it: a Pat98.exe that is not the
+// stand-in is refused with a message and never started; the stand-in is started.
+TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
+  const std::string settings =
+      "[Option]\r\nPat98_ID=12345678\r\nPat98_PW=1234\r\nPat98_Dir=C:"
+      "\\Velmora\\Rehearsal\\Pat98\r\n";
+  for (const bool ours : {false, true}) {
+    SCOPED_TRACE(ours ? "the stand-in" : "another program");
+    Install(
+        "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 "
+        "first-post=10:05 every=30m\n");
+    main_.reset();
+    world().SetEnvironment(kRehearsalVariable, "1");
+    world().WriteFile("C:\\Velmora\\Rehearsal\\Velmora.set", settings);
+    int started = 0;
+    world().InstallProgram(kRehearsalPat, [&](std::string_view) { ++started; });
+    if (ours) {
+      world().SetVersionStrings(kRehearsalPat, {{"ProductName", "Velmora PAT stand-in"},
+                                                {"InternalName", "VelmoraStandIn"}});
+    }
+    main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
+    form().SetVisible(true);
+    form().Click("AutoBut");
+    EXPECT_EQ(started, ours ? 1 : 0);
+    if (ours) {
+      EXPECT_TRUE(MessageTexts().empty());
+    } else {
+      ASSERT_EQ(MessageTexts().size(), 1u);
+      EXPECT_EQ(MessageTexts()[0].find(kRehearsalRefusesPat), 0u) << MessageTexts()[0];
+      EXPECT_TRUE(world().shell_requests().empty());
+      ASSERT_TRUE(RunToStop(5000));
+    }
+  }
 }
 
 TEST(RehearsalClockTest, StartsBeforeTheGateAtTheChosenRate) {

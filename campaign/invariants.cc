@@ -24,6 +24,7 @@ constexpr std::string_view kRunEndTexts[] = {
     sequencer::kDayOverMessage,        sequencer::kVoteNotProved,  sequencer::kResultNotFetched,
     sequencer::kLadderRunOut,          sequencer::kOddsNotFetched, sequencer::kRaceCardsNotFetched,
     sequencer::kMeetingDataNotFetched, sequencer::kBalanceTooLow,  sequencer::kLoginInterrupted,
+    sequencer::kLoginRefused,          sequencer::kLoginFailed,    sequencer::kMeetingFilesUnreadable,
 };
 
 bool StartsWith(std::string_view text, std::string_view start) {

@@ -48,6 +48,12 @@ Reading ReadMeetingFiles(platform::FileSystem& files, const std::string& pat_dir
 
 }  // namespace
 
+bool MeetingFilesReadable(platform::FileSystem& files, std::string_view pat_dir) {
+  std::string dir(pat_dir);
+  DropTrailingBackslash(dir);
+  return !ReadMeetingFiles(files, dir).records.empty();
+}
+
 void InfoPanelView(platform::Platform& platform, std::string_view application_title, ui::Form& main,
                    state::ProgramState& state) {
   DropTrailingBackslash(state.settings.pat_dir);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -21,6 +22,16 @@ struct Rect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// What the system keeps of a window, read without a message to it.
+struct WindowFacts {
+  std::string class_name;
+  std::string caption;  // the caption as the system keeps it (a control's own text may differ)
+  Rect rect;            // screen coordinates
+  bool visible = false;
+  bool enabled = false;
+  WindowHandle parent = kNoWindow;  // kNoWindow for a top-level window
 };
 
 class Desktop {
@@ -56,6 +67,16 @@ class Desktop {
                     std::intptr_t lparam) = 0;
 
   virtual bool IsWindow(WindowHandle window) = 0;
+  // The top-level windows in the system's order (the order FindTopLevel searches).
+  virtual std::vector<WindowHandle> TopLevelWindows() = 0;
+  // The direct children of `parent` in the order FindChild searches them, which is the
+  // order they were made in.
+  virtual std::vector<WindowHandle> Children(WindowHandle parent) = 0;
+  // The window's class, caption, rectangle and state, read without a message to it, so
+  // that a hung window holds nothing up; nullopt when it is gone.
+  virtual std::optional<WindowFacts> Facts(WindowHandle window) = 0;
+  // The whole screen as the bytes of a BMP file; empty when no picture can be taken.
+  virtual std::string ScreenBitmap() = 0;
   virtual std::string GetCaption(WindowHandle window) = 0;
   virtual std::string GetClassName(WindowHandle window) = 0;
 };

@@ -29,4 +29,6 @@ bool FileSystem::CreateDirectories(std::string_view path, std::string& error) {
   return true;
 }
 
+VersionStrings FileSystem::ProgramVersionStrings(std::string_view) { return {}; }
+
 }  // namespace velmora::platform

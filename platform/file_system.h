@@ -3,6 +3,8 @@
 // ("C:\Pat98\Uy-A.jra"); the simulated backend maps them onto a host directory.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,13 @@ inline constexpr std::uint32_t kAttributeArchive = 0x20;
 struct DirectoryEntry {
   std::string name;  // name alone, UTF-8
   std::uint32_t attributes = 0;
+  std::uint64_t size = 0;  // bytes; 0 for a directory
+  std::string modified;    // local time of the last write, "2026-03-01 10:12:03"; empty if unknown
 };
+
+// The strings of a program's version resource by key ("ProductName", "InternalName",
+// ...); empty when the file has none.
+using VersionStrings = std::map<std::string, std::string, std::less<>>;
 
 enum class ReadStatus { kOk, kMissing, kCannotOpen };
 
@@ -50,6 +58,9 @@ class FileSystem {
   // Makes the directory at `path` and any missing above it. False, with the reason in
   // `error`, when it cannot be made. The default uses the host's file system.
   virtual bool CreateDirectories(std::string_view path, std::string& error);
+  // The version strings of the program file at `path` (empty: none, or no such file). The
+  // default knows of none.
+  virtual VersionStrings ProgramVersionStrings(std::string_view path);
 };
 
 }  // namespace velmora::platform

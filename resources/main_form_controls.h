@@ -35,6 +35,7 @@ inline constexpr std::string_view kKekkaTimer = "KekkaTimer";
 inline constexpr std::string_view kMenuN6 = "N6";
 inline constexpr std::string_view kReportView = "ReportView";  // the latest day's report
 inline constexpr std::string_view kRehearsal = "Rehearsal";    // a day against the stand-in
+inline constexpr std::string_view kPatCheck = "PatCheck";      // the check before the day
 inline constexpr std::string_view kMenuExit1 = "Exit1";
 inline constexpr std::string_view kMenuN5 = "N5";
 inline constexpr std::string_view kMenuN4 = "N4";

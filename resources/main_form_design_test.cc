@@ -240,12 +240,14 @@ TEST(MainFormDesignTest, TheMenusInTheirOrder) {
     const char* menu_caption;
     std::vector<std::pair<std::string, std::string>> items;
   } menus[] = {
-      // The day's report and the rehearsal are this program's own additions.
+      // The day's report, the rehearsal and the check before the day are this program's
+      // own additions.
       {"Manu",
        "メニュー",
        {{"N6", "初めてお使いになる方へ(必読)"},
         {"ReportView", "本日のレポート"},
         {"Rehearsal", "リハーサル実行"},
+        {"PatCheck", "PAT接続チェック"},
         {"Exit1", "終了"}}},
       {"N2", "サポート", {{"N5", "最新データ更新"}, {"N4", "Brevik ﾎｰﾑﾍﾟｰｼﾞ"}}},
       {"Option",

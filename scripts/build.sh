@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds both flavours: the native core, tools and tests (build/), and the Windows
-# programs Velmora.exe and Pat98.exe with their test binary (build/windows/bin).
+# programs Velmora.exe and VelmoraStandIn.exe (the PAT stand-in) with their test binary (build/windows/bin).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORA_BUILD_DIR:-$root/build}

@@ -36,8 +36,11 @@ demo=$root/out/demo
 app=$demo/Velmora
 pat=$app/Pat98
 mkdir -p "$pat" "$demo/screenshots"
-cp "$bin/Velmora.exe" "$bin/readme.wri" "$bin/help.html" "$bin/index.html" "$app/"
-cp "$bin/Pat98.exe" "$pat/"
+cp "$bin/Velmora.exe" "$bin/readme.wri" "$bin/readme.html" "$bin/help.html" "$bin/index.html" "$app/"
+# The stand-in plays PAT under PAT's own name in PAT's folder; beside Velmora.exe it keeps
+# its own name, for the rehearsal command.
+cp "$bin/VelmoraStandIn.exe" "$pat/Pat98.exe"
+cp "$bin/VelmoraStandIn.exe" "$app/"
 cp "$scenario" "$pat/standin.scn"
 # A new racing day: forget what the stand-in saved on an earlier one.
 rm -f "$pat"/*.jra "$pat"/*.JRA "$pat"/patwin.def "$pat"/standin-ledger.txt

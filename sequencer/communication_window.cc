@@ -46,6 +46,7 @@ CommunicationState CommunicationWindow::Await(bool* error_answered) {
       if (next != kNoWindow) {
         pat_.MoveOffScreen(next);
         pat_.Foreground(next);
+        pat_.NoteBox(next);
         const WindowHandle ok = pat_.Child(next, pat_class::kBoxButton, "OK");
         if (ok != kNoWindow) {
           pat_.PostFocus(ok);

@@ -3,6 +3,7 @@
 #include "patdata/course_codes.h"
 #include "patdata/info_panel_view.h"
 #include "resources/main_form_controls.h"
+#include "sequencer/pat_words.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -27,12 +28,13 @@ std::vector<Step> LoginPhase::Steps() {
        [this] { return Mtrix_InputIDPW(); },
        Exit{step::kData1Get, 15},
        {}},
-      // Without a download PAT goes straight to its meeting guide.
+      // Without a download PAT goes straight to its meeting guide; PAT's error box in
+      // place of its question is the log-in's answer, which step 0 reads.
       {step::kData1Get,
        "Mtrix_Data1Get",
        [this] { return Mtrix_Data1Get(); },
        std::nullopt,
-       {{step::kData2Get, 15}, {step::kInfoPView, 15}}},
+       {{step::kData2Get, 15}, {step::kInfoPView, 15}, {step::kInputIDPW, 15}}},
       {step::kData2Get,
        "Mtrix_Data2Get",
        [this] { return Mtrix_Data2Get(); },
@@ -72,6 +74,7 @@ StepResult LoginPhase::Mtrix_InputIDPW() {
   context_.state.run[state::run_index::kRetryCount] = 0;
   // A PIN that an earlier try could not clear away is cleared before anything else.
   if (!pat_.ClipboardClean()) return StepResult::NotYet();
+  if (const std::optional<StepResult> refused = AnswerRefusal()) return *refused;
 
   const WindowHandle login = pat_.Find(pat_class::kForm, pat_caption::kLogin);
   if (login == kNoWindow) return StepResult::NotYet();
@@ -140,7 +143,40 @@ StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, Windo
   return StepResult::EndRun();
 }
 
+std::optional<StepResult> LoginPhase::AnswerRefusal() {
+  // Only PAT's answer to this run's log-in: a box from before is not ours to read.
+  if (typed_.typing != Typing::kSubmitted || typed_.run != sequencer_.run_number()) {
+    return std::nullopt;
+  }
+  const WindowHandle box = pat_.Find(pat_class::kAny, pat_caption::kErrorBox);
+  if (box == kNoWindow) return std::nullopt;
+  if (!pat_.Answer(box)) return StepResult::NotYet();
+  const std::string words = pat_.last_box_words();
+  if (SpeaksOfCredentials(words)) {
+    sequencer_.ShowMessage(kLoginRefused, PatWordsNote(words));
+    return StepResult::EndRun();
+  }
+  if (login_failures_.run != sequencer_.run_number())
+    login_failures_ = {sequencer_.run_number(), 0};
+  if (++login_failures_.count >= kMaxErrorBoxes) {
+    sequencer_.ShowMessage(kLoginFailed, PatWordsNote(words));
+    return StepResult::EndRun();
+  }
+  // PAT's log-in window is back: typed into again.
+  pat_.Wait(1000);
+  return std::nullopt;
+}
+
 StepResult LoginPhase::Mtrix_Data1Get() {
+  // A notice is answered; PAT's question follows it.
+  if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
+    pat_.Answer(notice);
+    return StepResult::NotYet();
+  }
+  // PAT's error box in place of its question answers the log-in: the log-in step reads it.
+  if (pat_.Find(pat_class::kAny, pat_caption::kErrorBox) != kNoWindow) {
+    return StepResult::GoTo(step::kInputIDPW);
+  }
   const bool no_download = NoDownload();
   const WindowHandle question = pat_.Take(pat_class::kForm, pat_caption::kDataQuestion, 1000);
   const WindowHandle picture = pat_.Child(question, pat_class::kPictureBox);
@@ -171,6 +207,13 @@ StepResult LoginPhase::Mtrix_InfoPView() {
   const WindowHandle guide = pat_.Find(pat_class::kForm, pat_caption::kMeetingGuide);
   if (guide != kNoWindow) {
     if (!pat_.MoveOffScreen(guide)) return StepResult::NotYet();
+    // Without the meeting files the course is unknown: they are read again on the next
+    // ticks, and the run ends on the step's last one rather than guess.
+    if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir)) {
+      if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
+      sequencer_.ShowMessage(kMeetingFilesUnreadable);
+      return StepResult::EndRun();
+    }
     pat_.Wait(1000);
     // Our own window comes to the front for the panel. It carries the version in its
     // caption, so it is looked up by the caption it actually has.
@@ -196,7 +239,7 @@ StepResult LoginPhase::Mtrix_InfoPView() {
   std::int32_t& retries = context_.state.run[state::run_index::kRetryCount];
   ++retries;
   if (retries >= kMaxErrorBoxes) {
-    sequencer_.ShowMessage(kMeetingDataNotFetched);
+    sequencer_.ShowMessage(kMeetingDataNotFetched, PatWordsNote(pat_.last_box_words()));
     return StepResult::EndRun();
   }
   pat_.Wait(1000);

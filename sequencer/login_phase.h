@@ -3,6 +3,7 @@
 // meetings and the balance for confirmation, choose the racecourse by region, and open
 // PAT's information window from its main menu.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,21 @@ inline constexpr std::string_view kBalanceTooLow =
 inline constexpr std::string_view kLoginInterrupted =
     "PATのログイン画面への入力が途中で終わりました。PATを終了してから、もう一度「AUTO実行」を押して"
     "ください。";
+// PAT refused the log-in with words about the account: the PIN is not typed again, since
+// wrong PINs tried again and again may lock the account. PAT's words follow.
+inline constexpr std::string_view kLoginRefused =
+    "PATがログインを受け付けませんでした。「オプション」－「Pat98 for Win 初期設定」の加入者番号と"
+    "暗証番号を確かめてください。";
+// PAT answered the log-in with an error box each of the times the phase allows. PAT's
+// words follow.
+inline constexpr std::string_view kLoginFailed =
+    "PATにログインできませんでした。PATの表示を確かめてから、もう一度「AUTO実行」を押してください"
+    "。";
+// The meeting guide came, but PAT's meeting files could not be read within the step's
+// ticks: without them the course to choose is unknown, and a guess could be the wrong one.
+inline constexpr std::string_view kMeetingFilesUnreadable =
+    "PATの開催情報ファイル（Uy-A.jra～Uy-F.jra）を読めないため、競馬場を選べませんでした。"
+    "自動実行を終了しました。";
 // A run needs at least this balance in the PAT account, in yen.
 inline constexpr int kMinimumBalance = 6000;
 
@@ -61,6 +77,10 @@ class LoginPhase : public Phase {
   // Pastes the number and the PIN into the boxes of `login`; NotYet when nothing went
   // (the clipboard was busy), EndRun when only part of it may have arrived.
   StepResult TypeIn(WindowHandle login, WindowHandle number_box, WindowHandle pin_box);
+  // PAT's error box answering this run's log-in: answered and read; the run ends with
+  // PAT's words when they speak of the account or at the phase's fourth box. nullopt:
+  // no box, or the log-in is to be typed again.
+  std::optional<StepResult> AnswerRefusal();
   // Hides the panel; goes on to step 5 with enough balance, else ends the run.
   StepResult DecideOnBalance();
   bool NoDownload();      // CheckNoneGetData1
@@ -70,6 +90,11 @@ class LoginPhase : public Phase {
   Context& context_;
   PatWindow pat_;
   TypedWindow typed_;
+  // PAT's error boxes after the log-in, counted for one run.
+  struct LoginFailures {
+    int run = 0;
+    int count = 0;
+  } login_failures_;
 };
 
 }  // namespace velmora::sequencer

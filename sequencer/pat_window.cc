@@ -1,5 +1,8 @@
 #include "sequencer/pat_window.h"
 
+#include "resources/main_form_controls.h"
+#include "sequencer/pat_words.h"
+
 namespace velmora::sequencer {
 
 using platform::kNoWindow;
@@ -41,10 +44,22 @@ WindowHandle PatWindow::AnswerBox(std::string_view caption) {
   return box;
 }
 
+std::string PatWindow::NoteBox(WindowHandle box) {
+  state::PatBoxNote note;
+  note.time = sequencer_.context().main[controls::kTimePanel].caption();
+  note.step = sequencer_.MtrixState();
+  note.caption = desktop().GetCaption(box);
+  note.text = BoxText(desktop(), box);
+  last_box_words_ = note.text;
+  sequencer_.context().state.journal.pat_boxes.push_back(std::move(note));
+  return last_box_words_;
+}
+
 bool PatWindow::Answer(WindowHandle box) {
   MoveOffScreen(box);
   Wait(1000);
   Foreground(box);
+  NoteBox(box);
   const WindowHandle ok = Child(box, pat_class::kBoxButton, "OK");
   if (ok == kNoWindow) return false;
   PostFocus(ok);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/clipboard.h"
@@ -74,6 +75,11 @@ class PatWindow {
   WindowHandle AnswerBox(std::string_view caption);
   // The same for a box already found.
   bool Answer(WindowHandle box);
+  // Reads PAT's words in `box` and notes them in the run's journal (the report and the
+  // stop record show them); returns them. Answer does this before pressing "OK".
+  std::string NoteBox(WindowHandle box);
+  // The words of the box noted last (empty before any).
+  const std::string& last_box_words() const { return last_box_words_; }
 
   // --- controls
   // The first child of `parent` of `class_name`, with caption `caption` when given (an
@@ -121,6 +127,7 @@ class PatWindow {
 
   Sequencer& sequencer_;
   bool clipboard_dirty_ = false;
+  std::string last_box_words_;
 };
 
 }  // namespace velmora::sequencer

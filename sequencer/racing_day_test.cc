@@ -24,7 +24,9 @@ struct Row {
 // handler makes itself (a step sent back, a second way on).
 const Row kStepTable[] = {
     {0, "Mtrix_InputIDPW", Exit{1, 15}, {}},
-    {1, "Mtrix_Data1Get", std::nullopt, {{2, 15}, {3, 15}}},
+    // PAT's error box after the log-in sends the run back to type it in again: a way out
+    // the step table does not have.
+    {1, "Mtrix_Data1Get", std::nullopt, {{2, 15}, {3, 15}, {0, 15}}},
     {2, "Mtrix_Data2Get", Exit{3, 120}, {}},
     {3, "Mtrix_InfoPView", Exit{4, 120}, {{1, 15}}},
     {4, "Mtrix_InfoPWait", Exit{5, 60}, {}},

@@ -5,17 +5,15 @@
 #include "platform/window_messages.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/clock_text.h"
+#include "sequencer/pat_window.h"
+#include "sequencer/pat_words.h"
+#include "sequencer/stop_messages.h"
 
 namespace velmora::sequencer {
 namespace {
 
 constexpr std::string_view kStartCaption = "AUTO実行";
 constexpr std::string_view kStopCaption = "停止";
-constexpr std::string_view kNoPinMessage =
-    "JRA PAT98/95 パスワードを入力してください。(「オプション」－「初期設定」を設定してください。)";
-constexpr std::string_view kNoPatMessage =
-    "JRA PAT98/95 がありません。(「オプション」－「起動ディレクトリ」を設定してください。)";
-constexpr std::string_view kTimeoutMessagePrefix = "ウインドウ間通信異常(エラーコードNo.00";
 constexpr std::string_view kWaitingForGate = "９時３５分を待っています。";
 constexpr std::string_view kGatePassed = "初期設定を行っています。";
 
@@ -90,9 +88,32 @@ void Sequencer::SetViewHiders(std::function<void()> baken_hide, std::function<vo
 
 ui::Timer& Sequencer::MtrixTimer() { return mtrix_timer_; }
 
-void Sequencer::ShowMessage(std::string_view text) {
+void Sequencer::ShowMessage(std::string_view text, std::string_view note) {
+  Show(text, std::string(note), false);
+}
+
+void Sequencer::Show(std::string_view text, std::string note, bool certain_stop) {
   context_.state.journal.last_message = text;
-  context_.platform.message_boxes.Show(text, context_.application_title);
+  const std::string record =
+      stop_recorder_ ? stop_recorder_(text, note, certain_stop) : std::string();
+  if (!record.empty()) note += (note.empty() ? "" : "\n") + record;
+  platform::MessageBoxes& boxes = context_.platform.message_boxes;
+  if (note.empty()) {
+    boxes.Show(text, context_.application_title);
+  } else {
+    boxes.ShowWithNote(text, note, context_.application_title);
+  }
+}
+
+std::string Sequencer::AnswerLeftBox() {
+  PatWindow pat(*this);
+  for (std::string_view caption : {pat_caption::kErrorBox, pat_caption::kMessageBox}) {
+    const WindowHandle box = pat.FindEvenIfLast(pat_class::kAny, caption);
+    if (box == platform::kNoWindow) continue;
+    pat.Answer(box);
+    return PatWordsNote(pat.last_box_words());
+  }
+  return {};
 }
 
 bool Sequencer::Running() const { return in_tick_ || mtrix_timer_.enabled(); }
@@ -123,6 +144,11 @@ void Sequencer::StartRun() {
   }
   ++run_number_;
   context_.state.journal.Restart(time_panel_.caption());
+  // The trail of a run starts with it.
+  if (context_.trail) {
+    context_.trail->Clear();
+    context_.trail->Enter(step::kInputIDPW);
+  }
   LastPatWindow = platform::kNoWindow;
   state_ = step::kInputIDPW;
   ticks_ = kStartTicks;
@@ -130,13 +156,22 @@ void Sequencer::StartRun() {
 
   // A refused start still arms the timer: its next tick stops the run and puts the
   // button and the menu back.
+  std::string refusal;
   if (context_.state.settings.pat_password.empty()) {
     state_ = kStopped;
     ticks_ = 0;
     ShowMessage(kNoPinMessage);
+  } else if (start_guard_ && !(refusal = start_guard_()).empty()) {
+    state_ = kStopped;
+    ticks_ = 0;
+    ShowMessage(refusal);
   } else {
     const int result = context_.platform.shell.Open(
         "Pat98.Exe", "", context_.state.settings.pat_dir, main_window_, platform::kShowDefault);
+    if (context_.trail) {
+      context_.trail->Record("start", "Pat98.Exe in " + context_.state.settings.pat_dir,
+                             "shell " + std::to_string(result), result <= 32);
+    }
     if (result == platform::kShellFileNotFound || result == platform::kShellPathNotFound) {
       state_ = kStopped;
       ticks_ = 0;
@@ -213,8 +248,21 @@ void Sequencer::Mtrix_TimerTimer() {
   }
 
   --ticks_;
+  if (context_.trail) context_.trail->Enter(state_);
   if (ticks_ == 0) {
-    ShowMessage(std::string(kTimeoutMessagePrefix) + std::to_string(state_) + ")");
+    // A box of PAT's may be what held the step up: its words go into the message.
+    std::string words;
+    if (context_.trail) context_.trail->SetStopping(true);
+    try {
+      words = AnswerLeftBox();
+    } catch (const RunStopped&) {
+      if (context_.trail) context_.trail->SetStopping(false);
+      return;  // the button has stopped the run meanwhile
+    } catch (const std::exception&) {
+      // Reading PAT's box must not keep the run from stopping.
+    }
+    if (context_.trail) context_.trail->SetStopping(false);
+    Show(TimeOutMessage(state_), words, true);
     SequencerStop();
     return;
   }
@@ -323,7 +371,7 @@ void Sequencer::Decide(StepResult result) {
 
 void Sequencer::StopWithError(const std::exception& error) {
   // The error's own text, then the run ends as after a time-out.
-  ShowMessage(error.what());
+  Show(error.what(), {}, true);
   SequencerStop();
 }
 
@@ -334,6 +382,7 @@ void Sequencer::ThrowIfStopped() const {
 void Sequencer::TimeWait(int ms) {
   ThrowIfStopped();
   const int slices = ms / 10;
+  if (context_.trail && slices > 0) context_.trail->RecordWait(ms);
   for (int i = 0; i < slices; ++i) {
     context_.platform.loop.ProcessPendingMessages();
     ThrowIfStopped();

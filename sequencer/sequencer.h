@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 #include "sequencer/clock_text.h"
+#include "sequencer/action_trail.h"
 #include "sequencer/step.h"
 #include "sequencer/step_numbers.h"
 #include "state/program_state.h"
@@ -28,6 +29,8 @@ struct Context {
   ui::Form& main;  // the main window: TimePanel, LabelGTime, AutoBut, panels, Mtrix_Timer
   state::ProgramState& state;
   std::string application_title;  // caption of the message boxes
+  // Where the actions on PAT are noted (the platform above traced into it); none: not noted.
+  ActionTrail* trail = nullptr;
 };
 
 // Thrown out of TimeWait when the user stopped the run during the wait, so that the
@@ -38,6 +41,12 @@ class RunStopped : public std::exception {
 };
 
 inline constexpr std::int32_t kStopped = step::kStopped;
+
+// The start's refusals.
+inline constexpr std::string_view kNoPinMessage =
+    "JRA PAT98/95 パスワードを入力してください。(「オプション」－「初期設定」を設定してください。)";
+inline constexpr std::string_view kNoPatMessage =
+    "JRA PAT98/95 がありません。(「オプション」－「起動ディレクトリ」を設定してください。)";
 
 class Sequencer {
  public:
@@ -74,6 +83,20 @@ class Sequencer {
   // the run's journal complete (the day's report is written from it).
   void SetRunEndListener(std::function<void()> run_ended) { run_ended_ = std::move(run_ended); }
 
+  // Asked at every start before PAT's program is started: a message refusing the start
+  // (shown as the start's own refusals are), or empty to go on.
+  void SetStartGuard(std::function<std::string()> guard) { start_guard_ = std::move(guard); }
+
+  // Told of a message before it is shown, and whether it certainly stops the run (a
+  // time-out, an error inside a step; other messages are the recorder's to judge);
+  // returns a note to show below the message (where the stop's record lies), or empty.
+  // `note` is the message's own note (PAT's words).
+  void SetStopRecorder(
+      std::function<std::string(std::string_view message, std::string_view note, bool certain)>
+          recorder) {
+    stop_recorder_ = std::move(recorder);
+  }
+
   // The main window, owner of PAT's start.
   void SetMainWindow(platform::WindowHandle window) { main_window_ = window; }
   // How the stops hide the purchased-ticket view and the result board.
@@ -94,8 +117,9 @@ class Sequencer {
   // handled window messages without TimeWait, such as the clipboard's retries).
   void ThrowIfStopped() const;
 
-  // A modal message box captioned with the application title.
-  void ShowMessage(std::string_view text);
+  // A modal message box captioned with the application title; `note` (PAT's own words)
+  // is shown set apart below the text.
+  void ShowMessage(std::string_view text, std::string_view note = {});
 
   // The program is ending: Mtrix_Timer is disarmed and a step that is waiting gives
   // up (its TimeWait throws RunStopped), so nothing more is sent to PAT.
@@ -157,6 +181,11 @@ class Sequencer {
   void StopWithError(const std::exception& error);
   // The tick just ended waiting for the clock text's minute.
   void NoteClockWait(bool counts_down);
+  // Shows `text` with `note` and what the stop recorder adds below it.
+  void Show(std::string_view text, std::string note, bool certain_stop);
+  // A box of PAT's that no step answered, at a time-out: read, answered as the steps
+  // answer PAT's boxes, and its words returned as the message quotes them (empty: none).
+  std::string AnswerLeftBox();
 
   Context& context_;
   // Reached on every tick.
@@ -173,6 +202,8 @@ class Sequencer {
   std::function<void()> baken_hide_;
   std::function<void()> kekka_hide_;
   std::function<void()> run_ended_;
+  std::function<std::string()> start_guard_;
+  std::function<std::string(std::string_view, std::string_view, bool)> stop_recorder_;
   bool in_tick_ = false;
   bool stop_requested_ = false;
   // The last tick's wait for the clock, held only while the machine stays where it left it.

@@ -99,4 +99,19 @@ bool FaultBook::TakePatCloses(std::string_view phase) {
   return true;
 }
 
+std::optional<std::string> FaultBook::TakeLoginRefusal() {
+  Entry* entry = Next(FaultKind::kLoginRefused, 0, "", std::nullopt);
+  if (!entry) return std::nullopt;
+  --entry->left;
+  return entry->fault.text.empty() ? std::string(kWrongAccountText) : entry->fault.text;
+}
+
+std::optional<std::string> FaultBook::TakeUnknownBox(std::string_view phase) {
+  Entry* entry = Next(FaultKind::kUnknownBox, 0, phase, std::nullopt);
+  if (!entry) return std::nullopt;
+  --entry->left;
+  return entry->fault.text.empty() ? std::string("システムエラーが発生しました。")
+                                   : entry->fault.text;
+}
+
 }  // namespace velmora::standin

@@ -11,6 +11,10 @@
 
 namespace velmora::standin {
 
+// What the stand-in's log-in says to a wrong subscriber number or PIN.
+inline constexpr std::string_view kWrongAccountText =
+    "加入者番号または暗証番号が正しくありません。";
+
 enum class FileFate { kWrite, kMissing, kShort };
 
 // What a file fault does to one write of a file.
@@ -41,6 +45,11 @@ class FaultBook {
   bool TakeCommunicationError(std::string_view phase);
   // PAT closing while a communication of `phase` runs.
   bool TakePatCloses(std::string_view phase);
+  // The words of a box refusing the log-in, if a fault says so.
+  std::optional<std::string> TakeLoginRefusal();
+  // The words of a box shown in place of the communication window of `phase`, if a fault
+  // says so.
+  std::optional<std::string> TakeUnknownBox(std::string_view phase);
 
   // A fault that comes up while the day runs (after those of the scenario).
   void Add(Fault fault);

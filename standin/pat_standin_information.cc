@@ -61,6 +61,11 @@ void PatStandIn::OnInformationCommunicate() {
 // --- communications
 
 void PatStandIn::OpenCommunication(Communication communication) {
+  // A box of words the program has never met, and no communication at all.
+  if (const std::optional<std::string> words = faults_.TakeUnknownBox(communication.phase)) {
+    ShowBox(true, *words, nullptr, false);
+    return;
+  }
   Screen& screen =
       NewScreen(ScreenRole::kCommunication, kFormClass, kCommunicationCaption, CommunicationBox());
   CommunicationScreen ids = BuildCommunication(screen);

@@ -18,7 +18,9 @@ void PatStandIn::OnLogin() {
   const std::string number = login->node(login_ids_.number).text;
   const std::string pin = login->node(login_ids_.pin).text;
   bool right = number == scenario_.account.subscriber && pin == scenario_.account.pin;
-  if (right && !faults_->TakeLoginError()) {
+  // A refusal the scenario asks for comes whatever was typed.
+  const std::optional<std::string> refusal = faults_->TakeLoginRefusal();
+  if (right && !refusal && !faults_->TakeLoginError()) {
     CloseScreen(login_);
     login_ = 0;
     OpenQuestion();
@@ -26,8 +28,9 @@ void PatStandIn::OnLogin() {
   }
   // The host answers after a while; meanwhile the button does nothing.
   login_pending_ = true;
-  std::string text = right ? "ホストとの接続に失敗しました。もう一度ログインしてください。"
-                           : "加入者番号または暗証番号が正しくありません。";
+  std::string text = refusal ? *refusal
+                     : right ? "ホストとの接続に失敗しました。もう一度ログインしてください。"
+                             : std::string(kWrongAccountText);
   ShowBox(true, text, nullptr, false);
   std::weak_ptr<bool> alive = alive_;
   host_.After(WindowDelayMs(), [this, alive] {

@@ -25,6 +25,8 @@ constexpr std::pair<FaultKind, std::string_view> kFaultNames[] = {
     {FaultKind::kRejectTicket, "reject-ticket"},
     {FaultKind::kCommunicationError, "communication-error"},
     {FaultKind::kPatCloses, "pat-closes"},
+    {FaultKind::kLoginRefused, "login-refused"},
+    {FaultKind::kUnknownBox, "unknown-box"},
 };
 
 constexpr std::pair<PatFileKind, std::string_view> kFileKindNames[] = {

@@ -76,6 +76,10 @@ enum class FaultKind {
   kCommunicationError,  // a communication of `phase` ends in an "ｴﾗｰﾒｯｾｰｼﾞ" box, bringing
                         // nothing (`count` times)
   kPatCloses,  // PAT closes every window halfway through a communication of `phase`
+  kLoginRefused,  // the log-in is refused with an "ｴﾗｰﾒｯｾｰｼﾞ" box showing `text`, whatever was
+                  // typed (`count` times)
+  kUnknownBox,  // an "ｴﾗｰﾒｯｾｰｼﾞ" box showing `text` comes in place of the communication window
+                // of `phase`, which then never comes (`count` times)
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };
@@ -88,6 +92,7 @@ struct Fault {
   std::string phase;  // "meeting", "cards", "odds", "vote", "result"; empty: any
   int delay_ms = 0;
   std::string status = "0001";
+  std::string text;  // login-refused and unknown-box: the box's words (empty: PAT's usual ones)
   friend bool operator==(const Fault&, const Fault&) = default;
 };
 

@@ -716,7 +716,7 @@ class Parser {
       return Fail("unknown fault " + Quote(args.positional()[0]) +
                   " (login-error, meeting-fetch-error, missing-file, short-file, "
                   "extra-message-boxes, slow-windows, reject-ticket, communication-error, "
-                  "pat-closes)");
+                  "pat-closes, login-refused, unknown-box)");
     }
     Fault fault;
     fault.kind = *kind;
@@ -751,6 +751,15 @@ class Parser {
         return Fail("status must be four characters other than 0000 (which means accepted)");
       }
       fault.status = *status;
+    }
+    if (auto text = args.Take("text")) {
+      if (fault.kind != FaultKind::kLoginRefused && fault.kind != FaultKind::kUnknownBox) {
+        return Fail("text= is for login-refused and unknown-box (the words of PAT's box)");
+      }
+      fault.text = *text;
+    }
+    if (fault.kind == FaultKind::kUnknownBox && fault.phase.empty()) {
+      return Fail("unknown-box needs phase= (meeting, cards, odds, vote, result)");
     }
     scenario_.faults.push_back(std::move(fault));
     return true;

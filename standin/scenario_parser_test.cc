@@ -33,6 +33,7 @@ fault reject-ticket race=1 count=2 status=0102
 fault short-file file=odds race=1 delay=5s
 behaviour vote-form=kept log-wrap=restart grease=on
 ticket-log entries=99
+fault login-refused count=3 text="暗証番号が 違います。"
 )";
 
 TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
@@ -68,7 +69,10 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
   EXPECT_EQ(s.meetings[1].races[1].post_time, (TimeSpec{false, 36300}));
   EXPECT_TRUE(s.meetings[1].races[1].place_payouts_yen.empty());
 
-  ASSERT_EQ(s.faults.size(), 2u);
+  ASSERT_EQ(s.faults.size(), 3u);
+  EXPECT_EQ(s.faults[2].kind, FaultKind::kLoginRefused);
+  EXPECT_EQ(s.faults[2].count, 3);
+  EXPECT_EQ(s.faults[2].text, "暗証番号が 違います。");
   EXPECT_EQ(s.faults[0].kind, FaultKind::kRejectTicket);
   EXPECT_EQ(s.faults[0].count, 2);
   EXPECT_EQ(s.faults[0].status, "0102");
@@ -133,6 +137,8 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
       {"horse 1 A B\nfault missing-file race=3\n", 6, "needs file="},
       {"horse 1 A B\nfault reject-ticket status=0000\n", 6, "other than 0000"},
       {"horse 1 A B\nfault power-cut\n", 6, "unknown fault"},
+      {"horse 1 A B\nfault unknown-box text=x\n", 6, "unknown-box needs phase="},
+      {"horse 1 A B\nfault login-error text=x\n", 6, "text= is for login-refused"},
       {"horse 1 A B\nmeeting 東京\n", 6, "two meetings"},
       {"horse 1 A B\nmeeting 大井\n", 6, "unknown racecourse"},
       {"horse 1 A B\naccount pin=81470\n", 6, "pin must be four digits"},

@@ -82,6 +82,7 @@ void WriteFault(const Fault& fault, std::string& out) {
   if (fault.race != 0) out += Key("race", fault.race);
   if (!fault.phase.empty()) out += Key("phase", fault.phase);
   if (fault.delay_ms != 0) out += Key("delay", std::to_string(fault.delay_ms) + "ms");
+  if (!fault.text.empty()) out += Key("text", fault.text);
   if (fault.kind == FaultKind::kRejectTicket || fault.status != defaults.status) {
     out += Key("status", fault.status);
   }

@@ -36,11 +36,23 @@ struct JournalEntry {
   std::int32_t ladder_step_after = 0;  // 1-12: the step the next ticket is bought at
 };
 
+// A message box PAT showed and the run answered, with PAT's own words.
+struct PatBoxNote {
+  std::string time;       // the clock's text when it was answered
+  std::int32_t step = 0;  // the step that answered it
+  std::string caption;
+  std::string text;
+};
+
 struct DayJournal {
   std::string started_at;  // the clock's text when the run started
   std::vector<JournalEntry> entries;
   // The last message the run showed; at the run's end, the message it ended with.
   std::string last_message;
+  // PAT's boxes the run answered, in order.
+  std::vector<PatBoxNote> pat_boxes;
+  // The stop records written for this run (file names beside the report).
+  std::vector<std::string> stop_records;
   bool ended = false;
   bool stopped_by_user = false;
   std::string ended_at;

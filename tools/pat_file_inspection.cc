@@ -363,6 +363,15 @@ std::string InspectionText(const Inspection& inspection, std::string_view path) 
   return text;
 }
 
+std::string InspectionSummary(const Inspection& inspection) {
+  std::string text =
+      std::string(KindName(inspection.kind)) + ", " + std::to_string(inspection.size) + " bytes: ";
+  if (!inspection.problem.empty()) return text + "UNREADABLE: " + inspection.problem;
+  text += "read (the program reads " + std::to_string(inspection.block) + ")";
+  for (const std::string& note : inspection.notes) text += "; " + note;
+  return text;
+}
+
 namespace {
 
 std::string JsonString(std::string_view text) {

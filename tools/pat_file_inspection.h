@@ -54,6 +54,9 @@ bool IsFirstMeetingFile(std::string_view path);
 
 // One "name @offset+width: value" line per field, then notes and the problem.
 std::string InspectionText(const Inspection& inspection, std::string_view path);
+// One line without the fields' values: the kind, the size, and whether the program reads
+// it (with the notes) or why not. "odds, 1200 bytes: read (the program reads 1200)".
+std::string InspectionSummary(const Inspection& inspection);
 // The same as one JSON object.
 std::string InspectionJson(const Inspection& inspection, std::string_view path);
 

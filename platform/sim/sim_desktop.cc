@@ -114,4 +114,24 @@ std::string SimDesktop::GetClassName(WindowHandle window) {
   return found ? found->class_name : std::string();
 }
 
+std::vector<WindowHandle> SimDesktop::TopLevelWindows() { return world_.z_order; }
+
+std::vector<WindowHandle> SimDesktop::Children(WindowHandle parent) {
+  SimWindow* found = world_.Find(parent);
+  return found ? found->children : std::vector<WindowHandle>{};
+}
+
+std::optional<WindowFacts> SimDesktop::Facts(WindowHandle window) {
+  SimWindow* found = world_.Find(window);
+  if (!found) return std::nullopt;
+  WindowFacts facts;
+  facts.class_name = found->class_name;
+  facts.caption = found->caption;
+  facts.rect = *GetRect(window);
+  facts.visible = found->visible;
+  facts.enabled = true;
+  facts.parent = found->parent;
+  return facts;
+}
+
 }  // namespace velmora::platform::sim

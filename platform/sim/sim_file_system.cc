@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -16,6 +18,19 @@ fs::path FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
+
+// A host file's last write as local time, "2026-03-01 10:12:03".
+std::string HostTimeText(fs::file_time_type written) {
+  const auto system = std::chrono::file_clock::to_sys(written);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+  // The simulated machine runs on one thread.
+  const std::tm* local = std::localtime(&seconds);
+  if (!local) return {};
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local);
+  return text;
+}
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -233,7 +248,14 @@ std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
     if (!WildcardMatches(name_pattern, name)) continue;
     std::string child = Join(dir_path);
     if (child.back() != '\\') child += '\\';
-    found.push_back(DirectoryEntry{name, Attributes(child + name).value_or(0)});
+    DirectoryEntry found_entry;
+    found_entry.name = name;
+    found_entry.attributes = Attributes(child + name).value_or(0);
+    if (entry.is_regular_file(error)) {
+      found_entry.size = entry.file_size(error);
+      found_entry.modified = HostTimeText(entry.last_write_time(error));
+    }
+    found.push_back(std::move(found_entry));
   }
   std::sort(found.begin(), found.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
     return AsciiLower(a.name) < AsciiLower(b.name);
@@ -242,7 +264,10 @@ std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
   if (!dir_path.parts.empty()) {
     for (const char* dots : {".", ".."}) {
       if (WildcardMatches(name_pattern, dots)) {
-        entries.push_back(DirectoryEntry{dots, kAttributeDirectory});
+        DirectoryEntry dot_entry;
+        dot_entry.name = dots;
+        dot_entry.attributes = kAttributeDirectory;
+        entries.push_back(std::move(dot_entry));
       }
     }
   }
@@ -305,6 +330,16 @@ bool SimFileSystem::CreateDirectories(std::string_view path, std::string& error)
     return false;
   }
   return true;
+}
+
+VersionStrings SimFileSystem::ProgramVersionStrings(std::string_view path) {
+  if (!Exists(path)) return {};
+  auto found = versions_.find(PathKey(path));
+  return found == versions_.end() ? VersionStrings{} : found->second;
+}
+
+void SimFileSystem::SetVersionStrings(std::string_view windows_path, VersionStrings strings) {
+  versions_[PathKey(windows_path)] = std::move(strings);
 }
 
 void SimFileSystem::SetAttributes(std::string_view windows_path, std::uint32_t attributes) {

@@ -78,7 +78,12 @@ int SimShell::Open(std::string_view file, std::string_view parameters, std::stri
 // --- message boxes
 
 void SimMessageBoxes::Show(std::string_view text, std::string_view caption) {
-  ShownMessageBox box{std::string(text), std::string(caption), world_.now_ms};
+  ShowWithNote(text, "", caption);
+}
+
+void SimMessageBoxes::ShowWithNote(std::string_view text, std::string_view note,
+                                   std::string_view caption) {
+  ShownMessageBox box{std::string(text), std::string(caption), std::string(note), world_.now_ms};
   world_.message_boxes.push_back(box);
   if (world_.on_message_box) world_.on_message_box(box);
 }

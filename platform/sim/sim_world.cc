@@ -468,6 +468,10 @@ void SimWorld::SetProgramPath(std::string_view windows_path) {
   impl_->files.SetProgramPath(windows_path);
 }
 
+void SimWorld::SetVersionStrings(std::string_view windows_path, VersionStrings strings) {
+  impl_->files.SetVersionStrings(windows_path, std::move(strings));
+}
+
 void SimWorld::SetEnvironment(std::string_view name, std::string_view value) {
   impl_->environment.Set(name, value);
 }

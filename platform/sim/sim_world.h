@@ -80,6 +80,7 @@ struct WindowAction {
 struct ShownMessageBox {
   std::string text;
   std::string caption;
+  std::string note;  // shown set apart below the text (ShowWithNote); empty for none
   std::int64_t at_ms = 0;
 };
 
@@ -185,6 +186,9 @@ class SimWorld {
   void SetUnreadable(std::string_view windows_path, bool unreadable);  // opening fails
   void SetUnwritable(std::string_view windows_path, bool unwritable);  // INI writes fail
   void SetProgramPath(std::string_view windows_path);  // default "C:\Velmora\Velmora.exe"
+  // What the program file at `windows_path` says of itself in its version resource (kept
+  // for that path, not in the bytes: a copy of the file has none).
+  void SetVersionStrings(std::string_view windows_path, VersionStrings strings);
 
   // --- environment of the simulated process
   void SetEnvironment(std::string_view name, std::string_view value);

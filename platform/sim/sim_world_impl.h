@@ -71,6 +71,7 @@ class SimFileSystem final : public FileSystem {
   std::string ProgramPath() override { return program_path_; }
   bool WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error) override;
   bool CreateDirectories(std::string_view path, std::string& error) override;
+  VersionStrings ProgramVersionStrings(std::string_view path) override;
 
   std::filesystem::path HostPath(std::string_view windows_path) const;
   // A key that is equal for every spelling of the same path.
@@ -82,6 +83,7 @@ class SimFileSystem final : public FileSystem {
   bool IsUnreadable(std::string_view windows_path) const;
   bool IsUnwritable(std::string_view windows_path) const;
   void SetProgramPath(std::string_view windows_path);
+  void SetVersionStrings(std::string_view windows_path, VersionStrings strings);
   const std::string& current_directory() const { return current_directory_; }
 
  private:
@@ -98,6 +100,7 @@ class SimFileSystem final : public FileSystem {
   std::map<std::string, std::uint32_t> attributes_;
   std::set<std::string> unreadable_;
   std::set<std::string> unwritable_;
+  std::map<std::string, VersionStrings> versions_;  // by path key
 };
 
 class SimPrivateProfile final : public PrivateProfile {
@@ -128,6 +131,11 @@ class SimDesktop final : public Desktop {
   bool IsWindow(WindowHandle window) override;
   std::string GetCaption(WindowHandle window) override;
   std::string GetClassName(WindowHandle window) override;
+  std::vector<WindowHandle> TopLevelWindows() override;
+  std::vector<WindowHandle> Children(WindowHandle parent) override;
+  std::optional<WindowFacts> Facts(WindowHandle window) override;
+  // The simulated machine has no pixels.
+  std::string ScreenBitmap() override { return {}; }
 
  private:
   SimWorld::Impl& world_;
@@ -188,6 +196,8 @@ class SimMessageBoxes final : public MessageBoxes {
  public:
   explicit SimMessageBoxes(SimWorld::Impl& world) : world_(world) {}
   void Show(std::string_view text, std::string_view caption) override;
+  void ShowWithNote(std::string_view text, std::string_view note,
+                    std::string_view caption) override;
 
  private:
   SimWorld::Impl& world_;

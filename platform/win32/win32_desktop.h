@@ -32,6 +32,11 @@ class Win32Desktop : public Desktop {
   bool IsWindow(WindowHandle window) override;
   std::string GetCaption(WindowHandle window) override;
   std::string GetClassName(WindowHandle window) override;
+  std::vector<WindowHandle> TopLevelWindows() override;
+  std::vector<WindowHandle> Children(WindowHandle parent) override;
+  std::optional<WindowFacts> Facts(WindowHandle window) override;
+  // The primary screen through GDI, as a 24-bit bottom-up BMP.
+  std::string ScreenBitmap() override;
 
  private:
   unsigned send_timeout_ms_;

@@ -1,6 +1,9 @@
 #include "platform/win32/win32_file_system.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <vector>
 
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/wide_text.h"
@@ -8,6 +11,25 @@
 #include "platform/win32/windows_api.h"
 
 namespace velmora::platform::win32 {
+namespace {
+
+// A file time as local time, "2026-03-01 10:12:03"; empty when it cannot be converted.
+std::string LocalTimeText(const FILETIME& written) {
+  FILETIME local;
+  SYSTEMTIME time;
+  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &time)) return {};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", time.wYear, time.wMonth,
+                time.wDay, time.wHour, time.wMinute, time.wSecond);
+  return text;
+}
+
+// The version resource's string keys a program is asked for.
+constexpr const wchar_t* kVersionKeys[] = {L"CompanyName",   L"FileDescription",  L"FileVersion",
+                                           L"InternalName",  L"OriginalFilename", L"ProductName",
+                                           L"ProductVersion"};
+
+}  // namespace
 
 bool Win32FileSystem::Exists(std::string_view path) { return Attributes(path).has_value(); }
 
@@ -57,13 +79,57 @@ std::vector<DirectoryEntry> Win32FileSystem::List(std::string_view pattern) {
   ScopedFindHandle search(FindFirstFileW(ToWide(pattern).c_str(), &data));
   if (!search) return entries;
   do {
-    entries.push_back(DirectoryEntry{ToUtf8(data.cFileName), data.dwFileAttributes});
+    DirectoryEntry entry;
+    entry.name = ToUtf8(data.cFileName);
+    entry.attributes = data.dwFileAttributes;
+    entry.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    entry.modified = LocalTimeText(data.ftLastWriteTime);
+    entries.push_back(std::move(entry));
   } while (FindNextFileW(search.get(), &data));
   return entries;
 }
 
 bool Win32FileSystem::SetCurrentDirectory(std::string_view path) {
   return SetCurrentDirectoryW(ToWide(path).c_str()) != FALSE;
+}
+
+VersionStrings Win32FileSystem::ProgramVersionStrings(std::string_view path) {
+  VersionStrings strings;
+  const std::wstring file = ToWide(path);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  if (size == 0) return strings;
+  std::vector<unsigned char> block(size);
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return strings;
+  // The strings of the first language the resource lists.
+  struct Translation {
+    WORD language;
+    WORD code_page;
+  };
+  Translation* translations = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&translations), &length) ||
+      length < sizeof(Translation)) {
+    return strings;
+  }
+  wchar_t prefix[64];
+  swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translations[0].language,
+           translations[0].code_page);
+  for (const wchar_t* key : kVersionKeys) {
+    const std::wstring query = std::wstring(prefix) + key;
+    wchar_t* value = nullptr;
+    UINT characters = 0;
+    if (VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&value),
+                       &characters) &&
+        value && characters > 0) {
+      // The count includes the closing zero.
+      std::wstring text(value, characters);
+      while (!text.empty() && text.back() == L'\0') text.pop_back();
+      strings[ToUtf8(key)] = ToUtf8(text);
+    }
+  }
+  return strings;
 }
 
 std::string Win32FileSystem::ProgramPath() {

@@ -14,6 +14,7 @@ class Win32FileSystem : public FileSystem {
   std::optional<std::uint32_t> Attributes(std::string_view path) override;
   bool SetCurrentDirectory(std::string_view path) override;
   std::string ProgramPath() override;
+  VersionStrings ProgramVersionStrings(std::string_view path) override;
 };
 
 }  // namespace velmora::platform::win32

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "resources/standin_identity.h"
+
 namespace velmora::standin::sim {
 namespace {
 
@@ -165,6 +167,9 @@ std::shared_ptr<SimPat> InstallSimPat(platform::sim::SimWorld& world, Scenario s
   // The machine keeps the program installed for as long as it exists.
   world.InstallProgram(
       program, [pat](std::string_view working_directory) { pat->Launch(working_directory); });
+  // It is the stand-in, and says so as the built one does.
+  world.SetVersionStrings(program, {{"ProductName", VELMORA_STANDIN_PRODUCT_NAME},
+                                    {"InternalName", VELMORA_STANDIN_INTERNAL_NAME}});
   return pat;
 }
 

@@ -6,7 +6,7 @@
 #
 #   standin/win32/pat98_login_wine_test.sh [WINDOWS_BIN]
 #
-# WINDOWS_BIN (or VELMORA_WINDOWS_BIN) holds Pat98.exe and pat98_login_driver.exe
+# WINDOWS_BIN (or VELMORA_WINDOWS_BIN) holds VelmoraStandIn.exe and pat98_login_driver.exe
 # (default build/windows/bin). Without a DISPLAY it runs under its own Xvfb with a window
 # manager; the Wine prefix is the project's own (VELMORA_WINEPREFIX, default
 # out/wineprefix), and its wineserver is ended at the end. Screenshots go to
@@ -16,7 +16,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 bin=${1:-${VELMORA_WINDOWS_BIN:-$root/build/windows/bin}}
 artifacts=${VELMORA_ARTIFACTS:-$root/out/artifacts}/pat98_login
 mkdir -p "$artifacts"
-for exe in Pat98.exe pat98_login_driver.exe; do
+for exe in VelmoraStandIn.exe pat98_login_driver.exe; do
   [ -f "$bin/$exe" ] || { echo "FAIL: $bin/$exe is missing (build the Windows flavour)" >&2; exit 1; }
 done
 
@@ -32,7 +32,8 @@ finish() {
 trap finish EXIT
 wine_env_start
 
-cp "$bin/Pat98.exe" "$bin/pat98_login_driver.exe" "$work/"
+cp "$bin/VelmoraStandIn.exe" "$work/Pat98.exe"
+cp "$bin/pat98_login_driver.exe" "$work/"
 cat >"$work/standin.scn" <<'SCN'
 date 2026-04-12
 account subscriber=12345678 pin=8147 balance=100000

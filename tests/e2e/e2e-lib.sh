@@ -1,4 +1,5 @@
-# Helpers for the end-to-end tests: stage Velmora.exe (and Pat98.exe with a scenario)
+# Helpers for the end-to-end tests: stage Velmora.exe (and the stand-in as Pat98.exe with a
+# scenario)
 # in a fresh folder, start them under Wine, and look at their windows from outside
 # with wintool.exe. Sourced by the *_e2e.sh scripts.
 
@@ -45,12 +46,13 @@ wt() {
 # prints the folder.
 e2e_stage_velmora() {
   mkdir -p "$E2E_WORK/Velmora"
-  cp "$E2E_BIN/Velmora.exe" "$E2E_BIN/readme.wri" "$E2E_BIN/help.html" "$E2E_BIN/index.html" \
-    "$E2E_WORK/Velmora/"
+  cp "$E2E_BIN/Velmora.exe" "$E2E_BIN/readme.wri" "$E2E_BIN/readme.html" "$E2E_BIN/help.html" \
+    "$E2E_BIN/index.html" "$E2E_WORK/Velmora/"
   echo "$E2E_WORK/Velmora"
 }
 
-# PAT's stand-in: Pat98.exe playing `scenario` in $E2E_PAT, and Velmora.set beside
+# PAT's stand-in (built as VelmoraStandIn.exe) as Pat98.exe playing `scenario` in $E2E_PAT,
+# and Velmora.set beside
 # Velmora.exe (in `folder`) with [Option] lines: the given ones, then Pat98_Dir
 # pointing at the stand-in unless one of them sets it.
 E2E_PAT=$E2E_WORK/Pat98
@@ -58,7 +60,7 @@ e2e_stage_pat() {
   local scenario=$1 folder=$2 line
   shift 2
   mkdir -p "$E2E_PAT"
-  cp "$E2E_BIN/Pat98.exe" "$E2E_PAT/"
+  cp "$E2E_BIN/VelmoraStandIn.exe" "$E2E_PAT/Pat98.exe"
   cp "$scenario" "$E2E_PAT/standin.scn"
   {
     printf '[Option]\r\n'

@@ -3,8 +3,10 @@
 # window ("パドック"). While Velmora.exe works that window, its main window keeps
 # answering (a WM_NULL sent from outside comes back within a second, every time) and
 # its clock keeps running; the step that waits for PAT's answer then times out with
-# its numbered message, and the run ends stopped. The answer times, each with the clock
-# text read just after it, are kept in answer-times.txt.
+# its numbered message, and the run ends stopped. The stop record beside the settings names
+# the step that waited in vain and the window it waited for, and step 10, whose messages
+# to "パドック" PAT no longer answered. The answer times, each with the clock text read just
+# after it, are kept in answer-times.txt.
 set -uo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_start
@@ -41,9 +43,16 @@ last_clock=$(clock_text)
 e2e_screenshot timeout-message
 
 case "$box" in
-  *"ウインドウ間通信異常(エラーコードNo.0011)") ;;
+  *"ウインドウ間通信異常(エラーコードNo.0011)"*"停止の記録: "*) ;;
   *) e2e_fail "unexpected message: $box" ;;
 esac
+record=$(ls "$folder"/Velmora-stop-*.txt 2>/dev/null | head -1)
+[ -n "$record" ] || e2e_fail "no stop record beside the settings"
+cp "$record" "$E2E_ARTIFACTS/"
+grep -q "手順 11 (Mtrix_PadocDataGet)" "$record" || e2e_fail "the record does not name step 11"
+grep -q "find ThunderRT6FormDC「通信」 → なし" "$record" || e2e_fail "the record lacks the window waited for"
+grep -q "PATが応答しなくなったところ: 手順 10 (Mtrix_PadocGet)、ウインドウ「パドック」" "$record" ||
+  e2e_fail "the record does not name step 10 and パドック, which stopped answering"
 box_window=${box%% *}
 box_ok=$(wt find "$box_window" --class Button --timeout 5) || e2e_fail "no OK in the message box"
 wt click "$box_ok"

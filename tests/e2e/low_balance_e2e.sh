@@ -20,7 +20,7 @@ wt click "$ok"
 
 box=$(wt box --caption Velmora --timeout 30) || e2e_fail "no message after the confirmation"
 case "$box" in
-  *"最低金額6000円が必要です。PAT口座に振込んでください。") ;;
+  *"最低金額6000円が必要です。PAT口座に振込んでください。"*) ;;
   *) e2e_fail "unexpected message: $box" ;;
 esac
 e2e_screenshot balance-message

@@ -1,0 +1,220 @@
+// How runs stop, as the program runs them against the stand-in on the simulated machine:
+// PAT's own words in the message, the stop record beside the report (and never the
+// account in it), missing meeting files that never choose a course, a box no step took.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/program_on_sim_test_support.h"
+#include "sequencer/login_phase.h"
+#include "sequencer/stop_messages.h"
+
+namespace velmora::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 京都 and 東京, the account the settings of ProgramOnSim hold (the PIN is the default).
+constexpr char kDay[] = R"(
+date 2026-03-01
+account subscriber=12345678 pin=8147 balance=20000
+timing communication=3s window=300ms
+meeting 京都 kai=3 nichi=4
+  fill races=12 seed=7 first-post=10:30 every=30m
+meeting 東京 kai=2 nichi=1
+  fill races=11 seed=3 first-post=10:40
+)";
+
+constexpr std::int64_t kRunBound = 10 * 60 * 1000;
+
+class StopFlowTest : public testing_support::ProgramOnSim {
+ public:
+  void Install(const std::string& faults) { ProgramOnSim::Install(std::string(kDay) + faults); }
+
+  // The stop records beside the settings file, by name, with their text.
+  std::vector<std::pair<std::string, std::string>> Records() {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const auto& entry : fs::directory_iterator(world().HostPath("C:\\Velmora"))) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("Velmora-stop-") || !name.ends_with(".txt")) continue;
+      records.emplace_back(name, Read(entry.path()));
+    }
+    return records;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string Report() { return Read(world().HostPath("C:\\Velmora\\Velmora-report.html")); }
+  const platform::sim::ShownMessageBox& LastBox() { return world().message_boxes().back(); }
+
+  // The record names neither the subscriber number nor the PIN, in any width.
+  static void ExpectNoAccount(const std::string& text) {
+    for (const char* secret : {"12345678", "8147", "１２３４５６７８", "８１４７"}) {
+      EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+  }
+};
+
+bool Holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(StopFlowTest, ARefusedPinEndsTheLogInWithPatsWordsTypedOnceAndARecordWithoutTheAccount) {
+  Install("fault login-refused count=9 text=\"暗証番号が違います。(E0102)\"\n");
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kRunBound));
+
+  // One message: ours, with PAT's words and the record below it.
+  ASSERT_EQ(world().message_boxes().size(), 1u);
+  EXPECT_EQ(LastBox().text, sequencer::kLoginRefused);
+  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「暗証番号が違います。(E0102)」"))
+      << LastBox().note;
+  EXPECT_EQ(steps_, (std::vector<int>{0, 1, 0, 99}));
+  // A PIN PAT refused is not typed again: two pastes, the number and the PIN.
+  EXPECT_EQ(
+      std::count_if(world().messages().begin(), world().messages().end(),
+                    [](const platform::sim::MessageRecord& m) { return m.message == 0x0302; }),
+      2);
+
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_TRUE(Holds(LastBox().note, "停止の記録: C:\\Velmora\\" + records[0].first));
+  const std::string& record = records[0].second;
+  EXPECT_TRUE(Holds(record, "手順 0 (Mtrix_InputIDPW)")) << record;
+  EXPECT_TRUE(Holds(record, "暗証番号が違います。(E0102)"));
+  // PAT's log-in window with its controls, and the pastes by name.
+  EXPECT_TRUE(Holds(record, "ThunderRT6FormDC「JRA PAT  for  Win 98/95」"));
+  EXPECT_TRUE(Holds(record, "  ThunderRT6Frame"));
+  EXPECT_TRUE(Holds(record, "WM_PASTE <subscriber number>"));
+  EXPECT_TRUE(Holds(record, "WM_PASTE <PIN>"));
+  EXPECT_TRUE(Holds(record, "patwin.def"));
+  ExpectNoAccount(record);
+
+  // The day's report leads to the record and shows PAT's words.
+  const std::string report = Report();
+  EXPECT_TRUE(Holds(report, "<a href=\"" + records[0].first + "\">"));
+  EXPECT_TRUE(Holds(report, "暗証番号が違います。(E0102)"));
+  ExpectNoAccount(report);
+}
+
+// PAT's error boxes that do not speak of the account are answered and the log-in typed
+// again, three times; the fourth ends the run with PAT's words.
+TEST_F(StopFlowTest, OtherLogInErrorsAreTypedAgainUntilTheFourth) {
+  for (const int errors : {3, 4}) {
+    SCOPED_TRACE(errors);
+    Install("fault login-error count=" + std::to_string(errors) + "\n");
+    form().Click("AutoBut");
+    if (errors == 3) {
+      ASSERT_TRUE(RunToStep(10, kRunBound)) << "stopped at " << sequencer().MtrixState();
+      EXPECT_TRUE(world().message_boxes().empty());
+      EXPECT_TRUE(Records().empty());
+    } else {
+      ASSERT_TRUE(RunToStop(kRunBound));
+      EXPECT_EQ(LastBox().text, sequencer::kLoginFailed);
+      EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ホストとの接続に失敗しました。"))
+          << LastBox().note;
+      EXPECT_EQ(Records().size(), 1u);
+    }
+    // Step 0 reads each of PAT's boxes.
+    EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 0), errors + 1);
+  }
+}
+
+// Meeting files not there when PAT's guide comes: read again while the step's ticks
+// last; files that never come end the run with its own message, no course pressed.
+TEST_F(StopFlowTest, MissingMeetingFilesAtTheGuideAreWaitedForAndNeverChooseACourse) {
+  struct Case {
+    const char* fault;
+    bool goes_on;
+  };
+  for (const Case& c : {Case{"fault missing-file file=meeting count=2 delay=20s\n", true},
+                        Case{"fault missing-file file=meeting count=2\n", false}}) {
+    SCOPED_TRACE(c.fault);
+    Install(c.fault);
+    form().Click("AutoBut");
+    if (c.goes_on) {
+      ASSERT_TRUE(RunToStep(10, kRunBound)) << "stopped at " << sequencer().MtrixState();
+      EXPECT_EQ(state().meeting.keibajou_code, 8);  // 京都
+    } else {
+      ASSERT_TRUE(RunToStop(kRunBound));
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{std::string(sequencer::kMeetingFilesUnreadable)});
+      EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 5), 0);
+      EXPECT_EQ(state().meeting.keibajou_code, 0);
+      ASSERT_EQ(Records().size(), 1u);
+      EXPECT_TRUE(Holds(Records()[0].second, "exists Uy-A.jra → なし"));
+    }
+  }
+}
+
+// A box of words the program never met, where no step looks for one: answered when the
+// step waiting behind it gives up, and quoted in the message, the record and the report.
+TEST_F(StopFlowTest, ABoxNoStepTookIsAnsweredAtTheTimeOutAndQuoted) {
+  Install("fault unknown-box phase=cards text=\"ただいまメンテナンス中です。\"\n");
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kRunBound));
+  EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
+  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ただいまメンテナンス中です。」"))
+      << LastBox().note;
+  // Its "OK" was pressed: the box goes once PAT has handled the click.
+  world().RunFor(1000);
+  EXPECT_EQ(world().platform().desktop.FindTopLevel("", "ｴﾗｰﾒｯｾｰｼﾞ"), platform::kNoWindow);
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_TRUE(Holds(Records()[0].second, "ただいまメンテナンス中です。"));
+  EXPECT_TRUE(Holds(Report(), "ただいまメンテナンス中です。"));
+}
+
+// PAT hung at its information window: the step after it waits in vain. The record names
+// the step that timed out and the window it waited for, and the step whose messages PAT
+// no longer answered, with PAT's window.
+TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
+  Install("");
+  form().Click("AutoBut");
+  platform::Desktop& desktop = world().platform().desktop;
+  platform::WindowHandle information = platform::kNoWindow;
+  // Hung as soon as it shows, before step 10 works it.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        information = desktop.FindTopLevel("ThunderRT6FormDC", "パドック");
+        return information != platform::kNoWindow;
+      },
+      kRunBound));
+  // PAT's thread stops: every window of it stops answering.
+  std::vector<platform::WindowHandle> windows{information};
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    world().SetHung(windows[i], true);
+    for (platform::WindowHandle child : desktop.Children(windows[i])) windows.push_back(child);
+  }
+  ASSERT_TRUE(RunToStop(kRunBound));
+
+  EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
+  ASSERT_EQ(Records().size(), 1u);
+  const std::string& record = Records()[0].second;
+  EXPECT_TRUE(Holds(record, "手順 11 (Mtrix_PadocDataGet)")) << record;
+  EXPECT_TRUE(Holds(record, "find ThunderRT6FormDC「通信」 → なし"));
+  EXPECT_TRUE(Holds(
+      record, "PATが応答しなくなったところ: 手順 10 (Mtrix_PadocGet)、ウインドウ「パドック」"))
+      << record;
+  EXPECT_TRUE(Holds(record, "手順 10 (Mtrix_PadocGet): "));
+  EXPECT_TRUE(Holds(record, "in 「パドック」"));
+  EXPECT_TRUE(Holds(record, "ThunderRT6FormDC「パドック」"));
+}
+
+// A stop by the user is no stop to record.
+TEST_F(StopFlowTest, TheUsersStopWritesNoRecord) {
+  Install("");
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStep(4, kRunBound));
+  form().Click("AutoBut");
+  EXPECT_FALSE(sequencer().Running());
+  EXPECT_TRUE(Records().empty());
+  EXPECT_TRUE(world().message_boxes().empty());
+}
+
+}  // namespace
+}  // namespace velmora::app
