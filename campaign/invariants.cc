@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view kTimeOutPrefix = "ウインドウ間通信異常(エラーコードNo.00";
 constexpr int kLadderSteps = 12;
+constexpr int kStakeUnitYen = 100;
+constexpr std::string_view kAccepted = "0000";
 
 // Texts that end a run for a reason the run names.
 constexpr std::string_view kRunEndTexts[] = {
@@ -88,6 +90,7 @@ class DayCheck {
                  std::to_string(move.to) + " in step " + std::to_string(move.step));
     }
     for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
+    UnknownClaims();
     RunEnds();
     return std::move(broken_);
   }
@@ -221,6 +224,28 @@ class DayCheck {
              ProgramName(life) + " InvestedTotal " + std::to_string(report.invested_total) +
                  " yen; its accepted tickets " + std::to_string(sold) + " yen, unknown " +
                  std::to_string(unknown) + " yen");
+    }
+  }
+
+  // A ticket is said to be unknown only while PAT's log holds no proof of it: no accepted
+  // entry new since it was keyed whose ticket file holds what was keyed, and no refusal new
+  // since its latest vote.
+  void UnknownClaims() {
+    for (const UnknownClaim& claim : record_.unknown_claims) {
+      const KeyedTicket& keyed = claim.ticket;
+      const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
+                                keyed.stake_yen / kStakeUnitYen};
+      const std::string what =
+          ProgramName(claim.life) + " " + RaceName({keyed.course_code, keyed.race}) + " horse " +
+          std::to_string(keyed.horse) + " in step " + std::to_string(claim.step) + ": ";
+      for (const NewLogEntry& entry : claim.new_entries) {
+        if (entry.status == kAccepted && entry.ticket == wanted) {
+          Broken("a ticket said unknown that PAT's log proved", what + "sold as " + entry.name);
+        } else if (entry.status != kAccepted && entry.since_latest_vote) {
+          Broken("a ticket said unknown that PAT's log proved",
+                 what + "refused as " + entry.name + " (" + entry.status + ")");
+        }
+      }
     }
   }
 

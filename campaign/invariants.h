@@ -47,6 +47,9 @@ std::string_view InvariantOf(std::string_view violation);
 // - its InvestedTotal is its accepted tickets' stakes plus those of the tickets it reports
 //   unknown that the ledger does not hold (and, when it was closed mid-purchase, the one
 //   it was keying);
+// - a ticket is said to be unknown ("may have been sold") only while PAT's log holds no
+//   proof of it: no accepted entry new since it was keyed whose ticket file holds what was
+//   keyed, no refusal new since its latest vote;
 // - every run ends with a message its cause calls for, a time-out only where a fault
 //   explains it.
 std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenario& day);

@@ -82,6 +82,14 @@ DayRecord TwoPrograms() {
   return day;
 }
 
+// The program said race 2's ticket may have been sold, in step 24, with `new_entries` in
+// PAT's log.
+DayRecord Claimed(std::vector<NewLogEntry> new_entries) {
+  DayRecord day = GoodDay();
+  day.unknown_claims.push_back({0, 24, day.keyed[1], true, std::move(new_entries)});
+  return day;
+}
+
 struct Case {
   const char* name;
   std::function<DayRecord()> make;
@@ -290,6 +298,34 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        },
        nullptr},
       // How runs end.
+      {"unknown while its entry had not come", [] { return Claimed({}); }, nullptr},
+      {"unknown while its sale was in the log",
+       [] {
+         return Claimed({{"Tk000003", "0000", true, TicketOnFile{kCourse, 2, 1, 2, 1}}});
+       },
+       "a ticket said unknown that PAT's log proved: program 1 course 9 race 2 horse 2 in step "
+       "24: sold as Tk000003"},
+      {"unknown while its sale's file could not be read whole",
+       [] {
+         return Claimed({{"Tk000003", "0000", true, std::nullopt}});
+       },
+       nullptr},
+      {"unknown while the only new sale was another ticket",
+       [] {
+         return Claimed({{"Tk000003", "0000", true, TicketOnFile{kCourse, 2, 1, 2, 2}}});
+       },
+       nullptr},
+      {"unknown while its latest vote's refusal was in the log",
+       [] {
+         return Claimed({{"Tk000003", "0102", true, std::nullopt}});
+       },
+       "a ticket said unknown that PAT's log proved: program 1 course 9 race 2 horse 2 in step "
+       "24: refused as Tk000003 (0102)"},
+      {"unknown with an earlier vote's refusal in the log",
+       [] {
+         return Claimed({{"Tk000003", "0102", false, std::nullopt}});
+       },
+       nullptr},
       {"a run ended silently",
        [] { return Good([](DayRecord& d) { d.run_ends[0].message.reset(); }); },
        "a run ended without a message: step 13"},
