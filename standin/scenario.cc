@@ -25,6 +25,7 @@ constexpr std::pair<FaultKind, std::string_view> kFaultNames[] = {
     {FaultKind::kRejectTicket, "reject-ticket"},
     {FaultKind::kCommunicationError, "communication-error"},
     {FaultKind::kPatCloses, "pat-closes"},
+    {FaultKind::kHandTicket, "hand-ticket"},
 };
 
 constexpr std::pair<PatFileKind, std::string_view> kFileKindNames[] = {

@@ -75,7 +75,10 @@ enum class FaultKind {
   kRejectTicket,       // the next `count` tickets on `race` are rejected with `status`
   kCommunicationError,  // a communication of `phase` ends in an "ｴﾗｰﾒｯｾｰｼﾞ" box, bringing
                         // nothing (`count` times)
-  kPatCloses,  // PAT closes every window halfway through a communication of `phase`
+  kPatCloses,   // PAT closes every window halfway through a communication of `phase`
+  kHandTicket,  // a ticket the user bought by hand on `race` (0: the race voted) lands in
+                // the log just before the next vote on it or an earlier race is settled:
+                // the vote's horse and bet type, one unit more (`count` times)
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };
