@@ -187,6 +187,24 @@ class DayPlay {
     user_stopped_ = false;
   }
 
+  // On a day the user has bought a ticket by hand: whether PAT's log (entries 1..n) now
+  // holds an accepted ticket on the race (the stand-in writes ticket files of the day only).
+  bool LogShowsTicketOn(int course, int race) {
+    bool hand_ticket_acted = false;
+    for (std::size_t i = 0; i < pat_->faults().size(); ++i) {
+      hand_ticket_acted =
+          hand_ticket_acted || (pat_->faults().fault(i).kind == standin::FaultKind::kHandTicket &&
+                                pat_->faults().Acted(i) > 0);
+    }
+    if (!hand_ticket_acted) return false;
+    for (const auto& entry : evidence_.Log().value_or(std::vector<standin::TicketLogEntry>{})) {
+      if (entry.status != "0000") continue;
+      const std::optional<TicketOnFile> ticket = evidence_.Ticket(entry.ticket_file);
+      if (ticket && ticket->course_code == course && ticket->race == race) return true;
+    }
+    return false;
+  }
+
   // What PAT's log held when the program said a ticket (the one it keyed last) may have
   // been sold: every entry not there when the ticket was keyed, and what its file held.
   void NoteUnknownClaim() {
@@ -233,10 +251,12 @@ class DayPlay {
       log_at_vote_ = {log.begin(), log.end()};
       if (state_ == step::kTouhyouGet) {
         log_at_keying_ = log_at_vote_;
-        record_.keyed.push_back({life_, main_->state().meeting.keibajou_code,
-                                 table[run_index::kBetRace], table[run_index::kChosenHorse],
+        const int course = main_->state().meeting.keibajou_code;
+        const int race = table[run_index::kBetRace];
+        record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
                                  table[run_index::kBetKind] == 1 ? 1 : 2,
-                                 table[run_index::kStakeNow], LedgerLines()});
+                                 table[run_index::kStakeNow], LedgerLines(),
+                                 LogShowsTicketOn(course, race)});
       }
     }
     const bool judged = NoteJudgements(now, ladder);

@@ -54,8 +54,10 @@ TEST(CampaignDayTest, TheHarderDrawsReachEveryBehaviourAndEveryStep) {
     if (draw.behaviour.grease) seen.insert("grease=on");
     if (draw.ticket_log_at_start) seen.insert("log " + std::to_string(*draw.ticket_log_at_start));
     for (const standin::Fault& fault : draw.faults.pat) {
-      EXPECT_GE(fault.delay_ms, kLateLogMinMs);
-      EXPECT_LE(fault.delay_ms, kLateLogMaxMs);
+      if (fault.kind == standin::FaultKind::kMissingFile) {
+        EXPECT_GE(fault.delay_ms, kLateLogMinMs);
+        EXPECT_LE(fault.delay_ms, kLateLogMaxMs);
+      }
       seen.insert(FaultLabel(fault));
     }
     for (const DesktopFault& fault : draw.faults.desktop) {
@@ -63,9 +65,10 @@ TEST(CampaignDayTest, TheHarderDrawsReachEveryBehaviourAndEveryStep) {
       if (fault.step > 0) steps.insert(fault.step);
     }
   }
-  for (const char* wanted : {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98",
-                             "log 99", "missing-file:ticket-log:late", "stop", "clock-forward",
-                             "clock-back", "pat-closed", "program-restart"}) {
+  for (const char* wanted :
+       {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98", "log 99",
+        "missing-file:ticket-log:late", "hand-ticket", "reject-ticket", "stop", "clock-forward",
+        "clock-back", "pat-closed", "program-restart"}) {
     EXPECT_TRUE(seen.contains(wanted)) << wanted;
   }
   EXPECT_EQ(steps,

@@ -29,6 +29,9 @@ struct KeyedTicket {
   int bet_type = 0;   // 1 win, 2 place
   int stake_yen = 0;  // StakeNow: what was keyed
   std::size_t ledger_lines = 0;
+  // On a day the user bought a ticket by hand: PAT's log (its entries 1..n) held an
+  // accepted ticket on the race when it was keyed.
+  bool log_showed_race_bought = false;
 };
 
 // A program judged a ticket: its race's result moved the ladder (or kept it on a hit at

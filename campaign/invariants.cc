@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -100,13 +101,20 @@ class DayCheck {
     broken_.push_back(std::string(invariant) + (detail.empty() ? "" : ": " + detail));
   }
 
-  // The ledger's accepted tickets, the first on each race, each given to its program.
+  // The ledger's accepted tickets, the first on each race, each given to its program; a
+  // ticket the user bought by hand is no program's, but a race it bought is not bought
+  // again once PAT's log shows it.
   void Purchases() {
     std::set<RaceKey> bought;
+    std::map<RaceKey, std::size_t> by_hand;  // the line of the user's first ticket on a race
     for (std::size_t line = 0; line < record_.ledger.size(); ++line) {
       const standin::LedgerEntry& entry = record_.ledger[line];
       if (entry.kind != standin::LedgerKind::kTicket || entry.status != "0000") continue;
       const RaceKey race{entry.course_code, entry.race};
+      if (entry.by_hand) {
+        by_hand.emplace(race, line);
+        continue;
+      }
       if (!bought.insert(race).second) {
         Broken("a race bought twice", RaceName(race));
         continue;
@@ -121,6 +129,12 @@ class DayCheck {
       if (!keyed) {
         Broken("a ticket accepted that no program keyed", RaceName(race));
         continue;
+      }
+      // The keying looks for the day's tickets in PAT's log: one it shows is not bought over.
+      if (const auto hand = by_hand.find(race); hand != by_hand.end() &&
+                                                hand->second < keyed->ledger_lines &&
+                                                keyed->log_showed_race_bought) {
+        Broken("a race bought while PAT's log showed the user's ticket on it", RaceName(race));
       }
       if (entry.horse != keyed->horse || entry.bet_type != keyed->bet_type ||
           entry.amount_yen != keyed->stake_yen) {
@@ -215,7 +229,9 @@ class DayCheck {
     }
     std::int64_t unknown = 0;
     for (const ReportedTicket& ticket : report.tickets) {
+      // A ticket PAT's log shows as another ticket keeps its stake until the user has looked.
       const bool open = ticket.stage == state::TicketStage::kSent ||
+                        ticket.stage == state::TicketStage::kMismatch ||
                         (report.closed && ticket.stage == state::TicketStage::kKeyed);
       if (open && !bought.contains({ticket.course_code, ticket.race})) unknown += ticket.stake_yen;
     }
