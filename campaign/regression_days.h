@@ -29,6 +29,12 @@ inline constexpr RegressionDay kRegressionDays[] = {
     {20267, false, "a run started again that took a missing log for \"not sold\""},
     {21452, false, "a run started again that took a missing log for \"not sold\""},
     {28814, false, "a run started again that took a missing log for \"not sold\""},
+    // Harder days that each show a guard at work: without it the day fails.
+    {14, true, "a log entry 15-60 s late with the vote form kept: voted again, bought twice"},
+    {57, true, "a race the user bought by hand, in PAT's log when the program reaches it"},
+    {10, true, "the user's ticket the only new sale in the log, the program's vote refused"},
+    {2, true, "a clock jump past the bought race's result minute"},
+    {1, true, "a sale that shifts a full log: found by name, not by count"},
 };
 
 }  // namespace velmora::campaign
