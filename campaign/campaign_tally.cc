@@ -77,6 +77,10 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
     ++(entry.by_hand ? tickets_by_hand : tickets_accepted);
   }
   for (const RunEnd& end : day.record.run_ends) ++run_endings[EndingLabel(end)];
+  for (const UnknownClaim& claim : day.record.unknown_claims) {
+    ++unknown_claims;
+    if (!claim.new_entries.empty()) ++unknown_claims_with_new_entries;
+  }
   if (const int over = BoughtOverHandOutOfLog(day.record); over > 0) {
     bought_over_hand_out_of_log += over;
     bought_over_hand_days.push_back(id);
@@ -122,6 +126,9 @@ std::string CampaignTally::Report() const {
     text += "  " + label + ": " + std::to_string(counted.drawn) + " / " +
             std::to_string(counted.days_acted) + " / " + std::to_string(counted.acted) + "\n";
   }
+  text += "\"may have been sold\" checked against PAT's log: " + std::to_string(unknown_claims) +
+          " (with a new entry in the log: " + std::to_string(unknown_claims_with_new_entries) +
+          ")\n";
   if (bought_over_hand_out_of_log > 0) {
     text += "races bought over the user's ticket, out of PAT's log by the keying: " +
             std::to_string(bought_over_hand_out_of_log) + " (days:";

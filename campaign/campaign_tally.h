@@ -29,6 +29,10 @@ struct CampaignTally {
   // entries 1..n) no longer showed the user's ticket at the keying: no invariant, since the
   // keying cannot see it then, but a figure worth watching (a log numbered from 1 again).
   int bought_over_hand_out_of_log = 0;
+  // "May have been sold" messages, each checked against PAT's log, and those whose log held
+  // an entry new since the keying (another ticket's, or a refusal of an earlier vote).
+  int unknown_claims = 0;
+  int unknown_claims_with_new_entries = 0;
   std::vector<std::uint64_t> bought_over_hand_days;
   std::map<std::string, Counted> faults;     // by FaultLabel / the desktop fault's label
   std::map<std::string, int> behaviours;     // "vote-form=kept", "ticket-log entries=99", ...
