@@ -7,13 +7,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/main_form.h"
 #include "campaign/invariants.h"
+#include "campaign/pat_evidence.h"
 #include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/odds_time.h"
+#include "sequencer/open_ticket.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"
@@ -29,6 +32,7 @@ namespace step = sequencer::step;
 
 using Ladder = std::array<int, 12>;
 
+constexpr char kPatDirectory[] = "C:\\Pat98";
 constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
 // The popularity rule's favourite at any odds: every race is bought.
 constexpr char kEveryFavouriteWin[] =
@@ -55,6 +59,16 @@ constexpr int kSweepLateLogMs = 30'000;
 constexpr int kSweepNth = 3;
 constexpr int kSweepLogAtStart = 98;
 
+// The message that ends a run on a ticket whose sale PAT's log can neither prove nor
+// disprove: it names the ticket, then says it may have been sold.
+bool IsUnknownTicketMessage(const std::string& text) {
+  static const std::string tail = [] {
+    const state::MoneyTicket any;
+    return sequencer::UnknownTicketMessage(any).substr(sequencer::TicketText(any).size());
+  }();
+  return text.ends_with(tail);
+}
+
 int SecondsOf(const platform::LocalTime& time) {
   return time.hour * 3600 + time.minute * 60 + time.second;
 }
@@ -73,7 +87,10 @@ std::string SettingsText(bool place_tickets, const Ladder& ladder) {
 class DayPlay {
  public:
   DayPlay(DayOutcome& day, const Ladder& ladder, bool place_tickets)
-      : day_(day), record_(day.record), sim_(kMorning) {
+      : day_(day),
+        record_(day.record),
+        sim_(kMorning),
+        evidence_(sim_.world.platform().files, kPatDirectory) {
     record_.ladder_yen = ladder;
     sim_.world.WriteFile("C:\\Velmora\\Velmora.set", SettingsText(place_tickets, ladder));
     pat_ = standin::sim::InstallSimPat(sim_.world, day.scenario);
@@ -82,6 +99,7 @@ class DayPlay {
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
       record_.messages.push_back(box.text);
       run_message_ = box.text;
+      if (IsUnknownTicketMessage(box.text)) NoteUnknownClaim();
     });
   }
 
@@ -169,6 +187,45 @@ class DayPlay {
     user_stopped_ = false;
   }
 
+  // On a day the user has bought a ticket by hand: whether PAT's log (entries 1..n) now
+  // holds an accepted ticket on the race (the stand-in writes ticket files of the day only).
+  bool LogShowsTicketOn(int course, int race) {
+    bool hand_ticket_acted = false;
+    for (std::size_t i = 0; i < pat_->faults().size(); ++i) {
+      hand_ticket_acted =
+          hand_ticket_acted || (pat_->faults().fault(i).kind == standin::FaultKind::kHandTicket &&
+                                pat_->faults().Acted(i) > 0);
+    }
+    if (!hand_ticket_acted) return false;
+    for (const auto& entry : evidence_.Log().value_or(std::vector<standin::TicketLogEntry>{})) {
+      if (entry.status != "0000") continue;
+      const std::optional<TicketOnFile> ticket = evidence_.Ticket(entry.ticket_file);
+      if (ticket && ticket->course_code == course && ticket->race == race) return true;
+    }
+    return false;
+  }
+
+  // What PAT's log held when the program said a ticket (the one it keyed last) may have
+  // been sold: every entry not there when the ticket was keyed, and what its file held.
+  void NoteUnknownClaim() {
+    UnknownClaim claim;
+    claim.life = life_;
+    claim.step = main_ ? main_->sequencer().MtrixState() : 0;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (keyed.life == life_) claim.ticket = keyed;
+    }
+    const auto log = evidence_.Log();
+    claim.log_read = log.has_value();
+    for (const standin::TicketLogEntry& entry :
+         log.value_or(std::vector<standin::TicketLogEntry>{})) {
+      if (log_at_keying_.contains(entry.ticket_file)) continue;
+      claim.new_entries.push_back({entry.ticket_file, entry.status,
+                                   !log_at_vote_.contains(entry.ticket_file),
+                                   evidence_.Ticket(entry.ticket_file)});
+    }
+    record_.unknown_claims.push_back(std::move(claim));
+  }
+
   // --- watching, between dispatches (never inside a tick)
 
   // Notes what the last dispatch changed and plays what is due; true once the day is over.
@@ -188,11 +245,19 @@ class DayPlay {
     const state::RunTable& table = main_->state().run;
     const std::int32_t now = run.MtrixState();
     const std::int32_t ladder = table[run_index::kChaseStep];
-    if (state_ == step::kTouhyouGet && now == step::kTouhyouDataReGet) {
-      record_.keyed.push_back({life_, main_->state().meeting.keibajou_code,
-                               table[run_index::kBetRace], table[run_index::kChosenHorse],
-                               table[run_index::kBetKind] == 1 ? 1 : 2, table[run_index::kStakeNow],
-                               LedgerLines()});
+    if (state_ != step::kTouhyouDataReGet && now == step::kTouhyouDataReGet) {
+      // "投  票" was pressed: for the first time when the ticket was keyed just now.
+      const std::vector<std::string> log = evidence_.LogNames();
+      log_at_vote_ = {log.begin(), log.end()};
+      if (state_ == step::kTouhyouGet) {
+        log_at_keying_ = log_at_vote_;
+        const int course = main_->state().meeting.keibajou_code;
+        const int race = table[run_index::kBetRace];
+        record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
+                                 table[run_index::kBetKind] == 1 ? 1 : 2,
+                                 table[run_index::kStakeNow], LedgerLines(),
+                                 LogShowsTicketOn(course, race)});
+      }
     }
     const bool judged = NoteJudgements(now, ladder);
     if (ladder != ladder_ && !judged)
@@ -396,6 +461,10 @@ class DayPlay {
   platform::sim::ScratchWorld sim_;
   std::shared_ptr<standin::sim::SimPat> pat_;
   std::unique_ptr<app::MainForm> main_;
+  PatEvidence evidence_;
+  // The log's entries when the last ticket was keyed, and when its latest vote was pressed.
+  std::set<std::string> log_at_keying_;
+  std::set<std::string> log_at_vote_;
 
   int life_ = 0;
   int runs_ = 0;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 
+#include "campaign/regression_days.h"
 #include "standin/scenario_parser.h"
 
 namespace velmora::campaign {
@@ -53,8 +54,10 @@ TEST(CampaignDayTest, TheHarderDrawsReachEveryBehaviourAndEveryStep) {
     if (draw.behaviour.grease) seen.insert("grease=on");
     if (draw.ticket_log_at_start) seen.insert("log " + std::to_string(*draw.ticket_log_at_start));
     for (const standin::Fault& fault : draw.faults.pat) {
-      EXPECT_GE(fault.delay_ms, kLateLogMinMs);
-      EXPECT_LE(fault.delay_ms, kLateLogMaxMs);
+      if (fault.kind == standin::FaultKind::kMissingFile) {
+        EXPECT_GE(fault.delay_ms, kLateLogMinMs);
+        EXPECT_LE(fault.delay_ms, kLateLogMaxMs);
+      }
       seen.insert(FaultLabel(fault));
     }
     for (const DesktopFault& fault : draw.faults.desktop) {
@@ -62,9 +65,10 @@ TEST(CampaignDayTest, TheHarderDrawsReachEveryBehaviourAndEveryStep) {
       if (fault.step > 0) steps.insert(fault.step);
     }
   }
-  for (const char* wanted : {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98",
-                             "log 99", "missing-file:ticket-log:late", "stop", "clock-forward",
-                             "clock-back", "pat-closed", "program-restart"}) {
+  for (const char* wanted :
+       {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98", "log 99",
+        "missing-file:ticket-log:late", "hand-ticket", "reject-ticket", "stop", "clock-forward",
+        "clock-back", "pat-closed", "program-restart"}) {
     EXPECT_TRUE(seen.contains(wanted)) << wanted;
   }
   EXPECT_EQ(steps,
@@ -111,17 +115,13 @@ TEST(CampaignDayTest, AFaultAimedAtAStepActsInThatStep) {
   }
 }
 
-// Days the campaign once found breaking an invariant, as their seeds drew them before the
-// harder days: boxes during a communication (14, 64, 67), a vote whose log entry came late
-// or not at all (20, 94, 100), a ticket log that stayed short (207), a ticket left unproved
-// while the log stayed short (4235, 4348), a sold ticket whose entries came after the
-// fourth vote (3961, 5622), a run started again that took a missing log for "not sold"
-// (20267, 21452, 28814).
-TEST(CampaignDayTest, DaysThatOnceFailedKeepEveryInvariant) {
-  for (const std::uint64_t seed :
-       {14u, 20u, 64u, 67u, 94u, 100u, 207u, 3961u, 4235u, 4348u, 5622u, 20267u, 21452u, 28814u}) {
-    const DayOutcome day = RunCampaignDay(seed, {.harder = false});
-    EXPECT_TRUE(day.violations.empty()) << "seed " << seed << ": " << day.violations.front();
+// Days the campaign once found breaking an invariant, and those that alone show a guard of
+// the program at work.
+TEST(CampaignDayTest, RegressionDaysKeepEveryInvariant) {
+  for (const RegressionDay& regression : kRegressionDays) {
+    const DayOutcome day = RunCampaignDay(regression.seed, {.harder = regression.harder});
+    EXPECT_TRUE(day.violations.empty())
+        << "seed " << regression.seed << " (" << regression.why << "): " << day.violations.front();
   }
 }
 

@@ -6,6 +6,35 @@
 namespace velmora::campaign {
 namespace {
 
+// The programs' accepted tickets on races the user had bought by hand before they were
+// keyed, while PAT's log did not show the user's ticket at the keying.
+int BoughtOverHandOutOfLog(const DayRecord& record) {
+  int count = 0;
+  for (std::size_t line = 0; line < record.ledger.size(); ++line) {
+    const standin::LedgerEntry& entry = record.ledger[line];
+    if (entry.kind != standin::LedgerKind::kTicket || entry.status != "0000" || entry.by_hand) {
+      continue;
+    }
+    const KeyedTicket* keyed = nullptr;
+    for (const KeyedTicket& ticket : record.keyed) {
+      if (ticket.course_code == entry.course_code && ticket.race == entry.race &&
+          ticket.ledger_lines <= line) {
+        keyed = &ticket;
+      }
+    }
+    if (!keyed || keyed->log_showed_race_bought) continue;
+    for (std::size_t hand = 0; hand < keyed->ledger_lines && hand < record.ledger.size(); ++hand) {
+      const standin::LedgerEntry& earlier = record.ledger[hand];
+      if (earlier.by_hand && earlier.status == "0000" && earlier.course_code == entry.course_code &&
+          earlier.race == entry.race) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
 // A time-out is counted by its text (which names its step); other endings by their text,
 // those that name an open ticket together.
 std::string EndingLabel(const RunEnd& end) {
@@ -44,9 +73,18 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
   }
   programs_started += static_cast<int>(day.record.lives.size());
   for (const standin::LedgerEntry& entry : day.record.ledger) {
-    if (entry.kind == standin::LedgerKind::kTicket && entry.status == "0000") ++tickets_accepted;
+    if (entry.kind != standin::LedgerKind::kTicket || entry.status != "0000") continue;
+    ++(entry.by_hand ? tickets_by_hand : tickets_accepted);
   }
   for (const RunEnd& end : day.record.run_ends) ++run_endings[EndingLabel(end)];
+  for (const UnknownClaim& claim : day.record.unknown_claims) {
+    ++unknown_claims;
+    if (!claim.new_entries.empty()) ++unknown_claims_with_new_entries;
+  }
+  if (const int over = BoughtOverHandOutOfLog(day.record); over > 0) {
+    bought_over_hand_out_of_log += over;
+    bought_over_hand_days.push_back(id);
+  }
   for (const std::string& violation : day.violations) {
     ++violations[std::string(InvariantOf(violation))];
   }
@@ -76,7 +114,8 @@ std::string CampaignTally::Report() const {
                      " (with faults drawn: " + std::to_string(days_with_faults) +
                      ", with a fault that acted: " + std::to_string(days_with_faults_acted) +
                      "); programs started: " + std::to_string(programs_started) +
-                     "; tickets accepted: " + std::to_string(tickets_accepted) + "\n";
+                     "; tickets accepted: " + std::to_string(tickets_accepted) +
+                     " (and bought by hand: " + std::to_string(tickets_by_hand) + ")\n";
   text += "behaviours (days):\n";
   for (const auto& [label, count] : behaviours) {
     text += "  " + label + ": " + std::to_string(count) + "\n";
@@ -86,6 +125,17 @@ std::string CampaignTally::Report() const {
   for (const auto& [label, counted] : faults) {
     text += "  " + label + ": " + std::to_string(counted.drawn) + " / " +
             std::to_string(counted.days_acted) + " / " + std::to_string(counted.acted) + "\n";
+  }
+  text += "\"may have been sold\" checked against PAT's log: " + std::to_string(unknown_claims) +
+          " (with a new entry in the log: " + std::to_string(unknown_claims_with_new_entries) +
+          ")\n";
+  if (bought_over_hand_out_of_log > 0) {
+    text += "races bought over the user's ticket, out of PAT's log by the keying: " +
+            std::to_string(bought_over_hand_out_of_log) + " (days:";
+    for (std::size_t i = 0; i < bought_over_hand_days.size() && i < 10; ++i) {
+      text += " " + std::to_string(bought_over_hand_days[i]);
+    }
+    text += bought_over_hand_days.size() > 10 ? " ...)\n" : ")\n";
   }
   text += "run endings:\n";
   for (const auto& [label, count] : run_endings) {

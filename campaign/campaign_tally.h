@@ -2,6 +2,7 @@
 // The counts of a campaign: days run, faults drawn and faults that acted by kind, how the
 // runs ended, the days that broke an invariant and what they broke.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,7 +23,17 @@ struct CampaignTally {
   int days_with_faults = 0;
   int days_with_faults_acted = 0;
   int programs_started = 0;  // Velmora started, the day's first start included
-  int tickets_accepted = 0;
+  int tickets_accepted = 0;  // the programs' (PAT's accepted tickets but the user's own)
+  int tickets_by_hand = 0;   // accepted tickets the user bought by hand
+  // Races a program bought after the user had bought them by hand, when PAT's log (its
+  // entries 1..n) no longer showed the user's ticket at the keying: no invariant, since the
+  // keying cannot see it then, but a figure worth watching (a log numbered from 1 again).
+  int bought_over_hand_out_of_log = 0;
+  // "May have been sold" messages, each checked against PAT's log, and those whose log held
+  // an entry new since the keying (another ticket's, or a refusal of an earlier vote).
+  int unknown_claims = 0;
+  int unknown_claims_with_new_entries = 0;
+  std::vector<std::uint64_t> bought_over_hand_days;
   std::map<std::string, Counted> faults;     // by FaultLabel / the desktop fault's label
   std::map<std::string, int> behaviours;     // "vote-form=kept", "ticket-log entries=99", ...
   std::map<std::string, int> run_endings;    // by the message that ended the run

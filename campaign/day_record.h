@@ -1,8 +1,9 @@
 #pragma once
 // What the campaign saw of one racing day: the tickets each program keyed, the
-// judgements it made and the ladder's moves, how each run ended, what each program
-// reported of its tickets when it was closed or the day ended, the faults that acted, and
-// the stand-in's ledger at the day's end. A day may see several programs: Velmora closed
+// judgements it made and the ladder's moves, how each run ended, what PAT's log held
+// whenever a program said a ticket may have been sold, what each program reported of its
+// tickets when it was closed or the day ended, the faults that acted, and the stand-in's
+// ledger at the day's end. A day may see several programs: Velmora closed
 // and started again is a new program (a new life) on the same machine.
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/pat_evidence.h"
 #include "standin/ledger.h"
 #include "state/money.h"
 
@@ -27,6 +29,9 @@ struct KeyedTicket {
   int bet_type = 0;   // 1 win, 2 place
   int stake_yen = 0;  // StakeNow: what was keyed
   std::size_t ledger_lines = 0;
+  // On a day the user bought a ticket by hand: PAT's log (its entries 1..n) held an
+  // accepted ticket on the race when it was keyed.
+  bool log_showed_race_bought = false;
 };
 
 // A program judged a ticket: its race's result moved the ladder (or kept it on a hit at
@@ -63,6 +68,25 @@ struct RunEnd {
   std::vector<int> faults_acted;
 };
 
+// An entry PAT's log held that was not there when a ticket was keyed, and the ticket its
+// file held at that moment.
+struct NewLogEntry {
+  std::string name;
+  std::string status;
+  bool since_latest_vote = false;      // not there either when its latest vote was pressed
+  std::optional<TicketOnFile> ticket;  // nullopt: its file could not be read whole
+};
+
+// A program said that a ticket may have been sold and must be looked at in PAT: the
+// ticket it keyed last, and what PAT's log held at that moment.
+struct UnknownClaim {
+  int life = 0;
+  int step = 0;
+  KeyedTicket ticket;
+  bool log_read = false;  // the log read as one
+  std::vector<NewLogEntry> new_entries;
+};
+
 // A ticket as a program reported it (state::Money) when it was closed or the day ended.
 struct ReportedTicket {
   int course_code = 0;
@@ -92,6 +116,7 @@ struct DayRecord {
   std::vector<LadderMove> ladder_moves;
   std::vector<RunEnd> run_ends;
   std::vector<ProgramLife> lives;
+  std::vector<UnknownClaim> unknown_claims;
   std::vector<std::string> messages;      // every message box, in order
   std::vector<FaultActs> pat_faults;      // the scenario's, in its order
   std::vector<FaultActs> desktop_faults;  // the drawn ones, in their order

@@ -218,6 +218,22 @@ HarderDraw DrawHarder(std::uint64_t seed, const standin::Scenario& day) {
     }
     harder.faults.desktop.push_back(fault);
   }
+  // One day in eight the user buys a ticket by hand in PAT (from a stream of its own, so
+  // that the draws above stay as they were): on a race the program has yet to reach, or on
+  // the race of the program's first vote, which PAT then refuses half the time, so that the
+  // log's only new sale is the user's, another ticket than the one keyed.
+  Draw hand(seed, 0x4A4D7E1C4E7ULL);
+  if (hand.OneIn(8)) {
+    standin::Fault fault;
+    fault.kind = standin::FaultKind::kHandTicket;
+    fault.race = hand.OneIn(2) ? 0 : hand.Between(2, 12);
+    harder.faults.pat.push_back(fault);
+    if (fault.race == 0 && hand.OneIn(2)) {
+      fault.kind = standin::FaultKind::kRejectTicket;
+      fault.status = hand.OneIn(2) ? "0001" : "0102";
+      harder.faults.pat.push_back(fault);
+    }
+  }
   return harder;
 }
 

@@ -45,8 +45,10 @@ DrawnFaults DrawFaults(std::uint64_t seed, const standin::Scenario& day);
 
 // What a harder day adds to the faults above, drawn from a stream of its own (so that a
 // seed keeps the faults it always drew): how PAT behaves where its interface leaves it
-// open, the log PAT's directory holds at the start, a log entry late beyond any wait, and
-// the desktop's faults of every kind, most of them at a step of the purchase or the result.
+// open, the log PAT's directory holds at the start, a log entry late beyond any wait, the
+// desktop's faults of every kind, most of them at a step of the purchase or the result,
+// and a ticket the user buys by hand on a race the program votes on (with, half the time,
+// the program's own vote there refused).
 struct HarderDraw {
   standin::Behaviour behaviour;
   std::optional<int> ticket_log_at_start;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr std::string_view kTimeOutPrefix = "ウインドウ間通信異常(エラーコードNo.00";
 constexpr int kLadderSteps = 12;
+constexpr int kStakeUnitYen = 100;
+constexpr std::string_view kAccepted = "0000";
 
 // Texts that end a run for a reason the run names.
 constexpr std::string_view kRunEndTexts[] = {
@@ -89,6 +92,7 @@ class DayCheck {
                  std::to_string(move.to) + " in step " + std::to_string(move.step));
     }
     for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
+    UnknownClaims();
     RunEnds();
     return std::move(broken_);
   }
@@ -98,13 +102,20 @@ class DayCheck {
     broken_.push_back(std::string(invariant) + (detail.empty() ? "" : ": " + detail));
   }
 
-  // The ledger's accepted tickets, the first on each race, each given to its program.
+  // The ledger's accepted tickets, the first on each race, each given to its program; a
+  // ticket the user bought by hand is no program's, but a race it bought is not bought
+  // again once PAT's log shows it.
   void Purchases() {
     std::set<RaceKey> bought;
+    std::map<RaceKey, std::size_t> by_hand;  // the line of the user's first ticket on a race
     for (std::size_t line = 0; line < record_.ledger.size(); ++line) {
       const standin::LedgerEntry& entry = record_.ledger[line];
       if (entry.kind != standin::LedgerKind::kTicket || entry.status != "0000") continue;
       const RaceKey race{entry.course_code, entry.race};
+      if (entry.by_hand) {
+        by_hand.emplace(race, line);
+        continue;
+      }
       if (!bought.insert(race).second) {
         Broken("a race bought twice", RaceName(race));
         continue;
@@ -119,6 +130,12 @@ class DayCheck {
       if (!keyed) {
         Broken("a ticket accepted that no program keyed", RaceName(race));
         continue;
+      }
+      // The keying looks for the day's tickets in PAT's log: one it shows is not bought over.
+      if (const auto hand = by_hand.find(race); hand != by_hand.end() &&
+                                                hand->second < keyed->ledger_lines &&
+                                                keyed->log_showed_race_bought) {
+        Broken("a race bought while PAT's log showed the user's ticket on it", RaceName(race));
       }
       if (entry.horse != keyed->horse || entry.bet_type != keyed->bet_type ||
           entry.amount_yen != keyed->stake_yen) {
@@ -213,7 +230,9 @@ class DayCheck {
     }
     std::int64_t unknown = 0;
     for (const ReportedTicket& ticket : report.tickets) {
+      // A ticket PAT's log shows as another ticket keeps its stake until the user has looked.
       const bool open = ticket.stage == state::TicketStage::kSent ||
+                        ticket.stage == state::TicketStage::kMismatch ||
                         (report.closed && ticket.stage == state::TicketStage::kKeyed);
       if (open && !bought.contains({ticket.course_code, ticket.race})) unknown += ticket.stake_yen;
     }
@@ -222,6 +241,28 @@ class DayCheck {
              ProgramName(life) + " InvestedTotal " + std::to_string(report.invested_total) +
                  " yen; its accepted tickets " + std::to_string(sold) + " yen, unknown " +
                  std::to_string(unknown) + " yen");
+    }
+  }
+
+  // A ticket is said to be unknown only while PAT's log holds no proof of it: no accepted
+  // entry new since it was keyed whose ticket file holds what was keyed, and no refusal new
+  // since its latest vote.
+  void UnknownClaims() {
+    for (const UnknownClaim& claim : record_.unknown_claims) {
+      const KeyedTicket& keyed = claim.ticket;
+      const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
+                                keyed.stake_yen / kStakeUnitYen};
+      const std::string what =
+          ProgramName(claim.life) + " " + RaceName({keyed.course_code, keyed.race}) + " horse " +
+          std::to_string(keyed.horse) + " in step " + std::to_string(claim.step) + ": ";
+      for (const NewLogEntry& entry : claim.new_entries) {
+        if (entry.status == kAccepted && entry.ticket == wanted) {
+          Broken("a ticket said unknown that PAT's log proved", what + "sold as " + entry.name);
+        } else if (entry.status != kAccepted && entry.since_latest_vote) {
+          Broken("a ticket said unknown that PAT's log proved",
+                 what + "refused as " + entry.name + " (" + entry.status + ")");
+        }
+      }
     }
   }
 

@@ -34,8 +34,9 @@ std::string_view InvariantOf(std::string_view violation);
 // `day` the scenario as the stand-in played it, with its faults.
 //
 // Every ticket PAT accepted (the ledger) belongs to the program that keyed its race last
-// before the sale, and:
-// - a race is bought once in the day, each ticket as it was keyed;
+// before the sale, but those the user bought by hand, and:
+// - a race is bought once in the day, each ticket as it was keyed, and never while PAT's
+//   log shows the user's own ticket on it;
 // - the stake keyed is the ladder's, recomputed from the accepted tickets that program
 //   bought before it and the scenario's results: each ticket judged once, in the order
 //   bought, a hit only when the bought horse won (win and place alike), a miss one step
@@ -45,8 +46,11 @@ std::string_view InvariantOf(std::string_view violation);
 // - when a program is closed or the day ends, each of its accepted tickets is judged or
 //   reported pending (sent, sold or a mismatch in its money);
 // - its InvestedTotal is its accepted tickets' stakes plus those of the tickets it reports
-//   unknown that the ledger does not hold (and, when it was closed mid-purchase, the one
-//   it was keying);
+//   unknown or a mismatch that the ledger does not hold (and, when it was closed mid-purchase, the
+//   one it was keying);
+// - a ticket is said to be unknown ("may have been sold") only while PAT's log holds no
+//   proof of it: no accepted entry new since it was keyed whose ticket file holds what was
+//   keyed, no refusal new since its latest vote;
 // - every run ends with a message its cause calls for, a time-out only where a fault
 //   explains it.
 std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenario& day);

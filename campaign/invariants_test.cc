@@ -82,6 +82,27 @@ DayRecord TwoPrograms() {
   return day;
 }
 
+// The user bought race 2 by hand (one unit more) before the program keyed it, its ticket
+// in PAT's log at the keying or not.
+DayRecord BoughtOverHand(bool log_showed) {
+  DayRecord day = GoodDay();
+  standin::LedgerEntry hand = Accepted(2, 2, 200);
+  hand.by_hand = true;
+  day.ledger.insert(day.ledger.begin() + 1, hand);
+  day.keyed[1].ledger_lines = 2;
+  day.keyed[1].log_showed_race_bought = log_showed;
+  day.judgements[1].ledger_lines = 3;
+  return day;
+}
+
+// The program said race 2's ticket may have been sold, in step 24, with `new_entries` in
+// PAT's log.
+DayRecord Claimed(std::vector<NewLogEntry> new_entries) {
+  DayRecord day = GoodDay();
+  day.unknown_claims.push_back({0, 24, day.keyed[1], true, std::move(new_entries)});
+  return day;
+}
+
 struct Case {
   const char* name;
   std::function<DayRecord()> make;
@@ -290,6 +311,63 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        },
        nullptr},
       // How runs end.
+      {"the user's ticket is no program's",
+       [] {
+         return Good([](DayRecord& d) {
+           d.ledger.push_back(Accepted(3, 4, 300));
+           d.ledger.back().by_hand = true;
+         });
+       },
+       nullptr},
+      {"a race bought while PAT's log showed the user's ticket on it",
+       [] { return BoughtOverHand(true); },
+       "a race bought while PAT's log showed the user's ticket on it: course 9 race 2"},
+      {"a race bought over the user's ticket once the log no longer showed it",
+       [] { return BoughtOverHand(false); }, nullptr},
+      {"a ticket PAT sold as another keeps its stake counted",
+       [] {
+         return Good([](DayRecord& d) {
+           d.lives[0].tickets = {{kCourse, 3, 1, 300, TicketStage::kMismatch}};
+           d.lives[0].invested_total = 500;
+         });
+       },
+       nullptr},
+      {"a ticket PAT sold as another whose stake came off",
+       [] {
+         return Good([](DayRecord& d) {
+           d.lives[0].tickets = {{kCourse, 3, 1, 300, TicketStage::kMismatch}};
+         });
+       },
+       "InvestedTotal is not the ledger's: program 1 InvestedTotal 200 yen; its accepted "
+       "tickets 200 yen, unknown 300 yen"},
+      {"unknown while its entry had not come", [] { return Claimed({}); }, nullptr},
+      {"unknown while its sale was in the log",
+       [] {
+         return Claimed({{"Tk000003", "0000", true, TicketOnFile{kCourse, 2, 1, 2, 1}}});
+       },
+       "a ticket said unknown that PAT's log proved: program 1 course 9 race 2 horse 2 in step "
+       "24: sold as Tk000003"},
+      {"unknown while its sale's file could not be read whole",
+       [] {
+         return Claimed({{"Tk000003", "0000", true, std::nullopt}});
+       },
+       nullptr},
+      {"unknown while the only new sale was another ticket",
+       [] {
+         return Claimed({{"Tk000003", "0000", true, TicketOnFile{kCourse, 2, 1, 2, 2}}});
+       },
+       nullptr},
+      {"unknown while its latest vote's refusal was in the log",
+       [] {
+         return Claimed({{"Tk000003", "0102", true, std::nullopt}});
+       },
+       "a ticket said unknown that PAT's log proved: program 1 course 9 race 2 horse 2 in step "
+       "24: refused as Tk000003 (0102)"},
+      {"unknown with an earlier vote's refusal in the log",
+       [] {
+         return Claimed({{"Tk000003", "0102", false, std::nullopt}});
+       },
+       nullptr},
       {"a run ended silently",
        [] { return Good([](DayRecord& d) { d.run_ends[0].message.reset(); }); },
        "a run ended without a message: step 13"},

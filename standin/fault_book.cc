@@ -92,6 +92,32 @@ bool FaultBook::TakeCommunicationError(std::string_view phase) {
   return true;
 }
 
+namespace {
+
+bool HandTicketFor(const Fault& fault, int vote_race) {
+  return fault.kind == FaultKind::kHandTicket && (fault.race == 0 || vote_race <= fault.race);
+}
+
+}  // namespace
+
+std::optional<int> FaultBook::HandTicketRace(int vote_race) const {
+  for (const Entry& entry : entries_) {
+    if (entry.left > 0 && HandTicketFor(entry.fault, vote_race)) {
+      return entry.fault.race == 0 ? vote_race : entry.fault.race;
+    }
+  }
+  return std::nullopt;
+}
+
+void FaultBook::TakeHandTicket(int vote_race) {
+  for (Entry& entry : entries_) {
+    if (entry.left > 0 && HandTicketFor(entry.fault, vote_race)) {
+      --entry.left;
+      return;
+    }
+  }
+}
+
 bool FaultBook::TakePatCloses(std::string_view phase) {
   Entry* entry = Next(FaultKind::kPatCloses, 0, phase, std::nullopt);
   if (!entry) return false;

@@ -50,6 +50,11 @@ class FaultBook {
   // The words of a box shown in place of the communication window of `phase`, if a fault
   // says so.
   std::optional<std::string> TakeUnknownBox(std::string_view phase);
+  // The race of a ticket bought by hand that lands as a vote on `vote_race` is settled: a
+  // fault's own race when the vote's race is not after it, the vote's race for a fault of
+  // any race. nullopt: none. Taking it spends it.
+  std::optional<int> HandTicketRace(int vote_race) const;
+  void TakeHandTicket(int vote_race);
 
   // A fault that comes up while the day runs (after those of the scenario).
   void Add(Fault fault);

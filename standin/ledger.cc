@@ -80,6 +80,9 @@ std::string ParseLine(std::string_view line, LedgerEntry& entry) {
       ok = ParseInt(value, entry.amount_yen);
     } else if (key == "status") {
       entry.status = std::string(value);
+    } else if (key == "by") {
+      entry.by_hand = value == "hand";
+      ok = entry.by_hand;
     } else if (key == "balance") {
       ok = ParseInt(value, entry.balance_after_yen);
       seen_balance = true;
@@ -107,6 +110,7 @@ std::string FormatLedgerLine(const LedgerEntry& entry) {
   line += " amount=" + std::to_string(entry.amount_yen);
   if (entry.kind == LedgerKind::kTicket) line += " status=" + entry.status;
   line += " balance=" + std::to_string(entry.balance_after_yen);
+  if (entry.by_hand) line += " by=hand";
   return line;
 }
 

@@ -32,6 +32,9 @@ struct LedgerEntry {
   int amount_yen = 0;  // tickets: the stake in yen; payouts: the amount paid
   std::string status;  // tickets: "0000" accepted, anything else rejected
   int balance_after_yen = 0;
+  // tickets: bought by hand in PAT (a fault of the scenario), not through the vote window
+  // the program drives; written "by=hand"
+  bool by_hand = false;
   friend bool operator==(const LedgerEntry&, const LedgerEntry&) = default;
 };
 

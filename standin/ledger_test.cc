@@ -20,6 +20,7 @@ TEST(LedgerTest, AppendedEntriesReadBack) {
       {LedgerKind::kTicket, at, 8, 3, 1, 7, 5, 500, "0000", 99500},
       {LedgerKind::kTicket, at, 8, 4, 2, 1, 3, 300, "0102", 99500},
       {LedgerKind::kPayout, at, 8, 3, 1, 7, 0, 1750, "", 101250},
+      {LedgerKind::kTicket, at, 8, 5, 1, 2, 2, 200, "0000", 101050, true},
   };
   std::string error;
   for (const LedgerEntry& entry : entries)
@@ -33,6 +34,9 @@ TEST(LedgerTest, AppendedEntriesReadBack) {
   EXPECT_EQ(FormatLedgerLine(entries[0]),
             "2026-04-12 10:05:31 ticket course=8 race=3 type=win horse=7 units=5 amount=500 "
             "status=0000 balance=99500");
+  EXPECT_EQ(FormatLedgerLine(entries[3]),
+            "2026-04-12 10:05:31 ticket course=8 race=5 type=win horse=2 units=2 amount=200 "
+            "status=0000 balance=101050 by=hand");
 }
 
 TEST(LedgerTest, BadLinesAreNamed) {
@@ -41,6 +45,8 @@ TEST(LedgerTest, BadLinesAreNamed) {
   EXPECT_EQ(ParseLedger("2026-04-12 10:05:31 payout race=1\n").error,
             "line 1: balance= is missing");
   EXPECT_EQ(ParseLedger("2026-04-12 10:05 payout balance=1\n").error, "line 1: bad date or time");
+  EXPECT_EQ(ParseLedger("2026-04-12 10:05:31 ticket by=phone balance=1\n").error,
+            "line 1: bad value for by");
 }
 
 }  // namespace

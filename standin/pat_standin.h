@@ -128,7 +128,11 @@ class PatStandIn {
 
   void WriteTicketLog(int race);
   void RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_yen,
-                    const std::string& status);
+                    const std::string& status, bool by_hand = false);
+  // A ticket bought by hand (a hand-ticket fault) as the vote `keyed` is settled: on the
+  // fault's race, with the vote's horse and bet type and one unit more, when PAT would
+  // accept it.
+  void SellByHand(const KeyedTicket& keyed);
   // Takes up the balance and the open tickets of an earlier run of the same day.
   void RestoreFromLedger();
   // Places the scenario's log of an earlier day when PAT's directory holds no log.

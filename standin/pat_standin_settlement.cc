@@ -19,7 +19,7 @@ void PatStandIn::WriteTicketLog(int race) {
 }
 
 void PatStandIn::RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_yen,
-                              const std::string& status) {
+                              const std::string& status, bool by_hand) {
   LedgerEntry entry;
   entry.kind = kind;
   entry.time = host_.Now();
@@ -32,6 +32,7 @@ void PatStandIn::RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_
   entry.amount_yen = amount_yen;
   entry.status = status;
   entry.balance_after_yen = balance_yen_;
+  entry.by_hand = by_hand;
   std::string error;
   if (!AppendLedgerEntry(host_.PathOf(kLedgerFileName), entry, error)) ledger_error_ = error;
 }

@@ -180,8 +180,41 @@ void PatStandIn::OpenVoteResult(const Ticket& ticket, int amount_yen) {
   ShowLater(screen);
 }
 
+void PatStandIn::SellByHand(const KeyedTicket& keyed) {
+  const TicketVerdict vote = CheckTicket(scenario_, keyed, balance_yen_, NowSeconds());
+  if (!vote.meeting || vote.race < 1) return;
+  const std::optional<int> race = faults_->HandTicketRace(vote.race);
+  if (!race) return;
+  KeyedTicket hand = keyed;
+  hand.race_index += *race - vote.race;
+  hand.units = keyed.units + 1;
+  hand.amount_yen = hand.units * 100;
+  const TicketVerdict verdict = CheckTicket(scenario_, hand, balance_yen_, NowSeconds());
+  if (!verdict.accepted) return;
+  faults_->TakeHandTicket(vote.race);
+  Ticket ticket;
+  ticket.file_name = NextTicketName();
+  ticket.year = scenario_.year;
+  ticket.month = scenario_.month;
+  ticket.day = scenario_.day;
+  ticket.course_code = verdict.meeting->course_code;
+  ticket.race = verdict.race;
+  ticket.bet_type = hand.bet_type;
+  ticket.horse = hand.horse;
+  ticket.units = hand.units;
+  ticket.total_units = hand.units;
+  log_.Add(TicketLogEntry{ticket.file_name, verdict.status, ""});
+  balance_yen_ -= verdict.amount_yen;
+  sold_.push_back(SoldTicket{ticket, hand.meeting_index, verdict.amount_yen, false, 0});
+  // Its file comes with it: the faults of the scenario are kept for the program's votes.
+  files_.Place(PatFileKind::kTicket, ticket.file_name + ".jra", TicketFileBytes(ticket));
+  RecordLedger(LedgerKind::kTicket, ticket, verdict.amount_yen, verdict.status, true);
+}
+
 void PatStandIn::FinishVote(const Communication& communication) {
   const KeyedTicket& keyed = communication.ticket;
+  // The log written below holds the hand's ticket before the vote's own entry.
+  SellByHand(keyed);
   TicketVerdict verdict = CheckTicket(scenario_, keyed, balance_yen_, NowSeconds());
   if (verdict.accepted) {
     if (std::optional<std::string> status = faults_->TakeTicketRejection(verdict.race)) {

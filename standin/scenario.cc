@@ -27,6 +27,7 @@ constexpr std::pair<FaultKind, std::string_view> kFaultNames[] = {
     {FaultKind::kPatCloses, "pat-closes"},
     {FaultKind::kLoginRefused, "login-refused"},
     {FaultKind::kUnknownBox, "unknown-box"},
+    {FaultKind::kHandTicket, "hand-ticket"},
 };
 
 constexpr std::pair<PatFileKind, std::string_view> kFileKindNames[] = {

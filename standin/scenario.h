@@ -80,6 +80,9 @@ enum class FaultKind {
                   // typed (`count` times)
   kUnknownBox,  // an "ｴﾗｰﾒｯｾｰｼﾞ" box showing `text` comes in place of the communication window
                 // of `phase`, which then never comes (`count` times)
+  kHandTicket,  // a ticket the user bought by hand on `race` (0: the race voted) lands in
+                // the log just before the next vote on it or an earlier race is settled:
+                // the vote's horse and bet type, one unit more (`count` times)
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };

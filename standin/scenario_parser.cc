@@ -716,7 +716,7 @@ class Parser {
       return Fail("unknown fault " + Quote(args.positional()[0]) +
                   " (login-error, meeting-fetch-error, missing-file, short-file, "
                   "extra-message-boxes, slow-windows, reject-ticket, communication-error, "
-                  "pat-closes, login-refused, unknown-box)");
+                  "pat-closes, login-refused, unknown-box, hand-ticket)");
     }
     Fault fault;
     fault.kind = *kind;

@@ -5,29 +5,53 @@
 // what replays it (the desktop's faults and the scenario file); the exit status is 1 when
 // a day failed.
 //
-//   build/bin/fault_campaign DAYS FIRST_SEED [--plain] [--show] [--scenarios N]
-//   build/bin/fault_campaign --sweep [--show] [--scenarios N]
+//   build/bin/fault_campaign DAYS FIRST_SEED [--plain] [options]
+//   build/bin/fault_campaign --seeds SEED,SEED,... [--plain] [options]
+//   build/bin/fault_campaign --regression [options]
+//   build/bin/fault_campaign --sweep [options]
 //     --plain         the days as the seeds drew them before PAT's behaviours and the
 //                     desktop's new faults (and the usual ladder)
+//     --regression    the days that once failed or alone show a guard at work
 //     --show          print every day as a failing one is printed, and its replay text
 //     --scenarios N   print the replay text of the first N failing days (default 3)
+//     --jobs N        play N days at once (default: one per core); what is printed is the
+//                     same for any N: days are printed and counted in their order
+// The time taken goes to standard error, so that standard output depends on the days alone.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "campaign/campaign_day.h"
 #include "campaign/campaign_tally.h"
+#include "campaign/ordered_days.h"
+#include "campaign/regression_days.h"
 
 namespace {
 
 namespace campaign = velmora::campaign;
 
-bool ReadCount(const char* text, unsigned long long& value) {
+bool ReadCount(const std::string& text, unsigned long long& value) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
   char* end = nullptr;
-  value = std::strtoull(text, &end, 10);
-  return end != text && *end == '\0';
+  value = std::strtoull(text.c_str(), &end, 10);
+  return *end == '\0';
+}
+
+// "20267,21452": every one a seed.
+bool ReadSeeds(const std::string& text, std::vector<unsigned long long>& seeds) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    unsigned long long seed = 0;
+    if (!ReadCount(text.substr(start, comma - start), seed)) return false;
+    seeds.push_back(seed);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
 }
 
 void ShowDay(const std::string& what, const campaign::DayOutcome& day, bool replay) {
@@ -51,63 +75,113 @@ void ShowDay(const std::string& what, const campaign::DayOutcome& day, bool repl
   std::fflush(stdout);
 }
 
+// One day of the campaign: how to play it, and how it is named when printed.
+struct DayToPlay {
+  std::uint64_t id = 0;  // the seed, or the sweep case's number
+  std::string name;
+  std::function<campaign::DayOutcome()> play;
+};
+
+std::vector<DayToPlay> SeedDays(const std::vector<unsigned long long>& seeds, bool harder) {
+  std::vector<DayToPlay> days;
+  for (unsigned long long seed : seeds) {
+    days.push_back(
+        {seed, "seed " + std::to_string(seed) + (harder ? "" : " (plain)"), [seed, harder] {
+           return campaign::RunCampaignDay(seed, campaign::DayOptions{.harder = harder});
+         }});
+  }
+  return days;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  unsigned long long days = 0, first_seed = 0, scenarios = 3;
-  bool sweep = false, plain = false, show = false, usage = false;
+  unsigned long long days = 0, first_seed = 0, scenarios = 3, jobs = 0;
+  bool sweep = false, regression = false, plain = false, show = false, usage = false;
+  std::vector<unsigned long long> seeds;
+  bool seeds_given = false;
   std::vector<std::string> counts;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--sweep") {
       sweep = true;
+    } else if (args[i] == "--regression") {
+      regression = true;
     } else if (args[i] == "--plain") {
       plain = true;
     } else if (args[i] == "--show") {
       show = true;
     } else if (args[i] == "--scenarios" && i + 1 < args.size()) {
-      usage = usage || !ReadCount(args[++i].c_str(), scenarios);
+      usage = usage || !ReadCount(args[++i], scenarios);
+    } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+      usage = usage || !ReadCount(args[++i], jobs) || jobs == 0 || jobs > 1024;
+    } else if (args[i] == "--seeds" && i + 1 < args.size()) {
+      seeds_given = true;
+      usage = usage || !ReadSeeds(args[++i], seeds);
     } else {
       counts.push_back(args[i]);
     }
   }
-  if (sweep) {
-    usage = usage || !counts.empty() || plain;
-  } else {
-    usage = usage || counts.size() != 2 || !ReadCount(counts[0].c_str(), days) ||
-            !ReadCount(counts[1].c_str(), first_seed);
+  const int kinds = (sweep ? 1 : 0) + (regression ? 1 : 0) + (seeds_given ? 1 : 0);
+  if (kinds > 1 || ((sweep || regression) && (plain || !counts.empty())) ||
+      (seeds_given && !counts.empty())) {
+    usage = true;
+  } else if (kinds == 0) {
+    usage = usage || counts.size() != 2 || !ReadCount(counts[0], days) ||
+            !ReadCount(counts[1], first_seed);
   }
   if (usage) {
     std::fprintf(stderr,
-                 "usage: fault_campaign DAYS FIRST_SEED [--plain] [--show] [--scenarios N]\n"
-                 "       fault_campaign --sweep [--show] [--scenarios N]\n");
+                 "usage: fault_campaign DAYS FIRST_SEED [--plain] [options]\n"
+                 "       fault_campaign --seeds SEED,SEED,... [--plain] [options]\n"
+                 "       fault_campaign --regression [options]\n"
+                 "       fault_campaign --sweep [options]\n"
+                 "options: --show  --scenarios N  --jobs N\n");
     return 2;
   }
-  campaign::CampaignTally tally;
-  const auto start = std::chrono::steady_clock::now();
+
+  std::vector<DayToPlay> to_play;
   if (sweep) {
     const std::vector<campaign::SweepCase> cases = campaign::SweepCases();
     for (std::size_t i = 0; i < cases.size(); ++i) {
-      const campaign::DayOutcome day = campaign::RunSweepDay(cases[i]);
-      tally.Add(day, i);
-      if (day.violations.empty() && !show) continue;
-      ShowDay("sweep case " + std::to_string(i) + " " + campaign::SweepCaseText(cases[i]), day,
-              show || tally.failing_seeds.size() <= scenarios);
+      const campaign::SweepCase sweep_case = cases[i];
+      to_play.push_back(
+          {i, "sweep case " + std::to_string(i) + " " + campaign::SweepCaseText(sweep_case),
+           [sweep_case] { return campaign::RunSweepDay(sweep_case); }});
+    }
+  } else if (regression) {
+    for (const campaign::RegressionDay& day : campaign::kRegressionDays) {
+      std::vector<DayToPlay> one = SeedDays({day.seed}, day.harder);
+      to_play.push_back(std::move(one.front()));
     }
   } else {
-    for (unsigned long long i = 0; i < days; ++i) {
-      const campaign::DayOutcome day =
-          campaign::RunCampaignDay(first_seed + i, campaign::DayOptions{.harder = !plain});
-      tally.Add(day, first_seed + i);
-      if (day.violations.empty() && !show) continue;
-      ShowDay("seed " + std::to_string(first_seed + i), day,
-              show || tally.failing_seeds.size() <= scenarios);
+    if (!seeds_given) {
+      for (unsigned long long i = 0; i < days; ++i) seeds.push_back(first_seed + i);
     }
+    to_play = SeedDays(seeds, !plain);
+  }
+
+  campaign::CampaignTally tally;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    campaign::PlayInOrder(
+        to_play.size(), jobs > 0 ? static_cast<int>(jobs) : campaign::DefaultJobs(),
+        [&](std::size_t i) { return to_play[i].play(); },
+        [&](std::size_t i, campaign::DayOutcome& day) {
+          tally.Add(day, to_play[i].id);
+          if (day.violations.empty() && !show) return;
+          ShowDay(to_play[i].name, day, show || tally.failing_seeds.size() <= scenarios);
+        });
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "fault_campaign: %s\n", error.what());
+    return 3;
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s", tally.Report().c_str());
-  std::printf("days per second: %.1f (%.1f s)\n", seconds > 0 ? tally.days / seconds : 0.0,
-              seconds);
+  std::fflush(stdout);
+  std::fprintf(stderr, "days per second: %.1f (%.1f s)\n", seconds > 0 ? tally.days / seconds : 0.0,
+               seconds);
   return tally.failing_seeds.empty() ? 0 : 1;
 }

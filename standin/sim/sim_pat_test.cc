@@ -1046,6 +1046,41 @@ TEST_F(PatTest, EveryFaultHasItsEffect) {
          EXPECT_NE(t.Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
          EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000);
        }},
+      {"fault hand-ticket",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         // The user's ticket on the race voted, one unit more, logged just before the vote's
+         // own entry, its file there with it.
+         const std::vector<LedgerEntry> ledger = t.Ledger();
+         ASSERT_EQ(ledger.size(), 2u);
+         EXPECT_TRUE(ledger[0].by_hand);
+         EXPECT_EQ(ledger[0].race, 3);
+         EXPECT_EQ(ledger[0].horse, 3);
+         EXPECT_EQ(ledger[0].units, 2);
+         EXPECT_EQ(ledger[0].status, "0000");
+         EXPECT_FALSE(ledger[1].by_hand);
+         EXPECT_EQ(ledger[1].units, 1);
+         const std::string log = t.Read("Lg-File.jra");
+         ASSERT_EQ(log.substr(19, 2), "02");
+         const std::string hand = t.Read(log.substr(23, 8) + ".jra");
+         ASSERT_EQ(hand.size(), 1009u);
+         EXPECT_EQ(hand.substr(28, 2), "03");
+         EXPECT_EQ(hand.substr(35, 4), "0002");
+         EXPECT_EQ(t.LatestLogEntry().name, log.substr(23 + 26, 8));
+         EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000 - 300);
+       }},
+      {"fault hand-ticket race=5",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         // A race the vote has not reached yet.
+         const std::vector<LedgerEntry> ledger = t.Ledger();
+         ASSERT_EQ(ledger.size(), 2u);
+         EXPECT_TRUE(ledger[0].by_hand);
+         EXPECT_EQ(ledger[0].race, 5);
+         EXPECT_EQ(ledger[1].race, 3);
+       }},
       {"fault pat-closes phase=vote",
        [](PatTest& t) {
          t.ToVoteWindow();
