@@ -11,6 +11,7 @@
 #include <string>
 
 #include "standin/fault_book.h"
+#include "standin/pat_directory.h"
 #include "standin/pat_files.h"
 #include "standin/standin_host.h"
 
@@ -18,10 +19,12 @@ namespace velmora::standin {
 
 class PatFileWriter {
  public:
-  // With `recorded_folder` (a host path), the meeting, race-card, odds and result files
-  // are taken verbatim from that folder (names compared without regard to case) in place
-  // of the bytes given; one the folder lacks is not written at all.
-  PatFileWriter(StandInHost& host, FaultBook& faults, std::filesystem::path recorded_folder = {});
+  // Files go to `directory`; late ones wait on `host`'s timers. With `recorded_folder` (a
+  // host path), the meeting, race-card, odds and result files are taken verbatim from that
+  // folder (names compared without regard to case) in place of the bytes given; one the
+  // folder lacks is not written at all.
+  PatFileWriter(StandInHost& host, PatDirectory& directory, FaultBook& faults,
+                std::filesystem::path recorded_folder = {});
   PatFileWriter(const PatFileWriter&) = delete;
   PatFileWriter& operator=(const PatFileWriter&) = delete;
 
@@ -47,6 +50,7 @@ class PatFileWriter {
   std::optional<Bytes> Recorded(const std::string& name) const;
 
   StandInHost& host_;
+  PatDirectory& directory_;
   FaultBook& faults_;
   std::filesystem::path recorded_folder_;
   // What was last written whole to each file, so that the same bytes again leave it as

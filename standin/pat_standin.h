@@ -13,6 +13,7 @@
 
 #include "standin/fault_book.h"
 #include "standin/ledger.h"
+#include "standin/pat_directory.h"
 #include "standin/pat_file_writer.h"
 #include "standin/pat_files.h"
 #include "standin/pat_screens.h"
@@ -34,8 +35,9 @@ struct SoldTicket {
 
 class PatStandIn {
  public:
-  // `scenario` as loaded (relative times are resolved against the host's clock at Start).
-  PatStandIn(Scenario scenario, StandInHost& host);
+  // `scenario` as loaded (relative times are resolved against the clock at Start); windows
+  // and timers from `host`, files, clock and clipboard from `services`.
+  PatStandIn(Scenario scenario, StandInHost& host, StandInServices services);
   ~PatStandIn();
   PatStandIn(const PatStandIn&) = delete;
   PatStandIn& operator=(const PatStandIn&) = delete;
@@ -134,6 +136,9 @@ class PatStandIn {
 
   Scenario scenario_;
   StandInHost& host_;
+  platform::Clock& clock_;
+  platform::Clipboard& clipboard_;
+  PatDirectory directory_;
   FaultBook faults_;
   PatFileWriter files_;
   int balance_yen_ = 0;
