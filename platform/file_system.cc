@@ -5,10 +5,30 @@
 
 namespace velmora::platform {
 
+std::optional<std::uintmax_t> FileSystem::Size(std::string_view path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(
+      std::filesystem::path(std::u8string(path.begin(), path.end())), error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 bool FileSystem::WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error) {
   // From UTF-8 explicitly: a plain string would be taken in the ANSI code page on Windows.
   const std::filesystem::path host(std::u8string(path.begin(), path.end()));
   std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) out.close();
+  if (!out) {
+    error = "ファイルに書き込めません: " + std::string(path);
+    return false;
+  }
+  return true;
+}
+
+bool FileSystem::AppendToFile(std::string_view path, std::string_view bytes, std::string& error) {
+  const std::filesystem::path host(std::u8string(path.begin(), path.end()));
+  std::ofstream out(host, std::ios::binary | std::ios::app);
   if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
   if (!out) {

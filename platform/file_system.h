@@ -48,6 +48,9 @@ class FileSystem {
   virtual std::vector<DirectoryEntry> List(std::string_view pattern) = 0;
   // Attributes of a path, nullopt when it cannot be read.
   virtual std::optional<std::uint32_t> Attributes(std::string_view path) = 0;
+  // The size of the file at `path` in bytes, nullopt when there is no such file. The
+  // default asks the host's file system (UTF-8 path).
+  virtual std::optional<std::uintmax_t> Size(std::string_view path);
   virtual bool SetCurrentDirectory(std::string_view path) = 0;
   // The full path of the running program file.
   virtual std::string ProgramPath() = 0;
@@ -55,6 +58,10 @@ class FileSystem {
   // reason in `error`, when it cannot be written. The default writes through the host's
   // file system (UTF-8 path).
   virtual bool WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error);
+  // Adds `bytes` at the end of the file at `path`, making the file when there is none.
+  // False, with the reason in `error`, when it cannot be written. The default writes
+  // through the host's file system (UTF-8 path).
+  virtual bool AppendToFile(std::string_view path, std::string_view bytes, std::string& error);
   // Makes the directory at `path` and any missing above it. False, with the reason in
   // `error`, when it cannot be made. The default uses the host's file system.
   virtual bool CreateDirectories(std::string_view path, std::string& error);

@@ -149,20 +149,26 @@ LedgerReadResult ReadLedgerFile(const std::filesystem::path& path) {
   return ParseLedger(text.str());
 }
 
-bool AppendLedgerEntry(const std::filesystem::path& path, const LedgerEntry& entry,
-                       std::string& error) {
-  std::error_code ec;
-  bool fresh = !std::filesystem::exists(path, ec);
-  std::ofstream file(path, std::ios::binary | std::ios::app);
-  if (!file) {
-    error = "cannot open the ledger " + path.string() + " for writing";
-    return false;
+std::optional<LedgerReadResult> ReadLedger(PatDirectory& directory) {
+  platform::ReadResult read = directory.Read(kLedgerFileName);
+  if (read.status == platform::ReadStatus::kMissing) return std::nullopt;
+  if (read.status != platform::ReadStatus::kOk) {
+    LedgerReadResult result;
+    result.error =
+        "cannot open the ledger " + directory.PathOf(kLedgerFileName) + ": " + read.error;
+    return result;
   }
-  if (fresh) file << kHeader;
-  file << FormatLedgerLine(entry) << '\n';
-  file.flush();
-  if (!file) {
-    error = "cannot write to the ledger " + path.string();
+  return ParseLedger(
+      std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+}
+
+bool AppendLedgerEntry(PatDirectory& directory, const LedgerEntry& entry, std::string& error) {
+  std::string text = directory.Size(kLedgerFileName) ? "" : std::string(kHeader);
+  text += FormatLedgerLine(entry);
+  text += '\n';
+  std::string reason;
+  if (!directory.Append(kLedgerFileName, text, reason)) {
+    error = "cannot write to the ledger " + directory.PathOf(kLedgerFileName) + ": " + reason;
     return false;
   }
   return true;

@@ -9,11 +9,13 @@
 //   balance=101250
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
+#include "standin/pat_directory.h"
 
 namespace velmora::standin {
 
@@ -49,11 +51,15 @@ struct LedgerReadResult {
 
 // Reads ledger text: blank lines and lines starting with '#' are skipped.
 LedgerReadResult ParseLedger(std::string_view text);
+// Reads a ledger file on the host's disk (tests and the campaign read it there).
 LedgerReadResult ReadLedgerFile(const std::filesystem::path& path);
 
-// Appends one line (a file that does not exist yet starts with a comment naming the
-// format). False, with the reason in `error`, when the file cannot be written.
-bool AppendLedgerEntry(const std::filesystem::path& path, const LedgerEntry& entry,
-                       std::string& error);
+// The ledger of PAT's directory `directory`; nullopt when it has none yet.
+std::optional<LedgerReadResult> ReadLedger(PatDirectory& directory);
+
+// Appends one line to the ledger of `directory` (a ledger that does not exist yet starts
+// with a comment naming the format). False, with the reason in `error`, when the ledger
+// cannot be written.
+bool AppendLedgerEntry(PatDirectory& directory, const LedgerEntry& entry, std::string& error);
 
 }  // namespace velmora::standin

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "platform/sim/sim_test_support.h"
 
 namespace velmora::standin {
 namespace {
 
 TEST(LedgerTest, AppendedEntriesReadBack) {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("velmora-ledger-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::path file = dir / kLedgerFileName;
-  std::filesystem::remove(file);
+  platform::sim::ScratchWorld sim;
+  std::string error;
+  ASSERT_TRUE(sim.world.platform().files.CreateDirectories("C:\\Pat98", error)) << error;
+  PatDirectory pat(sim.world.platform().files, "C:\\Pat98");
+  EXPECT_FALSE(ReadLedger(pat).has_value()) << "none yet";
 
   platform::LocalTime at{2026, 4, 12, 10, 5, 31, 0};
   const LedgerEntry entries[] = {
@@ -22,14 +21,16 @@ TEST(LedgerTest, AppendedEntriesReadBack) {
       {LedgerKind::kPayout, at, 8, 3, 1, 7, 0, 1750, "", 101250},
       {LedgerKind::kTicket, at, 8, 5, 1, 2, 2, 200, "0000", 101050, true},
   };
-  std::string error;
   for (const LedgerEntry& entry : entries)
-    ASSERT_TRUE(AppendLedgerEntry(file, entry, error)) << error;
+    ASSERT_TRUE(AppendLedgerEntry(pat, entry, error)) << error;
 
-  LedgerReadResult read = ReadLedgerFile(file);
-  ASSERT_TRUE(read.ok()) << read.error;
-  EXPECT_EQ(read.entries, std::vector<LedgerEntry>(std::begin(entries), std::end(entries)));
-  std::filesystem::remove_all(dir);
+  std::optional<LedgerReadResult> read = ReadLedger(pat);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_TRUE(read->ok()) << read->error;
+  EXPECT_EQ(read->entries, std::vector<LedgerEntry>(std::begin(entries), std::end(entries)));
+  // The same file, on the host's disk as tests and the campaign read it.
+  const LedgerReadResult on_disk = ReadLedgerFile(sim.world.HostPath(pat.PathOf(kLedgerFileName)));
+  EXPECT_EQ(on_disk.entries, read->entries);
 
   EXPECT_EQ(FormatLedgerLine(entries[0]),
             "2026-04-12 10:05:31 ticket course=8 race=3 type=win horse=7 units=5 amount=500 "

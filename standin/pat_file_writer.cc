@@ -26,9 +26,13 @@ std::string AsciiLower(std::string text) {
 
 }  // namespace
 
-PatFileWriter::PatFileWriter(StandInHost& host, FaultBook& faults,
+PatFileWriter::PatFileWriter(StandInHost& host, PatDirectory& directory, FaultBook& faults,
                              std::filesystem::path recorded_folder, bool grease)
-    : host_(host), faults_(faults), recorded_folder_(std::move(recorded_folder)), grease_(grease) {}
+    : host_(host),
+      directory_(directory),
+      faults_(faults),
+      recorded_folder_(std::move(recorded_folder)),
+      grease_(grease) {}
 
 std::optional<Bytes> PatFileWriter::Recorded(const std::string& name) const {
   std::error_code error;
@@ -58,7 +62,8 @@ void PatFileWriter::Write(PatFileKind kind, int race, const std::string& name, c
       break;
     case FileFate::kShort: {
       std::size_t size = std::min(bytes.size(), RecordSize(kind) / 2);
-      host_.WriteFile(name, std::span<const std::uint8_t>(bytes.data(), size));
+      std::string ignored;
+      directory_.Write(name, std::span<const std::uint8_t>(bytes.data(), size), ignored);
       written_.erase(name);
       break;
     }
@@ -95,10 +100,11 @@ void PatFileWriter::FlushLate() {
 void PatFileWriter::WriteWhole(const std::string& name, const Bytes& bytes) {
   // PAT's copy is already what this write brings: the same bytes, still whole.
   auto last = written_.find(name);
-  if (last != written_.end() && last->second == bytes && host_.FileSize(name) == bytes.size()) {
+  if (last != written_.end() && last->second == bytes && directory_.Size(name) == bytes.size()) {
     return;
   }
-  if (host_.WriteFile(name, bytes)) {
+  std::string ignored;
+  if (directory_.Write(name, bytes, ignored)) {
     written_[name] = bytes;
   } else {
     written_.erase(name);

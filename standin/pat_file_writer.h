@@ -11,6 +11,7 @@
 #include <string>
 
 #include "standin/fault_book.h"
+#include "standin/pat_directory.h"
 #include "standin/pat_files.h"
 #include "standin/standin_host.h"
 
@@ -18,13 +19,13 @@ namespace velmora::standin {
 
 class PatFileWriter {
  public:
-  // With `recorded_folder` (a host path), the meeting, race-card, odds and result files
-  // are taken verbatim from that folder (names compared without regard to case) in place
-  // of the bytes given; one the folder lacks is not written at all. With `grease`, every
-  // file made here holds random bytes wherever the program does not read (a recorded file
-  // stays as it was recorded).
-  PatFileWriter(StandInHost& host, FaultBook& faults, std::filesystem::path recorded_folder = {},
-                bool grease = false);
+  // Files go to `directory`; late ones wait on `host`'s timers. With `recorded_folder` (a
+  // host path), the meeting, race-card, odds and result files are taken verbatim from that
+  // folder (names compared without regard to case) in place of the bytes given; one the
+  // folder lacks is not written at all. With `grease`, every file made here holds random
+  // bytes wherever the program does not read (a recorded file stays as it was recorded).
+  PatFileWriter(StandInHost& host, PatDirectory& directory, FaultBook& faults,
+                std::filesystem::path recorded_folder = {}, bool grease = false);
   PatFileWriter(const PatFileWriter&) = delete;
   PatFileWriter& operator=(const PatFileWriter&) = delete;
 
@@ -53,6 +54,7 @@ class PatFileWriter {
   std::optional<Bytes> Recorded(const std::string& name) const;
 
   StandInHost& host_;
+  PatDirectory& directory_;
   FaultBook& faults_;
   std::filesystem::path recorded_folder_;
   bool grease_ = false;

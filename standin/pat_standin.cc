@@ -6,11 +6,15 @@
 
 namespace velmora::standin {
 
-PatStandIn::PatStandIn(Scenario scenario, StandInHost& host, std::shared_ptr<FaultBook> faults)
+PatStandIn::PatStandIn(Scenario scenario, StandInHost& host, StandInServices services,
+                       std::shared_ptr<FaultBook> faults)
     : scenario_(std::move(scenario)),
       host_(host),
+      clock_(services.clock),
+      clipboard_(services.clipboard),
+      directory_(services.files, std::move(services.directory)),
       faults_(faults ? std::move(faults) : std::make_shared<FaultBook>(scenario_.faults)),
-      files_(host, *faults_, scenario_.recorded_folder, scenario_.behaviour.grease),
+      files_(host, directory_, *faults_, scenario_.recorded_folder, scenario_.behaviour.grease),
       balance_yen_(scenario_.account.balance_yen),
       alive_(std::make_shared<bool>(true)),
       log_(scenario_.behaviour.log_wrap_restart) {}
@@ -20,7 +24,7 @@ PatStandIn::~PatStandIn() = default;
 // --- time and windows
 
 int PatStandIn::NowSeconds() {
-  platform::LocalTime now = host_.Now();
+  platform::LocalTime now = clock_.Now();
   return now.hour * 3600 + now.minute * 60 + now.second;
 }
 
@@ -106,7 +110,7 @@ std::intptr_t PatStandIn::OnMessage(ScreenId id, int node, unsigned message, std
                                     std::intptr_t lparam) {
   Screen* screen = Live(id);
   if (!screen) return 0;
-  auto clipboard = [this] { return host_.ClipboardText(); };
+  auto clipboard = [this] { return clipboard_.GetText(); };
   if (screen->Handle(node, message, wparam, lparam, clipboard)) {
     // The handler may have closed the screen; a closing screen is not painted again.
     if (Screen* still = Live(id)) Changed(*still);
@@ -158,7 +162,8 @@ void PatStandIn::Start() {
   PlaceStartingTicketLog();
   TakeUpTicketLog();
   Bytes patwin = PatwinDefBytes(scenario_.account.subscriber);
-  host_.WriteFile(kPatwinDefFileName, patwin);
+  std::string ignored;
+  directory_.Write(kPatwinDefFileName, patwin, ignored);
   OpenLogin();
 }
 

@@ -13,6 +13,7 @@
 
 #include "standin/fault_book.h"
 #include "standin/ledger.h"
+#include "standin/pat_directory.h"
 #include "standin/pat_file_writer.h"
 #include "standin/pat_files.h"
 #include "standin/pat_screens.h"
@@ -35,11 +36,13 @@ struct SoldTicket {
 
 class PatStandIn {
  public:
-  // `scenario` as loaded (relative times are resolved against the host's clock at Start).
-  // `faults`, when given, is the day's fault book shared by every start of the stand-in
-  // on one machine, so that a fault acts its count of times in the day however often PAT
-  // is started again; without, the stand-in keeps its own from the scenario's faults.
-  PatStandIn(Scenario scenario, StandInHost& host, std::shared_ptr<FaultBook> faults = nullptr);
+  // `scenario` as loaded (relative times are resolved against the clock at Start); windows
+  // and timers from `host`, files, clock and clipboard from `services`. `faults`, when
+  // given, is the day's fault book shared by every start of the stand-in on one machine,
+  // so that a fault acts its count of times in the day however often PAT is started again;
+  // without, the stand-in keeps its own from the scenario's faults.
+  PatStandIn(Scenario scenario, StandInHost& host, StandInServices services,
+             std::shared_ptr<FaultBook> faults = nullptr);
   ~PatStandIn();
   PatStandIn(const PatStandIn&) = delete;
   PatStandIn& operator=(const PatStandIn&) = delete;
@@ -146,6 +149,9 @@ class PatStandIn {
 
   Scenario scenario_;
   StandInHost& host_;
+  platform::Clock& clock_;
+  platform::Clipboard& clipboard_;
+  PatDirectory directory_;
   std::shared_ptr<FaultBook> faults_;
   PatFileWriter files_;
   int balance_yen_ = 0;

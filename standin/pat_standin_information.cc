@@ -174,7 +174,7 @@ void PatStandIn::FinishMeeting(const Communication&) {
   }
   Scenario now = scenario_;
   now.account.balance_yen = balance_yen_;
-  platform::LocalTime taken = host_.Now();
+  platform::LocalTime taken = clock_.Now();
   for (std::size_t i = 0; i < scenario_.meetings.size() && i < 6; ++i) {
     files_.Write(PatFileKind::kMeeting, 0, MeetingFileName(static_cast<int>(i)),
                  MeetingFileBytes(now, scenario_.meetings[i], taken));

@@ -1,6 +1,5 @@
 // The stand-in's ticket log, its ledger, and the settlement of the tickets it sold.
 #include <algorithm>
-#include <filesystem>
 
 #include "standin/pat_standin.h"
 #include "standin/race_day.h"
@@ -22,7 +21,7 @@ void PatStandIn::RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_
                               const std::string& status, bool by_hand) {
   LedgerEntry entry;
   entry.kind = kind;
-  entry.time = host_.Now();
+  entry.time = clock_.Now();
   entry.time.millisecond = 0;
   entry.course_code = ticket.course_code;
   entry.race = ticket.race;
@@ -34,14 +33,13 @@ void PatStandIn::RecordLedger(LedgerKind kind, const Ticket& ticket, int amount_
   entry.balance_after_yen = balance_yen_;
   entry.by_hand = by_hand;
   std::string error;
-  if (!AppendLedgerEntry(host_.PathOf(kLedgerFileName), entry, error)) ledger_error_ = error;
+  if (!AppendLedgerEntry(directory_, entry, error)) ledger_error_ = error;
 }
 
 void PatStandIn::RestoreFromLedger() {
-  std::filesystem::path path = host_.PathOf(kLedgerFileName);
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return;
-  LedgerReadResult read = ReadLedgerFile(path);
+  std::optional<LedgerReadResult> ledger = ReadLedger(directory_);
+  if (!ledger) return;
+  const LedgerReadResult& read = *ledger;
   if (!read.ok()) {
     ledger_error_ = read.error;
     return;
@@ -86,14 +84,17 @@ void PatStandIn::RestoreFromLedger() {
 }
 
 void PatStandIn::PlaceStartingTicketLog() {
-  if (!scenario_.ticket_log_at_start || host_.FileSize(kTicketLogFileName)) return;
+  if (!scenario_.ticket_log_at_start || directory_.Size(kTicketLogFileName)) return;
   files_.Place(PatFileKind::kTicketLog, std::string(kTicketLogFileName),
                StartingTicketLog(*scenario_.ticket_log_at_start));
 }
 
 void PatStandIn::TakeUpTicketLog() {
-  std::optional<std::string> bytes = host_.ReadFile(kTicketLogFileName);
-  if (!bytes || !log_.TakeUp(*bytes)) return;
+  platform::ReadResult read = directory_.Read(kTicketLogFileName);
+  if (read.status != platform::ReadStatus::kOk ||
+      !log_.TakeUp(std::string(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()))) {
+    return;
+  }
   for (const TicketLogEntry& entry : log_.Shown()) {
     ticket_serial_ = std::max(ticket_serial_, TicketSerialOf(entry.ticket_file).value_or(0));
   }

@@ -286,6 +286,13 @@ std::optional<std::uint32_t> SimFileSystem::Attributes(std::string_view path) {
   return fs::is_directory(status) ? kAttributeDirectory : kAttributeArchive;
 }
 
+std::optional<std::uintmax_t> SimFileSystem::Size(std::string_view path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(HostPath(path), error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 bool SimFileSystem::SetCurrentDirectory(std::string_view path) {
   const WindowsPath resolved = Split(path, current_directory_);
   std::error_code error;
@@ -305,6 +312,16 @@ void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view by
 
 bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes,
                                    std::string& error) {
+  return Write(path, bytes, std::ios::trunc, error);
+}
+
+bool SimFileSystem::AppendToFile(std::string_view path, std::string_view bytes,
+                                 std::string& error) {
+  return Write(path, bytes, std::ios::app, error);
+}
+
+bool SimFileSystem::Write(std::string_view path, std::string_view bytes, std::ios::openmode mode,
+                          std::string& error) {
   const fs::path host = HostPath(path);
   std::error_code status;
   // As on Windows, a file is written only into a directory that is there.
@@ -312,7 +329,7 @@ bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes
     error = "アクセスが拒否されました。";
     return false;
   }
-  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  std::ofstream out(host, std::ios::binary | mode);
   if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
   if (!out) {

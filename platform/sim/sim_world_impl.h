@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <ios>
 #include <limits>
 #include <map>
 #include <memory>
@@ -69,7 +70,9 @@ class SimFileSystem final : public FileSystem {
   std::optional<std::uint32_t> Attributes(std::string_view path) override;
   bool SetCurrentDirectory(std::string_view path) override;
   std::string ProgramPath() override { return program_path_; }
+  std::optional<std::uintmax_t> Size(std::string_view path) override;
   bool WriteWholeFile(std::string_view path, std::string_view bytes, std::string& error) override;
+  bool AppendToFile(std::string_view path, std::string_view bytes, std::string& error) override;
   bool CreateDirectories(std::string_view path, std::string& error) override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;
 
@@ -87,6 +90,10 @@ class SimFileSystem final : public FileSystem {
   const std::string& current_directory() const { return current_directory_; }
 
  private:
+  // Writes `bytes` into the file at `path` opened with `mode` (replaced or added to).
+  bool Write(std::string_view path, std::string_view bytes, std::ios::openmode mode,
+             std::string& error);
+
   std::filesystem::path root_;
   bool host_tells_case_ = false;  // the host's disk keeps names that differ by case apart
   // Host paths of directories found, by drive and lower-case Windows path ("C\\pat98").

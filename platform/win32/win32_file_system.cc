@@ -39,6 +39,15 @@ std::optional<std::uint32_t> Win32FileSystem::Attributes(std::string_view path) 
   return attributes;
 }
 
+std::optional<std::uintmax_t> Win32FileSystem::Size(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 ReadResult Win32FileSystem::ReadPrefix(std::string_view path, std::size_t count) {
   ReadResult result;
   ScopedHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ,

@@ -12,6 +12,7 @@ class Win32FileSystem : public FileSystem {
   ReadResult ReadPrefix(std::string_view path, std::size_t count) override;
   std::vector<DirectoryEntry> List(std::string_view pattern) override;
   std::optional<std::uint32_t> Attributes(std::string_view path) override;
+  std::optional<std::uintmax_t> Size(std::string_view path) override;
   bool SetCurrentDirectory(std::string_view path) override;
   std::string ProgramPath() override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;

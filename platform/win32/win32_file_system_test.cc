@@ -73,6 +73,35 @@ TEST(Win32FileSystemTest, ListsEntriesWithTheirAttributes) {
   EXPECT_TRUE(files.List(directory.Utf8("nothing\\*")).empty());
 }
 
+// The stand-in's writes: whole files and its ledger, by UTF-8 paths, also while the
+// program holds the file open for reading (it shares reading and writing).
+TEST(Win32FileSystemTest, WritesWholeFilesAppendsAndTellsTheirSize) {
+  testing::TemporaryDirectory directory;
+  std::filesystem::create_directory(directory.path() / L"Pat98");
+  Win32FileSystem files;
+  const std::string ticket = directory.Utf8("Tk000001.jra");
+  const std::string ledger = directory.Utf8("台帳.txt");
+  std::string error;
+  ASSERT_TRUE(files.WriteWholeFile(ticket, "0123456789", error)) << error;
+  HANDLE reader = CreateFileW(ToWide(ticket).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(files.WriteWholeFile(ticket, "abc", error)) << error;
+  CloseHandle(reader);
+  ASSERT_TRUE(files.AppendToFile(ledger, "line 1\n", error)) << error;  // made
+  ASSERT_TRUE(files.AppendToFile(ledger, "line 2\n", error)) << error;
+
+  EXPECT_EQ(files.Size(ticket), 3u);
+  EXPECT_EQ(files.Size(ledger), 14u);
+  EXPECT_EQ(files.Size(directory.Utf8("Tk000002.jra")), std::nullopt);
+  EXPECT_EQ(files.Size(directory.Utf8("Pat98")), std::nullopt) << "a directory";
+  ReadResult read = files.ReadPrefix(ledger, 100);
+  EXPECT_EQ(std::string(read.bytes.begin(), read.bytes.end()), "line 1\nline 2\n");
+  EXPECT_FALSE(files.WriteWholeFile(directory.Utf8("NoSuchDir\\Uy-A.jra"), "x", error));
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(Win32FileSystemTest, KnowsTheProgramAndChangesTheCurrentDirectory) {
   Win32FileSystem files;
   std::string program = files.ProgramPath();

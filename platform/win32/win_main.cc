@@ -1,5 +1,7 @@
 // Velmora.exe: the program on the real Windows desktop.
 
+#include <exception>
+
 #include "app/velmora_main.h"
 #include "platform/win32/resource_log.h"
 #include "platform/win32/wide_text.h"
@@ -7,16 +9,8 @@
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/windows_api.h"
 
-// clang-format off
-#include <objbase.h>
-// clang-format on
-
-#include <exception>
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace velmora::platform::win32;
-  // The shell may run extensions when it opens documents; they expect COM on this thread.
-  HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   int exit_code = 1;
   try {
     Win32FormHost host;
@@ -27,6 +21,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Only a failure to make the windows gets here; the handlers report their own.
     MessageBoxW(nullptr, ToWide(error.what()).c_str(), L"Velmora", MB_OK | MB_ICONERROR);
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return exit_code;
 }

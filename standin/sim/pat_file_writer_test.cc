@@ -32,20 +32,35 @@ std::string Look(const std::optional<std::string>& file) {
   return std::to_string(file->size()) + " x '" + file->front() + "'";
 }
 std::string Text(const Bytes& bytes) { return Look(std::string(bytes.begin(), bytes.end())); }
+// The file `name` of `directory` as Look shows it.
+std::string Look(PatDirectory& directory, std::string_view name) {
+  platform::ReadResult read = directory.Read(name);
+  if (read.status != platform::ReadStatus::kOk) return Look(std::nullopt);
+  return Look(std::string(read.bytes.begin(), read.bytes.end()));
+}
 std::string Text(std::size_t size, char fill) { return Look(std::string(size, fill)); }
 
 Bytes Record(PatFileKind kind, char fill) { return Bytes(RecordSize(kind) + 1, fill); }
 
-// A writer over PAT's directory of a fresh simulated machine.
-struct Writer {
-  explicit Writer(std::vector<Fault> file_faults) : faults(std::move(file_faults)) {}
+// PAT's directory, as installing PAT leaves it, on a fresh simulated machine.
+struct Machine {
+  Machine() {
+    std::string error;
+    machine.world.platform().files.CreateDirectories("C:\\Pat98", error);
+  }
   platform::sim::ScratchWorld machine;
   SimPatHost host{machine.world, "C:\\Pat98"};
+  PatDirectory directory{machine.world.platform().files, "C:\\Pat98"};
+};
+
+// A writer over PAT's directory of a fresh simulated machine.
+struct Writer : Machine {
+  explicit Writer(std::vector<Fault> file_faults) : faults(std::move(file_faults)) {}
   FaultBook faults;
-  PatFileWriter files{host, faults};
+  PatFileWriter files{host, directory, faults};
 
   // The file as it is now, as Look shows it.
-  std::string Read(const std::string& name) { return Look(host.ReadFile(name)); }
+  std::string Read(const std::string& name) { return Look(directory, name); }
   std::int64_t now() const { return machine.world.now_ms(); }
 };
 
@@ -87,7 +102,8 @@ TEST(PatFileWriterTest, AMissingFileLeavesTheOneThatWasThereUntilItsDelay) {
   Writer w({FileFaultOf(FaultKind::kMissingFile, PatFileKind::kTicketLog, 5000)});
   const std::string name(kTicketLogFileName);
   const Bytes old_log = Record(PatFileKind::kTicketLog, 'o');
-  w.host.WriteFile(name, old_log);
+  std::string error;
+  ASSERT_TRUE(w.directory.Write(name, old_log, error)) << error;
   w.files.Write(PatFileKind::kTicketLog, 3, name, Record(PatFileKind::kTicketLog, 'n'));
   w.machine.world.RunFor(4999);
   EXPECT_EQ(w.Read(name), Text(old_log));
@@ -143,16 +159,15 @@ TEST(PatFileWriterTest, ARecordedFolderIsServedVerbatim) {
     std::ofstream recorded(folder.path() / "ZO-A61.JRA", std::ios::binary);
     recorded << std::string(RecordSize(PatFileKind::kOdds), '7');
   }
-  platform::sim::ScratchWorld machine;
-  SimPatHost host{machine.world, "C:\\Pat98"};
+  Machine pat;
   FaultBook faults{{}};
-  PatFileWriter files{host, faults, folder.path()};
+  PatFileWriter files{pat.host, pat.directory, faults, folder.path()};
   files.Write(PatFileKind::kOdds, 1, "Zo-a61.jra", Record(PatFileKind::kOdds, '1'));
   files.Write(PatFileKind::kResult, 1, "Ks-a2161.jra", Record(PatFileKind::kResult, '1'));
   files.Write(PatFileKind::kTicket, 1, "Tk000001.jra", Record(PatFileKind::kTicket, '1'));
-  EXPECT_EQ(Look(host.ReadFile("Zo-a61.jra")), Text(RecordSize(PatFileKind::kOdds), '7'));
-  EXPECT_EQ(Look(host.ReadFile("Ks-a2161.jra")), "<missing>");
-  EXPECT_EQ(Look(host.ReadFile("Tk000001.jra")), Text(Record(PatFileKind::kTicket, '1')));
+  EXPECT_EQ(Look(pat.directory, "Zo-a61.jra"), Text(RecordSize(PatFileKind::kOdds), '7'));
+  EXPECT_EQ(Look(pat.directory, "Ks-a2161.jra"), "<missing>");
+  EXPECT_EQ(Look(pat.directory, "Tk000001.jra"), Text(Record(PatFileKind::kTicket, '1')));
 }
 
 }  // namespace

@@ -70,38 +70,13 @@ void SimPatHost::Refresh(const Screen& screen) {
   }
 }
 
-platform::LocalTime SimPatHost::Now() { return world_.Now(); }
-
 void SimPatHost::After(int delay_ms, std::function<void()> action) {
   world_.After(delay_ms, std::move(action));
 }
 
-std::optional<std::string> SimPatHost::ClipboardText() {
-  return world_.platform().clipboard.GetText();
-}
-
-bool SimPatHost::WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) {
-  world_.WriteFile(Join(directory_, name),
-                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  return true;
-}
-
-std::optional<std::string> SimPatHost::ReadFile(std::string_view name) {
-  platform::ReadResult read =
-      world_.platform().files.ReadPrefix(Join(directory_, name), std::size_t{1} << 24);
-  if (read.status != platform::ReadStatus::kOk) return std::nullopt;
-  return std::string(read.bytes.begin(), read.bytes.end());
-}
-
-std::optional<std::uintmax_t> SimPatHost::FileSize(std::string_view name) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(PathOf(name), error);
-  if (error) return std::nullopt;
-  return size;
-}
-
-std::filesystem::path SimPatHost::PathOf(std::string_view name) {
-  return world_.HostPath(Join(directory_, name));
+StandInServices SimPatHost::Services() const {
+  platform::Platform& platform = world_.platform();
+  return StandInServices{platform.files, platform.clock, platform.clipboard, directory_};
 }
 
 void SimPatHost::CloseAll() {
@@ -148,7 +123,7 @@ void SimPat::Launch(std::string_view working_directory) {
   // A stand-in that was closed leaves no window behind; its host and state are replaced.
   if (host_) host_->CloseAll();
   auto host = std::make_unique<SimPatHost>(world_, directory);
-  auto standin = std::make_unique<PatStandIn>(scenario_, *host, faults_);
+  auto standin = std::make_unique<PatStandIn>(scenario_, *host, host->Services(), faults_);
   host->Attach(standin.get());
   host_ = std::move(host);
   standin_ = std::move(standin);

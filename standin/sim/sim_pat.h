@@ -1,8 +1,8 @@
 #pragma once
 // The PAT stand-in inside the simulated machine: its screens become simulated windows
 // with PAT's classes, captions and child order, their messages (sent or posted) go to the
-// stand-in, its delays run on SimWorld's virtual clock, its files go to PAT's directory
-// of the simulated file system.
+// stand-in, its delays run on SimWorld's virtual clock; its files, clock and clipboard are
+// the simulated machine's platform services (PAT's directory of its file system).
 //
 //   auto pat = InstallSimPat(world, scenario);   // "C:\Pat98\Pat98.exe"
 //   world.platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", owner, kShowDefault);
@@ -30,17 +30,13 @@ class SimPatHost : public StandInHost {
   // `directory`: PAT's directory as a Windows path ("C:\Pat98"), where its files go.
   SimPatHost(platform::sim::SimWorld& world, std::string directory);
   void Attach(PatStandIn* standin) { standin_ = standin; }
+  // The simulated machine's services for a stand-in in this host's directory.
+  StandInServices Services() const;
 
   void Show(const Screen& screen) override;
   void Close(const Screen& screen) override;
   void Refresh(const Screen& screen) override;
-  platform::LocalTime Now() override;
   void After(int delay_ms, std::function<void()> action) override;
-  std::optional<std::string> ClipboardText() override;
-  bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) override;
-  std::optional<std::string> ReadFile(std::string_view name) override;
-  std::optional<std::uintmax_t> FileSize(std::string_view name) override;
-  std::filesystem::path PathOf(std::string_view name) override;
   void Quit() override { quit_ = true; }
   // Destroys every window still shown and detaches from the stand-in.
   void CloseAll();

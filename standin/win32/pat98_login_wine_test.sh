@@ -8,8 +8,8 @@
 #
 # WINDOWS_BIN (or VELMORA_WINDOWS_BIN) holds VelmoraStandIn.exe and pat98_login_driver.exe
 # (default build/windows/bin). Without a DISPLAY it runs under its own Xvfb with a window
-# manager; the Wine prefix is the project's own (VELMORA_WINEPREFIX, default
-# out/wineprefix), and its wineserver is ended at the end. Screenshots go to
+# manager; the Wine prefix is the project's own (VELMORA_WINEPREFIX, default a free one
+# of out/wineprefix...), and its wineserver is ended at the end. Screenshots go to
 # out/artifacts/pat98_login/ (or VELMORA_ARTIFACTS).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -57,7 +57,9 @@ driver() {
   return "$rc"
 }
 
-(cd "$work" && exec wine Pat98.exe) >"$artifacts/pat98.log" 2>&1 &
+# The day's twelve races from half an hour on must end before midnight, whenever the
+# test runs: the stand-in's clock starts at 9:30.
+(cd "$work" && VELMORA_CLOCK=09:30 exec wine Pat98.exe) >"$artifacts/pat98.log" 2>&1 &
 pat_pid=$!
 
 driver check-login || fail "the log-in window and its controls"

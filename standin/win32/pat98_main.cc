@@ -12,7 +12,6 @@
 // any program reads it.
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,7 +23,9 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_environment.h"
 #include "platform/win32/win32_error.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/windows_api.h"
+#include "standin/pat_directory.h"
 #include "standin/pat_files.h"
 #include "standin/pat_standin.h"
 #include "standin/scenario_location.h"
@@ -91,15 +92,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   velmora::standin::ScenarioParseResult parsed =
       velmora::standin::LoadScenarioFile(std::filesystem::path(ToWide(path)));
   if (!parsed.ok()) return Fail("シナリオを読めません (" + path + "): " + parsed.error);
+  // PAT's files go to the working directory, through the platform's file system.
+  velmora::platform::win32::Win32FileSystem files;
+  const std::string directory = ToUtf8(CurrentDirectory());
   if (install) {
-    velmora::standin::Bytes patwin =
-        velmora::standin::PatwinDefBytes(parsed.scenario->account.subscriber);
-    std::filesystem::path file = std::filesystem::path(CurrentDirectory()) /
-                                 std::string(velmora::standin::kPatwinDefFileName);
-    FILE* out = _wfopen(file.c_str(), L"wb");
-    bool written = out && std::fwrite(patwin.data(), 1, patwin.size(), out) == patwin.size();
-    if (out && std::fclose(out) != 0) written = false;
-    return written ? 0 : Fail("patwin.def を書けません: " + ToUtf8(file.wstring()));
+    velmora::standin::PatDirectory pat(files, directory);
+    std::string error;
+    if (!pat.Write(velmora::standin::kPatwinDefFileName,
+                   velmora::standin::PatwinDefBytes(parsed.scenario->account.subscriber), error)) {
+      return Fail("patwin.def を書けません: " + pat.PathOf(velmora::standin::kPatwinDefFileName));
+    }
+    return 0;
   }
 
   velmora::platform::win32::Win32Clock clock(environment);
@@ -110,12 +113,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       *parsed.scenario, now.hour * 3600 + now.minute * 60 + now.second);
   if (!order.empty()) return Fail("シナリオを使えません (" + path + "): " + order);
   velmora::platform::win32::Win32Clipboard clipboard;
-  velmora::standin::win32::Win32PatHost host(instance, clock, clipboard, CurrentDirectory());
+  velmora::standin::win32::Win32PatHost host(instance);
   std::string error;
   if (!host.Initialize(error)) return Fail(error);
   host.HangWhenShown(environment.Get(kHangVariable).value_or(""));
 
-  velmora::standin::PatStandIn standin(std::move(*parsed.scenario), host);
+  velmora::standin::PatStandIn standin(std::move(*parsed.scenario), host,
+                                       {files, clock, clipboard, directory});
   host.Attach(&standin);
   standin.Start();
 

@@ -6,16 +6,13 @@
 #include "platform/win32/win32_error.h"
 #include "platform/window_messages.h"
 #include "standin/pat_screens.h"
+#include "standin/win32/pat_screen_painter.h"
 
 namespace velmora::standin::win32 {
 namespace {
 
 using platform::win32::LastErrorText;
 using platform::win32::PaintScope;
-using platform::win32::ScopedBrush;
-using platform::win32::ScopedHandle;
-using platform::win32::ScopedPen;
-using platform::win32::SelectedObject;
 using platform::win32::ToWide;
 
 constexpr UINT kRunPendingMessage = WM_APP + 1;
@@ -27,27 +24,6 @@ constexpr std::string_view kOwnClasses[] = {kFormClass,  kFrameClass,  kTextBoxC
 
 bool IsOwnClass(std::string_view name) {
   return std::find(std::begin(kOwnClasses), std::end(kOwnClasses), name) != std::end(kOwnClasses);
-}
-
-RECT RectOf(const Box& box) { return RECT{box.x, box.y, box.x + box.width, box.y + box.height}; }
-
-void Text(HDC dc, std::string_view text, RECT rect, UINT format, COLORREF color) {
-  std::wstring wide = ToWide(text);
-  SetTextColor(dc, color);
-  SetBkMode(dc, TRANSPARENT);
-  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, format | DT_NOPREFIX);
-}
-
-void Fill(HDC dc, RECT rect, COLORREF color) {
-  ScopedBrush brush(CreateSolidBrush(color));
-  FillRect(dc, &rect, brush.get());
-}
-
-void Outline(HDC dc, RECT rect, COLORREF color, int width) {
-  ScopedPen pen(CreatePen(PS_SOLID, width, color));
-  SelectedObject use_pen(dc, pen.get());
-  SelectedObject use_brush(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 [[noreturn]] void HangForever() {
@@ -73,9 +49,7 @@ void KeepHostAtCreation(HWND window, UINT message, LPARAM lparam) {
 
 }  // namespace
 
-Win32PatHost::Win32PatHost(HINSTANCE instance, platform::Clock& clock,
-                           platform::Clipboard& clipboard, std::wstring directory)
-    : instance_(instance), clock_(clock), clipboard_(clipboard), directory_(std::move(directory)) {}
+Win32PatHost::Win32PatHost(HINSTANCE instance) : instance_(instance) {}
 
 Win32PatHost::~Win32PatHost() {
   for (auto& [id, windows] : windows_) {
@@ -374,151 +348,13 @@ void Win32PatHost::RunPending(UINT_PTR id) {
 
 void Win32PatHost::Paint(HWND window, const Screen& screen, int index) {
   PaintScope paint(window);
-  HDC dc = paint.get();
-  if (!dc) return;
+  if (!paint.get()) return;
   RECT client;
   GetClientRect(window, &client);
-  const Node& node = screen.node(index);
-  SelectedObject use_font(dc, font_.get());
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  const COLORREF ink = node.enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT);
-  Fill(dc, client, face);
-  switch (node.kind) {
-    case NodeKind::kFrame: {
-      RECT edge = client;
-      edge.top += 8;
-      DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
-      if (!node.caption.empty()) {
-        std::wstring caption = ToWide(node.caption);
-        SIZE size = {};
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-        RECT label = {8, 0, 12 + size.cx, size.cy + 1};
-        Fill(dc, label, face);
-        Text(dc, node.caption, RECT{10, 0, 12 + size.cx, size.cy + 1}, DT_LEFT | DT_TOP, ink);
-      }
-      break;
-    }
-    case NodeKind::kPicture:
-      DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
-      break;
-    case NodeKind::kMenu: {
-      Fill(dc, client, RGB(0, 64, 96));
-      DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
-      SelectedObject use_bold(dc, bold_font_.get());
-      for (int position = 0; position < static_cast<int>(node.items.size()); ++position) {
-        RECT item = RectOf(MenuItemBox(node, position));
-        bool focused = position == node.menu.focus();
-        Fill(dc, item, focused ? RGB(255, 200, 0) : RGB(0, 96, 144));
-        Text(dc,
-             std::to_string(position + 1) + ". " + node.items[static_cast<std::size_t>(position)],
-             RECT{item.left + 12, item.top, item.right, item.bottom},
-             DT_LEFT | DT_VCENTER | DT_SINGLELINE, focused ? RGB(0, 0, 0) : RGB(255, 255, 255));
-      }
-      break;
-    }
-    case NodeKind::kButton: {
-      RECT face_rect = client;
-      DrawFrameControl(dc, &face_rect, DFC_BUTTON, DFCS_BUTTONPUSH);
-      Text(dc, node.caption, client, DT_CENTER | DT_VCENTER | DT_SINGLELINE, ink);
-      if (screen.focus() == index) {
-        RECT focus = {client.left + 4, client.top + 4, client.right - 4, client.bottom - 4};
-        DrawFocusRect(dc, &focus);
-      }
-      break;
-    }
-    case NodeKind::kTextBox: {
-      Fill(dc, client, RGB(255, 255, 255));
-      DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
-      std::string shown = node.secret ? std::string(node.text.size(), '*') : node.text;
-      Text(dc, shown, RECT{client.left + 5, client.top, client.right - 3, client.bottom},
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE, RGB(0, 0, 0));
-      break;
-    }
-    case NodeKind::kCombo: {
-      Fill(dc, client, RGB(255, 255, 255));
-      DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
-      RECT arrow = {client.right - 20, client.top + 2, client.right - 2, client.bottom - 2};
-      DrawFrameControl(dc, &arrow, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
-      int selected = node.list.selected();
-      if (selected >= 0 && selected < static_cast<int>(node.items.size())) {
-        Text(dc, node.items[static_cast<std::size_t>(selected)],
-             RECT{client.left + 5, client.top, arrow.left - 2, client.bottom},
-             DT_LEFT | DT_VCENTER | DT_SINGLELINE, RGB(0, 0, 0));
-      }
-      break;
-    }
-    case NodeKind::kOption: {
-      int middle = (client.bottom - client.top) / 2;
-      RECT circle = {0, middle - 7, 14, middle + 7};
-      DrawFrameControl(dc, &circle, DFC_BUTTON,
-                       DFCS_BUTTONRADIO | (node.checked ? DFCS_CHECKED : 0));
-      Text(dc, node.caption, RECT{18, 0, client.right, client.bottom},
-           DT_LEFT | DT_VCENTER | DT_SINGLELINE, ink);
-      break;
-    }
-    case NodeKind::kGrid: {
-      Fill(dc, client, RGB(255, 255, 255));
-      GridGeometry geometry = GridGeometryOf(node);
-      const GridState& grid = node.grid;
-      bool headed = !node.row_headings.empty();
-      for (int column = 0; column < grid.columns() && headed; ++column) {
-        RECT cell = {geometry.heading_width + column * geometry.cell_width, 0,
-                     geometry.heading_width + (column + 1) * geometry.cell_width,
-                     geometry.heading_height};
-        Fill(dc, cell, face);
-        Outline(dc, cell, RGB(128, 128, 128), 1);
-        if (column < static_cast<int>(node.column_headings.size())) {
-          Text(dc, node.column_headings[static_cast<std::size_t>(column)], cell,
-               DT_CENTER | DT_VCENTER | DT_SINGLELINE, RGB(0, 0, 0));
-        }
-      }
-      for (int row = 0; row < grid.rows(); ++row) {
-        int top = geometry.heading_height + row * geometry.cell_height;
-        if (headed) {
-          RECT heading = {0, top, geometry.heading_width, top + geometry.cell_height};
-          Fill(dc, heading, face);
-          Outline(dc, heading, RGB(128, 128, 128), 1);
-          if (row < static_cast<int>(node.row_headings.size())) {
-            Text(dc, node.row_headings[static_cast<std::size_t>(row)], heading,
-                 DT_CENTER | DT_VCENTER | DT_SINGLELINE, RGB(0, 0, 0));
-          }
-        }
-        for (int column = 0; column < grid.columns(); ++column) {
-          RECT cell = {geometry.heading_width + column * geometry.cell_width, top,
-                       geometry.heading_width + (column + 1) * geometry.cell_width,
-                       top + geometry.cell_height};
-          bool marked = grid.Marked(row, column);
-          if (marked) Fill(dc, cell, RGB(255, 230, 120));
-          Outline(dc, cell, RGB(160, 160, 160), 1);
-          std::string label;
-          if (!headed) {
-            label = std::to_string(row * grid.columns() + column + 1);  // horse numbers
-          } else if (marked) {
-            label = "●";
-          }
-          Text(dc, label, cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE, RGB(0, 0, 0));
-          if (row == grid.cursor_row() && column == grid.cursor_column()) {
-            Outline(dc, cell, RGB(0, 0, 200), 2);
-          }
-        }
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  // Windowless labels are drawn by their parent.
-  for (int child : node.children) {
-    const Node& label = screen.node(child);
-    if (label.kind != NodeKind::kLabel || !label.class_name.empty()) continue;
-    Text(dc, label.caption, RectOf(label.box), DT_LEFT | DT_TOP | DT_WORDBREAK,
-         GetSysColor(COLOR_BTNTEXT));
-  }
+  PaintPatNode(paint.get(), client, screen, index, PatFonts{font_.get(), bold_font_.get()});
 }
 
-// --- time, clipboard, files
-
-platform::LocalTime Win32PatHost::Now() { return clock_.Now(); }
+// --- delayed work
 
 void Win32PatHost::After(int delay_ms, std::function<void()> action) {
   UINT_PTR id = next_pending_++;
@@ -531,64 +367,6 @@ void Win32PatHost::After(int delay_ms, std::function<void()> action) {
     last_error_ = LastErrorText(delay_ms <= 0 ? "PostMessageW" : "SetTimer");
     RunPending(id);
   }
-}
-
-std::optional<std::string> Win32PatHost::ClipboardText() { return clipboard_.GetText(); }
-
-std::wstring Win32PatHost::WidePathOf(std::string_view name) const {
-  std::wstring path = directory_;
-  if (!path.empty() && path.back() != L'\\') path += L'\\';
-  return path + ToWide(name);
-}
-
-bool Win32PatHost::WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) {
-  std::wstring path = WidePathOf(name);
-  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
-    last_error_ = LastErrorText("CreateFileW") + ": " + std::string(name);
-    return false;
-  }
-  DWORD written = 0;
-  if (!::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-      written != bytes.size()) {
-    last_error_ = LastErrorText("WriteFile") + ": " + std::string(name);
-    return false;
-  }
-  return true;
-}
-
-std::optional<std::string> Win32PatHost::ReadFile(std::string_view name) {
-  std::wstring path = WidePathOf(name);
-  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return std::nullopt;
-  LARGE_INTEGER size = {};
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > (1 << 24)) {
-    last_error_ = LastErrorText("GetFileSizeEx") + ": " + std::string(name);
-    return std::nullopt;
-  }
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-  DWORD read = 0;
-  if (!bytes.empty() &&
-      !::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
-    last_error_ = LastErrorText("ReadFile") + ": " + std::string(name);
-    return std::nullopt;
-  }
-  bytes.resize(read);
-  return bytes;
-}
-
-std::optional<std::uintmax_t> Win32PatHost::FileSize(std::string_view name) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(WidePathOf(name).c_str(), GetFileExInfoStandard, &data)) {
-    return std::nullopt;
-  }
-  return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-std::filesystem::path Win32PatHost::PathOf(std::string_view name) {
-  return std::filesystem::path(WidePathOf(name));
 }
 
 void Win32PatHost::Quit() { PostQuitMessage(0); }

@@ -2,18 +2,15 @@
 // The stand-in's host in Pat98.exe: real Win32 windows of PAT's classes, one per node of a
 // screen, created in node order (so that FindWindowEx sees the controls in PAT's order),
 // their messages — sent or posted, from Velmora or from a person's mouse and keyboard —
-// routed to PatStandIn, painted plainly with Japanese text. Delays run on timers of a
-// hidden window; files go to the working directory (PAT's directory).
+// routed to PatStandIn, painted by pat_screen_painter. Delays run on timers of a hidden
+// window.
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/clipboard.h"
-#include "platform/clock.h"
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/windows_api.h"
 #include "standin/pat_standin.h"
@@ -23,8 +20,7 @@ namespace velmora::standin::win32 {
 
 class Win32PatHost : public StandInHost {
  public:
-  Win32PatHost(HINSTANCE instance, platform::Clock& clock, platform::Clipboard& clipboard,
-               std::wstring directory);
+  explicit Win32PatHost(HINSTANCE instance);
   ~Win32PatHost() override;
   Win32PatHost(const Win32PatHost&) = delete;
   Win32PatHost& operator=(const Win32PatHost&) = delete;
@@ -41,16 +37,10 @@ class Win32PatHost : public StandInHost {
   void Show(const Screen& screen) override;
   void Close(const Screen& screen) override;
   void Refresh(const Screen& screen) override;
-  platform::LocalTime Now() override;
   void After(int delay_ms, std::function<void()> action) override;
-  std::optional<std::string> ClipboardText() override;
-  bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) override;
-  std::optional<std::string> ReadFile(std::string_view name) override;
-  std::optional<std::uintmax_t> FileSize(std::string_view name) override;
-  std::filesystem::path PathOf(std::string_view name) override;
   void Quit() override;
 
-  // The last failure (file writes, window creation), for diagnostics.
+  // The last failure (window creation, timers), for diagnostics.
   const std::string& last_error() const { return last_error_; }
 
  private:
@@ -74,12 +64,8 @@ class Win32PatHost : public StandInHost {
   void Paint(HWND window, const Screen& screen, int index);
   const Slot* SlotOf(HWND window) const;
   const Screen* ScreenOf(ScreenId id) const;
-  std::wstring WidePathOf(std::string_view name) const;
 
   HINSTANCE instance_;
-  platform::Clock& clock_;
-  platform::Clipboard& clipboard_;
-  std::wstring directory_;
   PatStandIn* standin_ = nullptr;
   HWND host_window_ = nullptr;
   platform::win32::ScopedFont font_;
