@@ -200,6 +200,7 @@ TracedPlatform::TracedPlatform(platform::Platform& real, const state::Settings& 
       clipboard_(real.clipboard, trail_, settings),
       files_(real.files, trail_),
       platform_{desktop_,   clipboard_, real.shell,         real.profile, files_,
-                real.clock, real.loop,  real.message_boxes, real.secrets, real.environment} {}
+                real.clock, real.loop,  real.message_boxes, real.secrets, real.environment,
+                real.web} {}
 
 }  // namespace velmora::sequencer
