@@ -41,13 +41,14 @@ constexpr StopMessage kStopMessages[] = {
      "買い目登録」で掛け金を直してください。"},
     {"投資額の合計（{}円）がこれ以上記録できないため、自動実行を終了しました。"},
     {kVoteNotProved},
+    // A ticket PAT sold otherwise than it was keyed (MismatchMessage).
     {"購入された馬券が指定した内容と異なります（{}）。PATの投票内容を確認してください。自動実行を"
      "終了しました。"},
     // A ticket whose sale PAT's log neither proves nor disproves (UnknownTicketMessage).
     {"{}の馬券は、PATの投票記録から購入されたか確かめられませんでした。購入された可能性があります。"
      "PATの投票内容を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は"
      "投資額に含めたままです）。自動実行を終了しました。"},
-    // Results and the ladder.
+    // Results and the ladder. A sold ticket of a meeting not chosen today (OtherMeetingMessage).
     {"{}の馬券の結果をまだ確認していませんが、選ばれた開催が異なるため結果を取得できません。PATで"
      "結果を確認してください。自動実行を終了しました。"},
     {kNoTicketToJudge},
