@@ -14,15 +14,16 @@ scenario=$E2E_WORK/silent-log.scn
 {
   cat "$VELMORA_ROOT/standin/scenarios/demo.scn"
   printf '%s\n' 'behaviour vote-form=kept' 'ticket-log entries=99' \
-    'fault missing-file file=ticket-log race=1 count=1 delay=5m' \
-    'fault missing-file file=ticket-log race=4 count=1 delay=60m'
+    'fault missing-file file=ticket-log race=1 count=1 delay=20s' \
+    'fault missing-file file=ticket-log race=4 count=1 delay=10m'
 } >"$scenario"
 e2e_stage_pat "$scenario" "$folder" Pat98_ID=12345678
 printf '[買い目]\r\n1Race=2\r\n4Race=5\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[その他]\r\n獲得時刻=9\r\n' |
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
 # Fifteen times real speed: race 1 goes at 10:09, race 4 at 10:39. The step that reads the
-# log waits two real minutes; race 1's entry comes after twenty seconds (five minutes of
-# the day), race 4's after an hour of the day.
+# log waits two minutes (its ticks, like the stand-in's delays, run in real time); race 1's
+# entry comes after twenty seconds, twice the wait after which the program once voted
+# again, race 4's after ten minutes.
 export VELMORA_CLOCK=09:34@15
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
