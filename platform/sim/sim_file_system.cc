@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -253,7 +254,12 @@ std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
     found_entry.attributes = Attributes(child + name).value_or(0);
     if (entry.is_regular_file(error)) {
       found_entry.size = entry.file_size(error);
-      found_entry.modified = HostTimeText(entry.last_write_time(error));
+      // A file this machine wrote carries its virtual time; one put there from outside
+      // (a recorded day's folder) the host's.
+      auto written = written_at_.find(PathKey(child + name));
+      found_entry.modified = written != written_at_.end()
+                                 ? written->second
+                                 : HostTimeText(entry.last_write_time(error));
     }
     found.push_back(std::move(found_entry));
   }
@@ -308,6 +314,16 @@ void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view by
   std::ofstream out(host, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + ToUtf8(host.u8string()));
+  NoteWritten(windows_path);
+}
+
+void SimFileSystem::NoteWritten(std::string_view path) {
+  if (!now_) return;
+  const LocalTime t = now_();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  written_at_[PathKey(path)] = text;
 }
 
 bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes,
@@ -336,6 +352,7 @@ bool SimFileSystem::Write(std::string_view path, std::string_view bytes, std::io
     error = "ファイルに書き込めません。";
     return false;
   }
+  NoteWritten(path);
   return true;
 }
 

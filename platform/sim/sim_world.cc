@@ -38,7 +38,9 @@ SimWorld::Impl::Impl(std::filesystem::path root, LocalTime start_time)
       form_host(*this),
       web(*this),
       platform{desktop, clipboard, shell,       profile, files, clock,
-               loop,    boxes,     secrets,     environment, web} {}
+               loop,    boxes,     secrets,     environment, web} {
+  files.SetClock([this] { return Now(); });
+}
 
 // --- clock
 

@@ -88,6 +88,10 @@ class SimFileSystem final : public FileSystem {
   void SetProgramPath(std::string_view windows_path);
   void SetVersionStrings(std::string_view windows_path, VersionStrings strings);
   const std::string& current_directory() const { return current_directory_; }
+  // The machine's clock, which dates every file written through this file system: a
+  // listing then tells the virtual time of the last write, never the host's, so that a
+  // day plays the same byte for byte however long the host takes.
+  void SetClock(std::function<LocalTime()> now) { now_ = std::move(now); }
 
  private:
   // Writes `bytes` into the file at `path` opened with `mode` (replaced or added to).
@@ -108,6 +112,9 @@ class SimFileSystem final : public FileSystem {
   std::set<std::string> unreadable_;
   std::set<std::string> unwritable_;
   std::map<std::string, VersionStrings> versions_;  // by path key
+  std::function<LocalTime()> now_;
+  std::map<std::string, std::string> written_at_;  // by path key: "2026-03-01 10:12:03"
+  void NoteWritten(std::string_view path);
 };
 
 class SimPrivateProfile final : public PrivateProfile {
