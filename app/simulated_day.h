@@ -88,6 +88,8 @@ class SimulatedDay {
   // --- the machine
 
   platform::sim::SimWorld& world() { return machine_.world; }
+  // The machine with the host directory that holds its drives.
+  platform::sim::ScratchWorld& machine() { return machine_; }
   const platform::sim::SimWorld& world() const { return machine_.world; }
   // The host directory that holds the machine's drives.
   const std::filesystem::path& host_root() const { return machine_.scratch.path(); }
