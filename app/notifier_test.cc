@@ -142,7 +142,7 @@ TEST_F(NotifierTest, AStopIsToldWithItsMessageAndAResumeWithItsReason) {
   EXPECT_EQ(stop.find("stop_record"), std::string::npos);
 
   // The entry point of a resume by the program itself.
-  main_->NotifyResume("PATが終了したため再開します");
+  program().NotifyResume("PATが終了したため再開します");
   const std::string resume = world().web_posts().back().body;
   EXPECT_EQ(Member(resume, "event"), "resume");
   EXPECT_EQ(Member(resume, "reason"), "PATが終了したため再開します");

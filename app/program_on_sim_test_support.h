@@ -1,7 +1,7 @@
 #pragma once
 // Test support: the whole program (MainForm, its sequencer and phases) on a simulated
-// machine with the PAT stand-in playing a scenario, run on the virtual clock while
-// every step the run passes through is noted.
+// day (app/simulated_day.h) with the PAT stand-in playing a scenario, run on the virtual
+// clock while every step the run passes through is noted.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "platform/sim/sim_test_support.h"
+#include "app/simulated_day.h"
+#include "resources/main_form_controls.h"
 #include "standin/scenario_parser.h"
 #include "standin/sim/sim_pat.h"
 
@@ -24,32 +25,36 @@ inline constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_D
 class ProgramOnSim : public ::testing::Test {
  public:
   // A fresh machine at `start` with the stand-in playing `day` and `settings` (code page
-  // 932 text) as the settings file, and the program started on it.
+  // 932 text) as the settings file, and the program started on it, its western-meeting
+  // box as designed: the tests set it where it matters.
   void Install(const std::string& day, const std::string& settings = kPatSettings,
                platform::LocalTime start = platform::LocalTime{2026, 3, 1, 9, 40, 0, 0}) {
-    main_.reset();
     pat_.reset();
-    sim_ = std::make_unique<platform::sim::ScratchWorld>(start);
+    day_.reset();
     steps_.clear();
     entry_ticks_.clear();
-    world().WriteFile("C:\\Velmora\\Velmora.set", settings);
     standin::ScenarioParseResult parsed = standin::ParseScenario(day);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    pat_ = standin::sim::InstallSimPat(world(), *parsed.scenario);
-    main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
-    form().SetVisible(true);
+    day_ = std::make_unique<SimulatedDay>(*parsed.scenario, settings, start);
+    pat_ = day_->shared_pat();
+    day_->StartProgram(MeetingBox::kAsDesigned);
   }
 
-  platform::sim::SimWorld& world() { return sim_->world; }
-  ui::Form& form() { return main_->form(); }
-  sequencer::Sequencer& sequencer() { return main_->sequencer(); }
-  state::ProgramState& state() { return main_->state(); }
+  SimulatedDay& day() { return *day_; }
+  // The program closed, and started again as the user starts it (the box as designed).
+  void CloseProgram() { day_->CloseProgram(); }
+  void StartProgram() { day_->StartProgram(MeetingBox::kAsDesigned); }
+  platform::sim::SimWorld& world() { return day_->world(); }
+  MainForm& program() { return day_->program(); }
+  ui::Form& form() { return program().form(); }
+  sequencer::Sequencer& sequencer() { return program().sequencer(); }
+  state::ProgramState& state() { return program().state(); }
 
   // Runs the world until `done` or `bound_ms` of virtual time, noting every step the run
   // passes through and the ticks each step was entered with; `on_enter` is told of each
   // step as it is entered.
   bool RunUntil(const std::function<bool()>& done, std::int64_t bound_ms) {
-    return world().RunUntil(
+    return day_->RunUntil(
         [&] {
           const std::int32_t step = sequencer().MtrixState();
           if (steps_.empty() || steps_.back() != step) {
@@ -65,7 +70,8 @@ class ProgramOnSim : public ::testing::Test {
     return RunUntil([&] { return sequencer().MtrixState() == step; }, bound_ms);
   }
   bool RunToStop(std::int64_t bound_ms) {
-    return RunUntil([&] { return form()["AutoBut"].caption() == "AUTO実行"; }, bound_ms);
+    return RunUntil([&] { return form()[controls::kAutoBut].caption() == "AUTO実行"; },
+                    bound_ms);
   }
   int TicksOnEntering(int step) const {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -73,16 +79,12 @@ class ProgramOnSim : public ::testing::Test {
     }
     return -1;
   }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : sim_->world.message_boxes()) texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<std::string> MessageTexts() const { return day_->MessageTexts(); }
 
   std::function<void(std::int32_t step)> on_enter;
-  std::unique_ptr<platform::sim::ScratchWorld> sim_;
+  std::unique_ptr<SimulatedDay> day_;
+  // The day's stand-in; a test may install another in its place.
   std::shared_ptr<standin::sim::SimPat> pat_;
-  std::unique_ptr<MainForm> main_;
   std::vector<int> steps_;
   std::vector<int> entry_ticks_;
 };

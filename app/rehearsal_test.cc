@@ -84,11 +84,10 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   const standin::ScenarioParseResult day =
       standin::LoadScenarioFile(world().HostPath("C:\\Velmora\\Rehearsal\\Pat98\\standin.scn"));
   ASSERT_TRUE(day.ok()) << day.error;
-  main_.reset();
+  CloseProgram();
   world().SetEnvironment(kRehearsalVariable, "1");
   pat_ = standin::sim::InstallSimPat(world(), *day.scenario, kRehearsalPat);
-  main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
-  form().SetVisible(true);
+  StartProgram();
   EXPECT_EQ(form().caption(), "Velmora Ver1.0d【リハーサル】");
   EXPECT_FALSE(form().Menu("Rehearsal").enabled());
   EXPECT_EQ(state().settings.pat_id, kRehearsalSubscriber);
@@ -162,7 +161,7 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
     Install(
         "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 "
         "first-post=10:05 every=30m\n");
-    main_.reset();
+    CloseProgram();
     world().SetEnvironment(kRehearsalVariable, "1");
     world().WriteFile("C:\\Velmora\\Rehearsal\\Velmora.set", settings);
     int started = 0;
@@ -171,8 +170,7 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
       world().SetVersionStrings(kRehearsalPat, {{"ProductName", "Velmora PAT stand-in"},
                                                 {"InternalName", "VelmoraStandIn"}});
     }
-    main_ = std::make_unique<MainForm>(world().platform(), world().form_host());
-    form().SetVisible(true);
+    StartProgram();
     form().Click("AutoBut");
     EXPECT_EQ(started, ours ? 1 : 0);
     if (ours) {

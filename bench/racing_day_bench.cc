@@ -20,12 +20,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/main_form.h"
-#include "platform/sim/sim_test_support.h"
+#include "app/simulated_day.h"
 #include "platform/text_codec.h"
+#include "sequencer/odds_time.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
-#include "standin/sim/sim_pat.h"
 
 namespace velmora {
 namespace {
@@ -35,7 +34,6 @@ constexpr char kPat[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\
 constexpr char kNothingBought[] = "[買い方]\r\n方法=1\r\n";
 // The popularity rule's favourite at any odds, win tickets: every race is bought.
 constexpr char kEveryFavourite[] = "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n";
-constexpr std::int64_t kDayBoundMs = 16LL * 3600 * 1000;
 
 // The thread's CPU time so far, in milliseconds.
 double ThreadCpuMs() {
@@ -68,24 +66,19 @@ struct DayRun {
 };
 DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, double* day_ms,
               double* system_ms = nullptr) {
-  platform::sim::ScratchWorld sim(platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
-  sim.world.WriteFile("C:\\Velmora\\Velmora.set", settings);
-  auto pat = standin::sim::InstallSimPat(sim.world, scenario);
-  app::MainForm main(sim.world.platform(), sim.world.form_host());
-  main.form().SetVisible(true);
-  main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(scenario));
-  const sequencer::Sequencer& run = main.sequencer();
+  app::SimulatedDay sim(scenario, settings);
+  sim.StartProgram();
   const double before = ThreadCpuMs();
   const double system_before = ThreadSystemMs();
-  main.form().Click("AutoBut");
-  const bool stopped = sim.world.RunUntil([&] { return !run.Running(); }, kDayBoundMs);
+  sim.PressAuto();
+  const bool stopped = sim.RunUntilStopped();
   if (day_ms) *day_ms += ThreadCpuMs() - before;
   if (system_ms) *system_ms += ThreadSystemMs() - system_before;
+  const auto& boxes = sim.world().message_boxes();
   DayRun result;
-  result.ended = stopped && !sim.world.message_boxes().empty() &&
-                 sim.world.message_boxes().back().text == "本日は終了しました。";
-  result.races_looked_at = main.state().run[state::run_index::kNextRace];
-  result.invested_yen = main.state().run[state::run_index::kInvestedTotal];
+  result.ended = stopped && !boxes.empty() && boxes.back().text == sequencer::kDayOverMessage;
+  result.races_looked_at = sim.program().state().run[state::run_index::kNextRace];
+  result.invested_yen = sim.program().state().run[state::run_index::kInvestedTotal];
   return result;
 }
 

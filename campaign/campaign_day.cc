@@ -10,9 +10,9 @@
 #include <set>
 
 #include "app/main_form.h"
+#include "app/simulated_day.h"
 #include "campaign/invariants.h"
 #include "campaign/pat_evidence.h"
-#include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/odds_time.h"
@@ -43,8 +43,7 @@ constexpr char kEveryFavouritePlace[] =
 // days (every step its own stake).
 constexpr Ladder kPlainLadder = {100, 100, 100, 200, 200, 400, 400, 500, 800, 800, 800, 1600};
 constexpr Ladder kSteepLadder = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
-constexpr platform::LocalTime kMorning{2026, 3, 1, 9, 34, 0, 0};
-constexpr std::int64_t kDayBoundMs = 16LL * 3600 * 1000;
+constexpr platform::LocalTime kMorning = app::kSimulatedMorning;
 // A user who finds the run stopped starts it again a minute later, twice at most a day;
 // one who closed Velmora starts it again a minute later.
 constexpr std::int64_t kRestartAfterMs = 60'000;
@@ -89,11 +88,11 @@ class DayPlay {
   DayPlay(DayOutcome& day, const Ladder& ladder, bool place_tickets)
       : day_(day),
         record_(day.record),
-        sim_(kMorning),
+        sim_day_(day.scenario, SettingsText(place_tickets, ladder), kMorning),
+        sim_(sim_day_.machine()),
         evidence_(sim_.world.platform().files, kPatDirectory) {
     record_.ladder_yen = ladder;
-    sim_.world.WriteFile("C:\\Velmora\\Velmora.set", SettingsText(place_tickets, ladder));
-    pat_ = standin::sim::InstallSimPat(sim_.world, day.scenario);
+    pat_ = sim_day_.shared_pat();
     desktop_acted_.assign(day.faults.desktop.size(), 0);
     late_log_index_.assign(day.faults.desktop.size(), -1);
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
@@ -107,7 +106,8 @@ class DayPlay {
     try {
       for (std::size_t i = 0; i < day_.faults.desktop.size(); ++i) Schedule(i);
       StartProgram();
-      record_.ended_in_bound = sim_.world.RunUntil([&] { return Observe(); }, kDayBoundMs);
+      record_.ended_in_bound =
+          sim_day_.RunUntil([&] { return Observe(); }, app::kSimulatedDayBoundMs);
     } catch (const std::exception& error) {
       record_.escaped_error = error.what();
     } catch (...) {
@@ -121,9 +121,7 @@ class DayPlay {
   // --- the program and its runs
 
   void StartProgram() {
-    main_ = std::make_unique<app::MainForm>(sim_.world.platform(), sim_.world.form_host());
-    main_->form().SetVisible(true);
-    main_->form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(day_.scenario));
+    main_ = &sim_day_.StartProgram();
     state_ = step::kStopped;
     ladder_ = main_->state().run[run_index::kChaseStep];
     stages_.clear();
@@ -142,7 +140,8 @@ class DayPlay {
     }
     record_.lives.push_back(std::move(life));
     record_.nested_ticks += main_->sequencer().nested_ticks();
-    main_.reset();
+    sim_day_.CloseProgram();
+    main_ = nullptr;
     running_ = false;
   }
 
@@ -150,12 +149,10 @@ class DayPlay {
     run_message_.reset();
     running_ = true;
     pat_running_at_start_ = pat_->running();
-    main_->form().Click(controls::kAutoBut);
+    sim_day_.PressAuto();
   }
 
-  void ClosePat() {
-    if (pat_->running() && pat_->standin()) pat_->standin()->Quit();
-  }
+  void ClosePat() { sim_day_.ClosePat(); }
 
   std::vector<int> FaultsActed() {
     std::vector<int> acted;
@@ -458,9 +455,10 @@ class DayPlay {
 
   DayOutcome& day_;
   DayRecord& record_;
-  platform::sim::ScratchWorld sim_;
+  app::SimulatedDay sim_day_;
+  platform::sim::ScratchWorld& sim_;
   std::shared_ptr<standin::sim::SimPat> pat_;
-  std::unique_ptr<app::MainForm> main_;
+  app::MainForm* main_ = nullptr;  // the day's program while it runs
   PatEvidence evidence_;
   // The log's entries when the last ticket was keyed, and when its latest vote was pressed.
   std::set<std::string> log_at_keying_;

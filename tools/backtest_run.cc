@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/main_form.h"
 #include "app/sandbox_settings.h"
-#include "platform/sim/sim_test_support.h"
-#include "standin/sim/sim_pat.h"
+#include "app/simulated_day.h"
 #include "tools/parallel_days.h"
 
 namespace velmora::tools {
@@ -14,8 +12,8 @@ namespace {
 
 using Kind = state::JournalEntry::Kind;
 
-constexpr std::int64_t kDayBoundMs = 16LL * 3600 * 1000;
-constexpr char kSettingsFile[] = "C:\\Velmora\\Velmora.set";
+// Where the stand-in is installed: the sandboxed settings point the program there.
+constexpr char kPatDirectory[] = "C:\\Pat98";
 
 std::string OddsText(std::int32_t tenths) {
   if (tenths < 0) return "-";
@@ -66,21 +64,15 @@ std::string TotalsLines(const app::JournalTotals& totals, std::string_view inden
 }  // namespace
 
 DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings) {
-  platform::sim::ScratchWorld sim(platform::LocalTime{2026, 3, 1, 9, 34, 0, 0});
   const standin::Account& account = day.scenario.account;
-  sim.world.WriteFile(kSettingsFile,
-                      app::SandboxSettings(settings, account.subscriber, account.pin, "C:\\Pat98"));
-  auto pat = standin::sim::InstallSimPat(sim.world, day.scenario);
   DayOutcome outcome;
   outcome.label = day.label;
   {
-    app::MainForm main(sim.world.platform(), sim.world.form_host());
-    main.form().SetVisible(true);
-    main.form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(day.scenario));
-    main.form().Click("AutoBut");
-    sim.world.RunUntil([&] { return !main.sequencer().Running(); }, kDayBoundMs);
-    if (main.sequencer().Running()) main.form().Click("AutoBut");
-    outcome.journal = main.state().journal;
+    app::SimulatedDay sim(day.scenario, app::SandboxSettings(settings, account.subscriber,
+                                                             account.pin, kPatDirectory));
+    sim.StartProgram();
+    sim.PlayToEnd();
+    outcome.journal = sim.program().state().journal;
   }
   outcome.totals = app::TotalsOf(outcome.journal);
   outcome.end_message = outcome.journal.stopped_by_user ? "(did not end within the day)"

@@ -7,23 +7,18 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/main_form.h"
 #include "app/sandbox_settings.h"
-#include "platform/sim/sim_test_support.h"
+#include "app/simulated_day.h"
 #include "platform/text_codec.h"
-#include "resources/main_form_controls.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
-#include "standin/sim/sim_pat.h"
 
 namespace velmora::tools {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kDayBoundMs = 16LL * 3600 * 1000;
 constexpr char kPatDirectory[] = "C:\\Pat98";
-constexpr char kSettingsFile[] = "C:\\Velmora\\Velmora.set";
 
 // The bet rules the pinned days are played with (UTF-8; written as code page 932).
 constexpr struct {
@@ -158,18 +153,12 @@ std::string Trace(const platform::sim::SimWorld& world, app::MainForm& main, con
 
 std::string PlayAndTraceDay(const SimDay& day, bool pass_quiet_ticks,
                             platform::sim::SimWorld::TickCounts* ticks) {
-  platform::sim::ScratchWorld sim(day.start);
-  sim.world.SetPassingQuietTicks(pass_quiet_ticks);
-  sim.world.WriteFile(kSettingsFile, day.settings);
-  auto pat = standin::sim::InstallSimPat(sim.world, day.scenario);
-  app::MainForm main(sim.world.platform(), sim.world.form_host());
-  main.form().SetVisible(true);
-  main.form()[controls::kCheckKaisaiBox1].SetChecked(standin::HasWesternMeeting(day.scenario));
-  main.form().Click(controls::kAutoBut);
-  sim.world.RunUntil([&] { return !main.sequencer().Running(); }, kDayBoundMs);
-  if (main.sequencer().Running()) main.form().Click(controls::kAutoBut);
-  if (ticks) *ticks = sim.world.tick_counts();
-  return Trace(sim.world, main, sim.scratch.path());
+  app::SimulatedDay sim(day.scenario, day.settings, day.start);
+  sim.world().SetPassingQuietTicks(pass_quiet_ticks);
+  sim.StartProgram();
+  sim.PlayToEnd();
+  if (ticks) *ticks = sim.world().tick_counts();
+  return Trace(sim.world(), sim.program(), sim.host_root());
 }
 
 std::string FirstDifference(std::string_view a, std::string_view b) {
