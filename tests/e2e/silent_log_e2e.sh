@@ -60,6 +60,7 @@ for _ in $(seq 1 20); do [ -s "$report" ] && break; sleep 0.5; done
 cp "$report" "$E2E_ARTIFACTS/" 2>/dev/null || e2e_fail "no day's report"
 grep -q 'id="open-ticket">4R 単勝 5番 100円' "$report" ||
   e2e_fail "the report does not show race 4's ticket open: $(grep -o 'id="open-ticket">[^<]*' "$report")"
-grep -q 'id="invested">200円' "$report" ||
+# The report's investment counts proved tickets; the open one stands apart, above.
+grep -q 'id="invested">100円' "$report" ||
   e2e_fail "the report's investment: $(grep -o 'id="invested">[^<]*' "$report")"
 echo "PASS"
