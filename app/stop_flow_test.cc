@@ -194,7 +194,7 @@ TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
 
   EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
   ASSERT_EQ(Records().size(), 1u);
-  const std::string& record = Records()[0].second;
+  const std::string record = Records()[0].second;
   EXPECT_TRUE(Holds(record, "手順 11 (Mtrix_PadocDataGet)")) << record;
   EXPECT_TRUE(Holds(record, "find ThunderRT6FormDC「通信」 → なし"));
   EXPECT_TRUE(Holds(
