@@ -30,6 +30,8 @@ inline constexpr std::string_view kImageTitle = "ImageTitle";
 inline constexpr std::string_view kMtrixTimer = "Mtrix_Timer";
 inline constexpr std::string_view kDateTimer = "DateTimer";
 inline constexpr std::string_view kKekkaTimer = "KekkaTimer";
+// Drives an automatic resume: PAT closed, a short wait, the run started again.
+inline constexpr std::string_view kResumeTimer = "ResumeTimer";
 
 // --- menu items
 inline constexpr std::string_view kMenuN6 = "N6";

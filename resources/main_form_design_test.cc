@@ -155,7 +155,10 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
     const char* name;
     int interval_ms;
     bool enabled;
-  } timers[] = {{"Mtrix_Timer", 500, false}, {"DateTimer", 300, true}, {"KekkaTimer", 100, false}};
+  } timers[] = {{"Mtrix_Timer", 500, false},
+                {"DateTimer", 300, true},
+                {"KekkaTimer", 100, false},
+                {"ResumeTimer", 1000, false}};
   EXPECT_EQ(form.design().timers.size(), std::size(timers));
   for (const auto& row : timers) {
     SCOPED_TRACE(row.name);

@@ -97,6 +97,12 @@ void Sequencer::Show(std::string_view text, std::string note, bool certain_stop)
   const std::string record =
       stop_recorder_ ? stop_recorder_(text, note, certain_stop) : std::string();
   if (!record.empty()) note += (note.empty() ? "" : "\n") + record;
+  if (stop_diverter_) {
+    if (const std::optional<std::string> status = stop_diverter_(text)) {
+      status_line_.SetCaption(*status);
+      return;
+    }
+  }
   platform::MessageBoxes& boxes = context_.platform.message_boxes;
   if (note.empty()) {
     boxes.Show(text, context_.application_title);
@@ -136,14 +142,24 @@ void Sequencer::AutoButClick() {
   }
 }
 
-void Sequencer::StartRun() {
+void Sequencer::Resume(std::string reason) {
+  if (Running()) return;
+  StartRun(std::move(reason));
+}
+
+void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
   ui::Form& main = context_.main;
   for (const auto& settings : kSettingsPanels) {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(false);
   }
   ++run_number_;
-  context_.state.journal.Restart(time_panel_.caption());
+  if (resume_reason) {
+    context_.state.journal.Continue({time_panel_.caption(), *resume_reason});
+  } else {
+    journal_run_ = run_number_;
+    context_.state.journal.Restart(time_panel_.caption());
+  }
   // The trail of a run starts with it.
   if (context_.trail) {
     context_.trail->Clear();
@@ -168,6 +184,11 @@ void Sequencer::StartRun() {
   } else {
     const int result = context_.platform.shell.Open(
         "Pat98.Exe", "", context_.state.settings.pat_dir, main_window_, platform::kShowDefault);
+    // A PAT already running makes the new process end at once: the one that runs stays
+    // the one to end.
+    platform::Shell& shell = context_.platform.shell;
+    const platform::ProcessId started = shell.LastStarted();
+    if (shell.Running(started) || !shell.Running(pat_process_)) pat_process_ = started;
     if (context_.trail) {
       context_.trail->Record("start", "Pat98.Exe in " + context_.state.settings.pat_dir,
                              "shell " + std::to_string(result), result <= 32);

@@ -62,7 +62,7 @@ void PatStandIn::OnInformationCommunicate() {
 
 void PatStandIn::OpenCommunication(Communication communication) {
   // A box of words the program has never met, and no communication at all.
-  if (const std::optional<std::string> words = faults_.TakeUnknownBox(communication.phase)) {
+  if (const std::optional<std::string> words = faults_->TakeUnknownBox(communication.phase)) {
     ShowBox(true, *words, nullptr, false);
     return;
   }
