@@ -186,6 +186,12 @@ class DayPlay {
     end.pat_running = pat_->running();
     end.step = last_step_;
     end.message = program_closed ? std::nullopt : run_message_;
+    // A stop the program resumes from shows no box: the run ended on its journal's last
+    // message, the status line's.
+    if (resume_ && !program_closed && !user_stopped_ && main_ &&
+        !main_->state().journal.last_message.empty()) {
+      end.message = main_->state().journal.last_message;
+    }
     end.faults_acted = FaultsActed();
     record_.run_ends.push_back(std::move(end));
     ++runs_;

@@ -26,10 +26,10 @@ constexpr StopMessage kStopMessages[] = {
     {"時計の表示「{}」から時刻を読み取れないため、自動実行を終了しました。"},
     // Log-in and meeting information.
     {kLoginRefused},
-    {kLoginFailed},
+    {kLoginFailed, /*day_over=*/false, /*resumable=*/true},
     {kLoginInterrupted, /*day_over=*/false, /*resumable=*/true},
     {kMeetingDataNotFetched, /*day_over=*/false, /*resumable=*/true},
-    {kMeetingFilesUnreadable},
+    {kMeetingFilesUnreadable, /*day_over=*/false, /*resumable=*/true},
     {kBalanceTooLow},
     // Race cards and odds.
     {kRaceCardsNotFetched, /*day_over=*/false, /*resumable=*/true},
