@@ -42,6 +42,7 @@ constexpr StopMessage kStopMessages[] = {
      "買い目登録」で掛け金を直してください。"},
     {"投資額の合計（{}円）がこれ以上記録できないため、自動実行を終了しました。"},
     {kVoteNotProved, /*day_over=*/false, /*resumable=*/true},
+    // A ticket PAT sold otherwise than it was keyed (MismatchMessage).
     {"購入された馬券が指定した内容と異なります（{}）。PATの投票内容を確認してください。自動実行を"
      "終了しました。"},
     // A ticket whose sale PAT's log neither proves nor disproves (UnknownTicketMessage).
@@ -51,7 +52,7 @@ constexpr StopMessage kStopMessages[] = {
     // The day's limits.
     {state::kInvestLimitMessage},
     {state::kLossLimitMessage},
-    // Results and the ladder.
+    // Results and the ladder. A sold ticket of a meeting not chosen today (OtherMeetingMessage).
     {"{}の馬券の結果をまだ確認していませんが、選ばれた開催が異なるため結果を取得できません。PATで"
      "結果を確認してください。自動実行を終了しました。"},
     {kNoTicketToJudge},

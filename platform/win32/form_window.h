@@ -46,8 +46,8 @@ class FormWindow : public ui::FormObserver {
   // The window of one of the form's controls; nullptr for a bevel (painted by its
   // parent) or a control of another form.
   HWND ControlWindow(const ui::Control& control) const {
-    auto it = by_control_.find(&control);
-    return it == by_control_.end() ? nullptr : it->second->window;
+    const ControlPeer* peer = peers_.Of(control);
+    return peer ? peer->window : nullptr;
   }
   void Repaint();
 
