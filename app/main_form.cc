@@ -73,6 +73,7 @@ void MainForm::Wire() {
       {controls::kSetPat98Dir, &MainForm::SetPat98DirClick},
       {controls::kSetPatIDPass, &MainForm::SetPatIDPassClick},
       {controls::kSetTanKai, &MainForm::SetTanKaiClick},
+      {controls::kSetUnattended, &MainForm::SetUnattendedClick},
       {controls::kMenuN1, &MainForm::N1Click},
       {controls::kMenuN3, &MainForm::N3Click},
       {controls::kVerView, &MainForm::VerViewClick},

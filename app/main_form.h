@@ -70,6 +70,8 @@ class MainForm {
   void SetPat98DirClick();
   void SetPatIDPassClick();
   void SetTanKaiClick();
+  // Opens the panel of the automatic resume and the day's limits.
+  void SetUnattendedClick();
   void N1Click();
   void N3Click();
   void VerViewClick();
@@ -116,6 +118,10 @@ class MainForm {
   void ButTanKaiSetNOClick();
   void KaiPtnBut1Click();
   void KaiPtnBut2Click();
+  // The automatic resume and day's limits panel: "設定" checks the two amounts, stores and
+  // saves the four values and closes; "キャンセル" closes without storing.
+  void BitLimitSetOKClick();
+  void BitLimitSetNGClick();
 
   // The meeting panel's confirmation: goes on with the run at once (or ends it when the
   // balance is too low).
@@ -165,8 +171,8 @@ class MainForm {
   void LoadSettingsFile();
   // The handlers of the settings panels' controls.
   void WireSettingsPanels();
-  // Shows `panel` alone of the three settings panels: the other two are hidden and
-  // their menu items enabled, its own item is disabled, and the keyboard starts on its
+  // Shows `panel` alone of the settings panels: the others are hidden and their menu
+  // items enabled, its own item is disabled, and the keyboard starts on its
   // first control. Closing it enables its item again.
   void OpenSettingsPanel(std::string_view panel);
   void CloseSettingsPanel(std::string_view panel);

@@ -11,6 +11,7 @@
 #include "resources/opt_panel_design.h"
 #include "resources/syutuba_panel_design.h"
 #include "resources/tan_kai_panel_design.h"
+#include "resources/unattended_panel_design.h"
 
 namespace velmora::resources {
 
@@ -60,6 +61,9 @@ ui::FormDesign MainFormDesign() {
 
   AddPanel(c, controls::kTanKaiPanel, "", 108, 4, 497, 381).visible = false;
   AppendTanKaiPanelControls(c);
+
+  AddPanel(c, controls::kUnattendedPanel, "", 48, 64, 433, 265).visible = false;
+  AppendUnattendedPanelControls(c);
 
   form.menu = MainMenuDesign();
   form.timers = {

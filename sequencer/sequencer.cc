@@ -21,16 +21,6 @@ constexpr std::int32_t kStartTicks = 15;
 constexpr std::int32_t kStoppingTicks = 15;
 constexpr int kMenuPositions = 7;
 
-// The settings panels and their menu items, closed and locked while a run is active.
-constexpr struct {
-  std::string_view panel;
-  std::string_view menu_item;
-} kSettingsPanels[] = {
-    {controls::kIDPassPanel, controls::kSetPatIDPass},
-    {controls::kOptPanel, controls::kSetPat98Dir},
-    {controls::kTanKaiPanel, controls::kSetTanKai},
-};
-
 // Marks a tick as running, and clears the mark and any stop request when the tick
 // ends, however it ends.
 class TickScope {
@@ -149,7 +139,7 @@ void Sequencer::Resume(std::string reason) {
 
 void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
   ui::Form& main = context_.main;
-  for (const auto& settings : kSettingsPanels) {
+  for (const auto& settings : controls::kSettingsPanels) {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(false);
   }
@@ -204,7 +194,7 @@ void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
 
 void Sequencer::RestoreAfterRun(bool hide_meeting_panel) {
   ui::Form& main = context_.main;
-  for (const auto& settings : kSettingsPanels) {
+  for (const auto& settings : controls::kSettingsPanels) {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(true);
   }
