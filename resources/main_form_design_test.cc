@@ -24,10 +24,10 @@ TEST(MainFormDesignTest, BuildsWithPanelsInStackingOrderAndStartStates) {
     top_level.push_back(control->name());
     if (control->visible()) shown.push_back(control->name());
   }
-  EXPECT_EQ(top_level, (std::vector<std::string>{"SyutubaPanel", "Panel1", "TimePanel",
-                                                 "IniDataPanel", "KekkaPanel", "BakenPanel",
-                                                 "OptPanel", "IDPassPanel", "TanKaiPanel",
-                                                 "UnattendedPanel"}));
+  EXPECT_EQ(top_level,
+            (std::vector<std::string>{"SyutubaPanel", "Panel1", "TimePanel", "IniDataPanel",
+                                      "KekkaPanel", "BakenPanel", "OptPanel", "IDPassPanel",
+                                      "TanKaiPanel", "UnattendedPanel"}));
   EXPECT_EQ(shown, (std::vector<std::string>{"SyutubaPanel", "Panel1", "TimePanel"}));
 
   // The board's last row sits 17 rows of 16 pixels below the first, at y 72.
