@@ -12,6 +12,7 @@
 #include "platform/text_codec.h"
 #include "sequencer/odds_phase.h"
 #include "sequencer/odds_time.h"
+#include "sequencer/step_numbers.h"
 #include "sequencer/stop_messages.h"
 #include "standin/ledger.h"
 
@@ -45,8 +46,8 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
   std::vector<Bought> PlayDay(const std::string& faults, const std::string& settings) {
     Install(std::string(kDay) + faults, Settings(settings));
     form().Click("AutoBut");
-    EXPECT_TRUE(RunUntil([&] { return !sequencer().Running() && !main_->ResumePending(); },
-                         kDayBound))
+    EXPECT_TRUE(
+        RunUntil([&] { return !sequencer().Running() && !main_->ResumePending(); }, kDayBound))
         << "at step " << sequencer().MtrixState();
     std::vector<Bought> bought;
     for (const standin::LedgerEntry& entry :
@@ -61,7 +62,8 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
   std::vector<std::string> StopBoxes() {
     std::vector<std::string> stops;
     for (const std::string& text : MessageTexts()) {
-      if (sequencer::IsTimeOutMessage(text) || sequencer::FindStopMessage(text)) stops.push_back(text);
+      if (sequencer::IsTimeOutMessage(text) || sequencer::FindStopMessage(text))
+        stops.push_back(text);
     }
     return stops;
   }
@@ -83,7 +85,8 @@ TEST_F(ResumeFlowTest, PatClosingDuringTheOddsIsResumedAndBuysWhatTheDayWithoutI
   EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
   const state::DayJournal& journal = state().journal;
   ASSERT_EQ(journal.resumes.size(), 1u);
-  EXPECT_EQ(journal.resumes[0].reason, sequencer::kOddsNotFetched);
+  // PAT gone, the odds' check times out at its next tick.
+  EXPECT_EQ(journal.resumes[0].reason, sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck));
   EXPECT_EQ(journal.stop_records.size(), 1u);
   const std::string report = Report();
   EXPECT_NE(report.find("id=\"resumes\""), std::string::npos);
@@ -106,7 +109,8 @@ TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.faults);
     PlayDay(c.faults, c.settings);
-    EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kOddsNotFetched)});
+    EXPECT_EQ(StopBoxes(),
+              std::vector<std::string>{sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck)});
     EXPECT_EQ(state().journal.resumes.size(), c.resumes);
   }
 }
@@ -116,9 +120,9 @@ TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt
   const std::vector<Bought> bought = PlayDay("", "[上限]\r\n投資=250\r\n");
   ASSERT_EQ(bought.size(), 2u);
   EXPECT_EQ(std::get<0>(bought[1]), 2);
-  EXPECT_EQ(StopBoxes(),
-            std::vector<std::string>{"本日の投資額の上限 250円 を超えるため、3レースの馬券（100円）は"
-                                     "購入しませんでした（本日の投資額 200円）。自動実行を終了しました。"});
+  EXPECT_EQ(StopBoxes(), std::vector<std::string>{
+                             "本日の投資額の上限 250円 を超えるため、3レースの馬券（100円）は"
+                             "購入しませんでした（本日の投資額 200円）。自動実行を終了しました。"});
   // No resume after a limit, even when it is on.
   PlayDay("", std::string(kResumeOn) + "[上限]\r\n投資=250\r\n");
   EXPECT_TRUE(state().journal.resumes.empty());

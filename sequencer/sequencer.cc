@@ -156,6 +156,7 @@ void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
     context_.trail->Enter(step::kInputIDPW);
   }
   LastPatWindow = platform::kNoWindow;
+  pat_seen_running_ = false;
   state_ = step::kInputIDPW;
   ticks_ = kStartTicks;
   main[controls::kAutoBut].SetCaption(kStopCaption);
@@ -258,6 +259,14 @@ void Sequencer::Mtrix_TimerTimer() {
     status.SetCaption(kGatePassed);
   }
 
+  // Every step waits on PAT: with PAT gone it can only time out, so it does so now rather
+  // than after its ticks run out, which leaves a resume time to reach the race at hand.
+  if (PatGone()) {
+    ticks_ = 1;
+    if (context_.trail) {
+      context_.trail->Record("PAT", "Pat98.Exe has ended", "none of PAT's windows is left", true);
+    }
+  }
   --ticks_;
   if (context_.trail) context_.trail->Enter(state_);
   if (ticks_ == 0) {
@@ -282,6 +291,23 @@ void Sequencer::Mtrix_TimerTimer() {
   // A stop by the button during the step has already put everything back.
   if (stop_requested_) return;
   if (ticks_ != 0) timer.Arm();
+}
+
+bool Sequencer::PatGone() {
+  platform::Shell& shell = context_.platform.shell;
+  if (shell.Running(pat_process_)) {
+    pat_seen_running_ = true;
+    return false;
+  }
+  // A process that ended at once (a PAT that was already running keeps its own) proves
+  // nothing; neither does one whose windows another process still shows.
+  if (!pat_seen_running_) return false;
+  platform::Desktop& desktop = context_.platform.desktop;
+  for (const platform::WindowHandle window : desktop.TopLevelWindows()) {
+    const std::optional<platform::WindowFacts> facts = desktop.Facts(window);
+    if (facts && facts->class_name == pat_class::kForm) return false;
+  }
+  return true;
 }
 
 void Sequencer::Dispatch() {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "sequencer/clock_text.h"
 #include "sequencer/action_trail.h"
+#include "sequencer/clock_text.h"
 #include "sequencer/step.h"
 #include "sequencer/step_numbers.h"
 #include "state/program_state.h"
@@ -191,6 +191,9 @@ class Sequencer {
   void EndJournal(bool by_user);
   // Runs the current step's handler and takes the transition it reports.
   void Dispatch();
+  // Whether PAT has gone under the run: the process it started was seen running and has
+  // ended, and no window of PAT's is left on the desktop.
+  bool PatGone();
   // Takes `result` as reported by `step`'s handler. A Done or GoTo that the step did not
   // declare throws std::logic_error.
   void Take(const Step& step, StepResult result);
@@ -224,6 +227,8 @@ class Sequencer {
   std::function<std::optional<std::string>(std::string_view)> stop_diverter_;
   int journal_run_ = 0;
   platform::ProcessId pat_process_ = platform::kNoProcess;
+  // The process this run started has been seen running on one of its ticks.
+  bool pat_seen_running_ = false;
   bool in_tick_ = false;
   bool stop_requested_ = false;
   // The last tick's wait for the clock, held only while the machine stays where it left it.
