@@ -10,15 +10,15 @@
 # the scenario is given absolute times, so that the restarted PAT keeps the day's clock,
 # and loses its fault once the fault has acted, as PAT closing does not repeat by itself.
 # The resumed run must reach race 1's odds while three minutes are left before its post:
-# the demo clock runs three times real speed only, since PAT's windows, the meeting panel's
-# minute and the ten-second waits of the resume all run in real time.
+# the demo clock runs four times real speed only, since PAT's windows, its communications
+# and the ten-second wait of the resume all run in real time.
 set -uo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 e2e_start
 
-# The demo day's "+N m" times counted from 9:12: race 1 goes at 9:47 (its odds at 9:38,
-# soon after the log-in), race 4 at 10:17.
-base_minutes=$((9 * 60 + 12))
+# The demo day's "+N m" times counted from 9:14: race 1 goes at 9:49 (its odds at 9:40,
+# soon after the log-in), race 4 at 10:19.
+base_minutes=$((9 * 60 + 14))
 scenario=$E2E_WORK/resume.scn
 {
   perl -pe 's/\+(\d+)m\b/sprintf("%02d:%02d", int(('"$base_minutes"' + $1) \/ 60), ('"$base_minutes"' + $1) % 60)/ge' \
@@ -31,7 +31,7 @@ folder=$(e2e_stage_velmora)
 e2e_stage_pat "$scenario" "$folder" Pat98_ID=12345678
 printf '[買い目]\r\n1Race=2\r\n4Race=5\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[その他]\r\n獲得時刻=9\r\n[自動再開]\r\n有効=1\r\n回数=3\r\n' |
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
-export VELMORA_CLOCK=09:34:55@3
+export VELMORA_CLOCK=09:34:55@4
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
 e2e_confirm_demo_meeting
