@@ -64,8 +64,8 @@ void MainForm::CancelResume() {
 
 void MainForm::ResumeTimerTimer() {
   ui::Timer& timer = form_.GetTimer(controls::kResumeTimer);
-  // The user started a run meanwhile: theirs stands.
-  if (!resume_ || sequencer_.Running()) {
+  // The user started a run meanwhile: theirs stands. Or they turned the resume off.
+  if (!resume_ || sequencer_.Running() || !state_.auto_resume.enabled) {
     CancelResume();
     return;
   }

@@ -115,6 +115,18 @@ TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
   }
 }
 
+TEST_F(ResumeFlowTest, TurnedOffWhileItWaitsTheResumeIsDropped) {
+  Install(std::string(kDay) + "fault pat-closes phase=odds count=1\n", Settings(kResumeOn));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunUntil([&] { return main_->ResumePending(); }, kDayBound));
+  form().MenuClick("SetUnattended");
+  form()["CheckAutoResume"].UserSetChecked(false);
+  form().Click("BitLimitSetOK");
+  EXPECT_TRUE(RunUntil([&] { return !main_->ResumePending(); }, 60'000));
+  EXPECT_FALSE(sequencer().Running());
+  EXPECT_TRUE(state().journal.resumes.empty());
+}
+
 TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt) {
   // 100 yen a race: races 1 and 2 make 200; race 3's 100 would make 300.
   const std::vector<Bought> bought = PlayDay("", "[上限]\r\n投資=250\r\n");
