@@ -105,8 +105,8 @@ std::string EndText(const state::DayJournal& journal) {
   return journal.last_message.empty() ? "終了しました" : journal.last_message;
 }
 
-// PAT's boxes the run answered, and the records of its stops, linked: they lie beside
-// the report.
+// PAT's boxes the run answered, the runs started again by the program and why, and the
+// records of the stops, linked: they lie beside the report.
 std::string PatWordsAndStopsHtml(const state::DayJournal& journal) {
   std::string html;
   if (!journal.pat_boxes.empty()) {
@@ -116,6 +116,17 @@ std::string PatWordsAndStopsHtml(const state::DayJournal& journal) {
     for (const state::PatBoxNote& box : journal.pat_boxes) {
       html += "<tr><td>" + Escaped(box.time) + "</td><td class=\"n\">" + std::to_string(box.step) +
               "</td><td>" + Escaped("「" + box.caption + "」 " + box.text) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+  }
+  if (!journal.resumes.empty()) {
+    html +=
+        "<h2>自動再開</h2>\n<table id=\"resumes\">\n"
+        "<tr><th>時刻</th><th>回</th><th>理由（停止したときの表示）</th></tr>\n";
+    for (std::size_t i = 0; i < journal.resumes.size(); ++i) {
+      const state::ResumeNote& resume = journal.resumes[i];
+      html += "<tr><td>" + Escaped(resume.time) + "</td><td class=\"n\">" +
+              std::to_string(i + 1) + "</td><td>" + Escaped(resume.reason) + "</td></tr>\n";
     }
     html += "</table>\n";
   }

@@ -57,6 +57,7 @@ void MainForm::Wire() {
   form_.GetTimer(controls::kMtrixTimer).on_tick = Guarded(&MainForm::Mtrix_TimerTimer);
   form_.GetTimer(controls::kDateTimer).on_tick = Guarded(&MainForm::DateTimerTimer);
   form_.GetTimer(controls::kKekkaTimer).on_tick = Guarded(&MainForm::KekkaTimerTimer);
+  form_.GetTimer(controls::kResumeTimer).on_tick = Guarded(&MainForm::ResumeTimerTimer);
 
   const struct {
     std::string_view item;
@@ -72,6 +73,7 @@ void MainForm::Wire() {
       {controls::kSetPat98Dir, &MainForm::SetPat98DirClick},
       {controls::kSetPatIDPass, &MainForm::SetPatIDPassClick},
       {controls::kSetTanKai, &MainForm::SetTanKaiClick},
+      {controls::kSetUnattended, &MainForm::SetUnattendedClick},
       {controls::kMenuN1, &MainForm::N1Click},
       {controls::kMenuN3, &MainForm::N3Click},
       {controls::kVerView, &MainForm::VerViewClick},
@@ -84,7 +86,9 @@ void MainForm::Wire() {
   sequencer_.SetRunEndListener([this] {
     NotifyRunEnd();
     WriteDayReport();
+    ScheduleResume();
   });
+  sequencer_.SetStopDiverter([this](std::string_view message) { return DivertStop(message); });
   sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note, bool certain) {
     return StopNote(message, note, certain);
   });
@@ -158,7 +162,11 @@ void MainForm::Exit1Click() {
 
 void MainForm::FormClose() { sequencer_.Abandon(); }
 
-void MainForm::AutoButClick() { sequencer_.AutoButClick(); }
+// The user's own start or stop takes over from a resume on its way.
+void MainForm::AutoButClick() {
+  CancelResume();
+  sequencer_.AutoButClick();
+}
 
 void MainForm::Mtrix_TimerTimer() { sequencer_.Mtrix_TimerTimer(); }
 

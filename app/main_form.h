@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "app/notifier.h"
@@ -68,6 +70,8 @@ class MainForm {
   void SetPat98DirClick();
   void SetPatIDPassClick();
   void SetTanKaiClick();
+  // Opens the panel of the automatic resume and the day's limits.
+  void SetUnattendedClick();
   void N1Click();
   void N3Click();
   void VerViewClick();
@@ -90,6 +94,12 @@ class MainForm {
   // for `reason` (nothing is sent when no address is set).
   void NotifyResume(std::string_view reason);
 
+  // The automatic resume's timer: PAT closed (its windows asked, then the process the run
+  // started ended after a bound), a short wait, then the run started again.
+  void ResumeTimerTimer();
+  // A resume is on its way (PAT closing or the wait after it).
+  bool ResumePending() const { return resume_.has_value(); }
+
   // The PAT directory panel: "ディレクトリ" lists the program's directory and its
   // subdirectories; a click on the tree takes a node as PAT's directory at once;
   // "設定" saves the directory shown, "キャンセル" closes without saving.
@@ -108,6 +118,10 @@ class MainForm {
   void ButTanKaiSetNOClick();
   void KaiPtnBut1Click();
   void KaiPtnBut2Click();
+  // The automatic resume and day's limits panel: "設定" checks the two amounts, stores and
+  // saves the four values and closes; "キャンセル" closes without storing.
+  void BitLimitSetOKClick();
+  void BitLimitSetNGClick();
 
   // The meeting panel's confirmation: goes on with the run at once (or ends it when the
   // balance is too low).
@@ -139,6 +153,13 @@ class MainForm {
   // Writes the stop record (and the screen's picture) beside the day's report; its path,
   // or empty with the reason in `error`.
   std::string WriteStopRecord(std::string_view message, std::string& error);
+  // The resume: whether the stop `message` is one the program resumes from (the status
+  // line's text then, in place of the box); at the run's end, PAT asked to close and the
+  // timer armed; PAT's top-level windows; the user's own start or stop drops it.
+  std::optional<std::string> DivertStop(std::string_view message);
+  void ScheduleResume();
+  std::vector<platform::WindowHandle> PatWindows();
+  void CancelResume();
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
   // Tells a host on a virtual clock which ticks of the window's timers it may pass over.
@@ -150,8 +171,8 @@ class MainForm {
   void LoadSettingsFile();
   // The handlers of the settings panels' controls.
   void WireSettingsPanels();
-  // Shows `panel` alone of the three settings panels: the other two are hidden and
-  // their menu items enabled, its own item is disabled, and the keyboard starts on its
+  // Shows `panel` alone of the settings panels: the others are hidden and their menu
+  // items enabled, its own item is disabled, and the keyboard starts on its
   // first control. Closing it enables its item again.
   void OpenSettingsPanel(std::string_view panel);
   void CloseSettingsPanel(std::string_view panel);
@@ -182,6 +203,17 @@ class MainForm {
   sequencer::TracedPlatform traced_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
+  // The stop the run is to resume from, decided when its message was diverted.
+  std::optional<std::string> resume_reason_;
+  struct PendingResume {
+    std::string reason;
+    enum class Stage { kClosingPat, kWaiting } stage = Stage::kClosingPat;
+    std::int64_t due_ms = 0;  // the bound of the stage, on the monotonic clock
+  };
+  std::optional<PendingResume> resume_;
+  // Stop records of the journal already named by a stop notification.
+  int stop_records_run_ = 0;
+  std::size_t stop_records_told_ = 0;
 };
 
 }  // namespace velmora::app

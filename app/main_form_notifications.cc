@@ -18,7 +18,7 @@ NotificationContext MainForm::NotificationContextNow() {
 
 void MainForm::WatchNotifications() {
   if (notifier_.sending()) {
-    notifier_.Watch(sequencer_.run_number(), state_.journal, NotificationContextNow());
+    notifier_.Watch(sequencer_.journal_run(), state_.journal, NotificationContextNow());
   }
   // A failure told after the run's report was written goes into it now.
   if (notifier_.CollectOutcomes() && state_.journal.ended) WriteDayReport();
@@ -26,9 +26,20 @@ void MainForm::WatchNotifications() {
 
 void MainForm::NotifyRunEnd() {
   if (!notifier_.sending()) return;
-  // No stop record is kept in the program's state: the stop goes without its name.
-  notifier_.RunEnded(sequencer_.run_number(), state_.journal, sequencer::kDayOverMessage,
-                     std::nullopt, NotificationContextNow());
+  // The stop's record is the last one the run wrote, when it wrote one for this stop (a
+  // resumed run keeps the records of the stops before).
+  const state::DayJournal& journal = state_.journal;
+  std::optional<std::string> record;
+  if (stop_records_run_ != sequencer_.journal_run()) {
+    stop_records_run_ = sequencer_.journal_run();
+    stop_records_told_ = 0;
+  }
+  if (journal.stop_records.size() > stop_records_told_) {
+    record = journal.stop_records.back();
+  }
+  stop_records_told_ = journal.stop_records.size();
+  notifier_.RunEnded(sequencer_.journal_run(), journal, sequencer::kDayOverMessage, record,
+                     NotificationContextNow());
 }
 
 void MainForm::NotifyResume(std::string_view reason) {

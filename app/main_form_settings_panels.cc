@@ -1,5 +1,5 @@
-// The three settings panels as the main window opens and closes them, the PAT directory
-// panel and the PAT login settings panel. Each panel edits a working copy; the values in
+// The settings panels as the main window opens and closes them, the PAT directory panel
+// and the PAT login settings panel. Each panel edits a working copy; the values in
 // force change only when its "設定" stores them (the directory tree's click aside).
 
 #include <stdexcept>
@@ -14,17 +14,8 @@
 namespace velmora::app {
 namespace {
 
-const struct {
-  std::string_view panel;
-  std::string_view menu_item;
-} kSettingsPanels[] = {
-    {controls::kOptPanel, controls::kSetPat98Dir},
-    {controls::kIDPassPanel, controls::kSetPatIDPass},
-    {controls::kTanKaiPanel, controls::kSetTanKai},
-};
-
 std::string_view MenuItemOf(std::string_view panel) {
-  for (const auto& settings : kSettingsPanels) {
+  for (const auto& settings : controls::kSettingsPanels) {
     if (settings.panel == panel) return settings.menu_item;
   }
   throw std::out_of_range("no settings panel " + std::string(panel));
@@ -51,12 +42,14 @@ void MainForm::WireSettingsPanels() {
       // The ticket type's buttons run the method's rule too; it leaves the enabling as it is.
       {controls::kKaiSikiBut1, &MainForm::KaiPtnBut1Click},
       {controls::kKaiSikiBut2, &MainForm::KaiPtnBut1Click},
+      {controls::kBitLimitSetOK, &MainForm::BitLimitSetOKClick},
+      {controls::kBitLimitSetNG, &MainForm::BitLimitSetNGClick},
   };
   for (const auto& entry : handlers) form_[entry.control].on_click = Guarded(entry.handler);
 }
 
 void MainForm::OpenSettingsPanel(std::string_view panel) {
-  for (const auto& settings : kSettingsPanels) {
+  for (const auto& settings : controls::kSettingsPanels) {
     if (settings.panel == panel) continue;
     form_[settings.panel].Hide();
     form_.Menu(settings.menu_item).SetEnabled(true);

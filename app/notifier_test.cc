@@ -138,8 +138,9 @@ TEST_F(NotifierTest, AStopIsToldWithItsMessageAndAResumeWithItsReason) {
   EXPECT_EQ(Member(stop, "message"), MessageTexts().back());
   EXPECT_EQ(Member(stop, "by_user"), "false");
   EXPECT_EQ(Member(stop, "time"), state().journal.ended_at);
-  // No stop record is known to the program: the member is left out.
-  EXPECT_EQ(stop.find("stop_record"), std::string::npos);
+  // The record written for this stop is named.
+  ASSERT_EQ(state().journal.stop_records.size(), 1u);
+  EXPECT_EQ(Member(stop, "stop_record"), state().journal.stop_records[0]);
 
   // The entry point of a resume by the program itself.
   program().NotifyResume("PATが終了したため再開します");

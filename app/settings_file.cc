@@ -158,7 +158,24 @@ int LoadSettings(SettingsFile& file, state::ProgramState& state) {
       file.ReadInteger(keys::kBuying, keys::kMinOddsIndex, defaults::kMinOddsIndex));
   run[index::kOddsLeadMinutes] = OddsLeadMinutesRule(
       file.ReadInteger(keys::kOther, keys::kOddsLeadMinutes, defaults::kOddsLeadMinutes));
+
+  state::AutoResume& resume = state.auto_resume;
+  resume.enabled = file.ReadInteger(keys::kAutoResume, keys::kAutoResumeOn, 0) == 1;
+  resume.count = AutoResumeCountRule(
+      file.ReadInteger(keys::kAutoResume, keys::kAutoResumeCount, state::AutoResume::kDefaultCount));
+  state.day_limits.invest_yen =
+      DayLimitRule(file.ReadInteger(keys::kLimits, keys::kInvestLimit, 0));
+  state.day_limits.loss_yen =
+      DayLimitRule(file.ReadInteger(keys::kLimits, keys::kLossLimit, 0));
   return interval;
 }
+
+std::int32_t AutoResumeCountRule(std::int32_t stored) {
+  return stored >= state::AutoResume::kFewest && stored <= state::AutoResume::kMost
+             ? stored
+             : state::AutoResume::kDefaultCount;
+}
+
+std::int32_t DayLimitRule(std::int32_t stored) { return stored > 0 ? stored : 0; }
 
 }  // namespace velmora::app

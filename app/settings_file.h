@@ -33,6 +33,12 @@ inline constexpr std::string_view kWeb = "Web";  // the web pages the menus open
 inline constexpr std::string_view kUpdatePage = "UpdatePage";
 inline constexpr std::string_view kPartnerPage = "PartnerPage";
 inline constexpr std::string_view kMakerPage = "MakerPage";
+inline constexpr std::string_view kAutoResume = "自動再開";
+inline constexpr std::string_view kAutoResumeOn = "有効";     // 1 on, anything else off
+inline constexpr std::string_view kAutoResumeCount = "回数";  // 1-10
+inline constexpr std::string_view kLimits = "上限";
+inline constexpr std::string_view kInvestLimit = "投資";  // yen, 0 none
+inline constexpr std::string_view kLossLimit = "損失";    // yen, 0 none
 // The key of race `race` (1-12) in the horse and stake sections.
 inline std::string RaceKey(int race) { return std::to_string(race) + "Race"; }
 }  // namespace settings_keys
@@ -74,6 +80,9 @@ std::int32_t MinOddsForIndex(std::int32_t index);
 // "馬人気": above 18 reads as 0. "獲得時刻": above 9 reads as 6.
 std::int32_t PopularityRankRule(std::int32_t stored);
 std::int32_t OddsLeadMinutesRule(std::int32_t stored);
+// "[自動再開] 回数": outside 1-10 reads as 3. "[上限]": a negative amount reads as 0 (none).
+std::int32_t AutoResumeCountRule(std::int32_t stored);
+std::int32_t DayLimitRule(std::int32_t stored);
 
 // A key that could not be written; what() is "<full path> に書き込めません".
 class SettingsWriteError : public std::runtime_error {
@@ -106,8 +115,9 @@ class SettingsFile {
   std::string path_;
 };
 
-// Reads every setting in the file's order into `state` (PatId, PatPassword, PatDir and
-// RunTable 18-46) and returns Mtrix_Timer's interval.
+// Reads every setting in the file's order into `state` (PatId, PatPassword, PatDir,
+// RunTable 18-46, the automatic resume and the day's limits) and returns Mtrix_Timer's
+// interval.
 int LoadSettings(SettingsFile& file, state::ProgramState& state);
 
 }  // namespace velmora::app

@@ -125,6 +125,33 @@ TEST_F(SettingsFileTest, IntegerKeysFollowTheirReadingRules) {
   }
 }
 
+TEST_F(SettingsFileTest, TheResumeAndTheDaysLimitsAreOffUnlessSetAndReadByTheirRules) {
+  const struct {
+    const char* text;
+    bool resume;
+    int count;
+    std::int32_t invest;
+    std::int32_t loss;
+  } cases[] = {
+      {"", false, 3, 0, 0},
+      {"[自動再開]\r\n有効=1\r\n回数=10\r\n[上限]\r\n投資=30000\r\n損失=5000\r\n", true, 10,
+       30000, 5000},
+      {"[自動再開]\r\n有効=2\r\n回数=1\r\n", false, 1, 0, 0},  // only 1 turns it on
+      {"[自動再開]\r\n有効=1\r\n回数=11\r\n", true, 3, 0, 0},
+      {"[自動再開]\r\n回数=0\r\n[上限]\r\n投資=-100\r\n損失=abc\r\n", false, 3, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    state_ = state::ProgramState{};
+    WriteSettings(c.text);
+    LoadSettings(file_, state_);
+    EXPECT_EQ(state_.auto_resume.enabled, c.resume);
+    EXPECT_EQ(state_.auto_resume.count, c.count);
+    EXPECT_EQ(state_.day_limits.invest_yen, c.invest);
+    EXPECT_EQ(state_.day_limits.loss_yen, c.loss);
+  }
+}
+
 TEST_F(SettingsFileTest, TextKeysPresentButEmptyAreEmpty) {
   WriteSettings("[Option]\r\nPat98_ID=\r\nPat98_PW=\r\nPat98_Dir=D:\\PAT\r\n");
   LoadSettings(file_, state_);

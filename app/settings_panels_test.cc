@@ -1,4 +1,4 @@
-// The three settings panels together: they exclude each other, a run closes them, the
+// The settings panels together: they exclude each other, a run closes them, the
 // keyboard works them, and a settings file edited into nonsense still opens them.
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@ namespace {
 using platform::PanelKey;
 using testing_support::SettingsPanelsTest;
 
-const char* const kPanels[] = {"OptPanel", "IDPassPanel", "TanKaiPanel"};
-const char* const kItems[] = {"SetPat98Dir", "SetPatIDPass", "SetTanKai"};
+const char* const kPanels[] = {"OptPanel", "IDPassPanel", "TanKaiPanel", "UnattendedPanel"};
+const char* const kItems[] = {"SetPat98Dir", "SetPatIDPass", "SetTanKai", "SetUnattended"};
 
 class SettingsPanelsTogetherTest : public SettingsPanelsTest {
  protected:
@@ -29,25 +29,29 @@ class SettingsPanelsTogetherTest : public SettingsPanelsTest {
 TEST_F(SettingsPanelsTogetherTest, OnePanelAtATimeAndNoneWhileARunIsOn) {
   Start("[Option]\r\nPat98_Dir=C:\\Pat98\r\n");
   world().InstallProgram("C:\\Pat98\\Pat98.exe", [](std::string_view) {});
-  EXPECT_EQ(Shown(), "000 eee");
+  EXPECT_EQ(Shown(), "0000 eeee");
   form().MenuClick("SetPat98Dir");
-  EXPECT_EQ(Shown(), "100 dee");
+  EXPECT_EQ(Shown(), "1000 deee");
   form().MenuClick("SetTanKai");
-  EXPECT_EQ(Shown(), "001 eed");
+  EXPECT_EQ(Shown(), "0010 eede");
   form().MenuClick("SetTanKai");  // disabled: nothing
-  EXPECT_EQ(Shown(), "001 eed");
+  EXPECT_EQ(Shown(), "0010 eede");
   form().MenuClick("SetPatIDPass");
-  EXPECT_EQ(Shown(), "010 ede");
+  EXPECT_EQ(Shown(), "0100 edee");
+  form().MenuClick("SetUnattended");
+  EXPECT_EQ(Shown(), "0001 eeed");
+  form().MenuClick("SetPatIDPass");
+  EXPECT_EQ(Shown(), "0100 edee");
   form().Click("BitIDSetNG");
-  EXPECT_EQ(Shown(), "000 eee");
+  EXPECT_EQ(Shown(), "0000 eeee");
 
-  form().MenuClick("SetTanKai");
+  form().MenuClick("SetUnattended");
   form().Click("AutoBut");  // the run starts: its settings cannot change under it
-  EXPECT_EQ(Shown(), "000 ddd");
+  EXPECT_EQ(Shown(), "0000 dddd");
   form().MenuClick("SetPatIDPass");
-  EXPECT_EQ(Shown(), "000 ddd");
+  EXPECT_EQ(Shown(), "0000 dddd");
   form().Click("AutoBut");  // stopped
-  EXPECT_EQ(Shown(), "000 eee");
+  EXPECT_EQ(Shown(), "0000 eeee");
 }
 
 TEST_F(SettingsPanelsTogetherTest, TabEnterAndEscWorkEachPanel) {
@@ -103,6 +107,27 @@ TEST_F(SettingsPanelsTogetherTest, TabEnterAndEscWorkEachPanel) {
   world().PressKey(form(), PanelKey::kEscape);
   EXPECT_FALSE(form()["TanKaiPanel"].visible());
   EXPECT_EQ(run().ChaseStake(2), 100);
+
+  // The resume and limits panel: round its controls; Space ticks the switch, Enter in an
+  // amount presses "設定".
+  form().MenuClick("SetUnattended");
+  visited.clear();
+  for (int i = 0; i < 7; ++i) {
+    visited.push_back(world().Focused(form())->name());
+    world().PressKey(form(), PanelKey::kTab);
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"CheckAutoResume", "ResumeCountBox",
+                                               "InvestLimitEdit", "LossLimitEdit", "BitLimitSetOK",
+                                               "BitLimitSetNG", "CheckAutoResume"}));
+  form()["CheckAutoResume"].Focus();
+  world().PressKey(form(), PanelKey::kSpace);
+  EXPECT_TRUE(form()["CheckAutoResume"].checked());
+  form()["LossLimitEdit"].Focus();
+  form()["LossLimitEdit"].UserSetCaption("3000");
+  world().PressKey(form(), PanelKey::kEnter);
+  EXPECT_FALSE(form()["UnattendedPanel"].visible());
+  EXPECT_TRUE(state().auto_resume.enabled);
+  EXPECT_EQ(Stored("上限", "損失"), "3000");
 }
 
 TEST_F(SettingsPanelsTogetherTest, ASettingsFileOfNonsenseOpensThePanelsWithTheDefaults) {

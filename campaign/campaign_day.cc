@@ -44,6 +44,7 @@ constexpr char kEveryFavouritePlace[] =
 constexpr Ladder kPlainLadder = {100, 100, 100, 200, 200, 400, 400, 500, 800, 800, 800, 1600};
 constexpr Ladder kSteepLadder = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
 constexpr platform::LocalTime kMorning = app::kSimulatedMorning;
+constexpr char kResumeOn[] = "[自動再開]\r\n有効=1\r\n回数=3\r\n";
 // A user who finds the run stopped starts it again a minute later, twice at most a day;
 // one who closed Velmora starts it again a minute later.
 constexpr std::int64_t kRestartAfterMs = 60'000;
@@ -85,7 +86,7 @@ std::string SettingsText(bool place_tickets, const Ladder& ladder) {
 // starts runs (and Velmora) again as a user would, and notes what the campaign checks.
 class DayPlay {
  public:
-  DayPlay(DayOutcome& day, const Ladder& ladder, bool place_tickets)
+  DayPlay(DayOutcome& day, const Ladder& ladder, bool place_tickets, bool resume)
       : day_(day),
         record_(day.record),
         sim_day_(day.scenario, SettingsText(place_tickets, ladder), kMorning),
@@ -93,6 +94,7 @@ class DayPlay {
         evidence_(sim_.world.platform().files, kPatDirectory) {
     record_.ladder_yen = ladder;
     pat_ = sim_day_.shared_pat();
+constexpr char kResumeOn[] = "[自動再開]\r\n有効=1\r\n回数=3\r\n";
     desktop_acted_.assign(day.faults.desktop.size(), 0);
     late_log_index_.assign(day.faults.desktop.size(), -1);
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
@@ -178,6 +180,12 @@ class DayPlay {
     end.pat_running = pat_->running();
     end.step = last_step_;
     end.message = program_closed ? std::nullopt : run_message_;
+    // A stop the program resumes from shows no box: the run ended on its journal's last
+    // message, the status line's.
+    if (resume_ && !program_closed && !user_stopped_ && main_ &&
+        !main_->state().journal.last_message.empty()) {
+      end.message = main_->state().journal.last_message;
+    }
     end.faults_acted = FaultsActed();
     record_.run_ends.push_back(std::move(end));
     ++runs_;
@@ -256,6 +264,12 @@ class DayPlay {
                                  LogShowsTicketOn(course, race)});
       }
     }
+    // The program started the run again by itself.
+    if (!running_ && run.Running()) {
+      running_ = true;
+      pat_running_at_start_ = pat_->running();
+      ++record_.resumes;
+    }
     const bool judged = NoteJudgements(now, ladder);
     if (ladder != ladder_ && !judged)
       record_.ladder_moves.push_back({life_, state_, ladder_, ladder});
@@ -263,7 +277,8 @@ class DayPlay {
       running_ = false;
       NoteRunEnd(false);
       const bool day_over = run_message_ && *run_message_ == sequencer::kDayOverMessage;
-      if (!day_over && restarts_ < kMaxRestarts) {
+      // On an unattended day nobody starts a stopped run again: the program may.
+      if (!day_over && restarts_ < kMaxRestarts && !resume_) {
         ++restarts_;
         restart_pending_ = true;
         // The first time, the user closes PAT before starting again, as the program's
@@ -281,7 +296,8 @@ class DayPlay {
     if (now != step::kStopped) last_step_ = now;
     ladder_ = ladder;
     if (entered >= 0) OnStepEntered(entered);
-    return !running_ && !restart_pending_ && !relaunch_pending_ && !close_due_;
+    return !running_ && !restart_pending_ && !relaunch_pending_ && !close_due_ &&
+           !(main_ && main_->ResumePending());
   }
 
   // A ticket judged in the last dispatch: one the program's money turned judged, or, for a
@@ -486,10 +502,11 @@ class DayPlay {
   std::vector<int> desktop_acted_;
   std::vector<int> late_log_index_;  // the log-late fault's place in the fault book
   std::map<std::size_t, bool> stop_waiting_;
+  bool resume_ = false;
 };
 
-void Play(DayOutcome& day, const Ladder& ladder, bool place_tickets) {
-  DayPlay play(day, ladder, place_tickets);
+void Play(DayOutcome& day, const Ladder& ladder, bool place_tickets, bool resume = false) {
+  DayPlay play(day, ladder, place_tickets, resume);
   play.Play();
   day.violations = CheckDay(day.record, day.scenario);
 }
@@ -521,8 +538,43 @@ DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options) {
   }
   day.scenario.faults.insert(day.scenario.faults.end(), day.faults.pat.begin(),
                              day.faults.pat.end());
-  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3);
+  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3, options.resume);
   return day;
+}
+
+UnattendedOutcome UnattendedOf(const DayOutcome& day) {
+  UnattendedOutcome outcome;
+  const DayRecord& record = day.record;
+  outcome.resumes = record.resumes;
+  outcome.eligible = true;
+  for (std::size_t i = 0; i < day.faults.desktop.size() && i < record.desktop_faults.size(); ++i) {
+    const DesktopFaultKind kind = day.faults.desktop[i].kind;
+    // Someone at the desktop: the stop button, or Velmora closed and started again.
+    if ((kind == DesktopFaultKind::kStopDuringWait || kind == DesktopFaultKind::kProgramRestart) &&
+        record.desktop_faults[i].acted > 0) {
+      outcome.eligible = false;
+    }
+  }
+  for (const standin::LedgerEntry& entry : record.ledger) {
+    if (entry.kind == standin::LedgerKind::kTicket && entry.status == "0000" && !entry.by_hand) {
+      ++outcome.races_bought;
+    }
+  }
+  if (record.run_ends.empty()) {
+    outcome.last_stop = "no run ended";
+    return outcome;
+  }
+  const RunEnd& last = record.run_ends.back();
+  if (last.by_user) {
+    outcome.last_stop = "stopped by the user";
+  } else if (last.program_closed) {
+    outcome.last_stop = "Velmora closed";
+  } else {
+    outcome.last_stop = last.message.value_or("no message");
+  }
+  outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
+                       !last.program_closed && last.message == sequencer::kDayOverMessage;
+  return outcome;
 }
 
 std::vector<SweepCase> SweepCases() {

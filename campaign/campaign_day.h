@@ -18,6 +18,9 @@ struct DayOptions {
   // too (DrawHarder), and a ladder whose every step has its own stake, so that a purchase
   // at a wrong step shows. Off: the day the seed drew before these existed.
   bool harder = true;
+  // The automatic resume on ("[自動再開] 有効=1 回数=3"), and no user who starts a stopped
+  // run again: the unattended day. Velmora closed by a fault is still started again.
+  bool resume = false;
 };
 
 struct DayOutcome {
@@ -30,6 +33,19 @@ struct DayOutcome {
 
 // The day of `seed`, run to its end (or its bound) and checked.
 DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options = {});
+
+// How an unattended day went (DayOptions::resume): whether its faults let it run without
+// anyone (no stop button pressed, Velmora not closed), whether it did (every run ended by
+// the program's own resume, the last with the day's end), and the stop that ended it when
+// it did not.
+struct UnattendedOutcome {
+  bool eligible = false;
+  bool unattended = false;
+  int resumes = 0;
+  int races_bought = 0;  // accepted tickets of the program
+  std::string last_stop;
+};
+UnattendedOutcome UnattendedOf(const DayOutcome& day);
 
 // The sweep: one fault of every desktop kind (the stop button, the clock a few minutes
 // forward and back, PAT closed, a log entry late beyond any wait, Velmora closed and

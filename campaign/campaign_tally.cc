@@ -1,5 +1,7 @@
 #include "campaign/campaign_tally.h"
 
+#include <cstdio>
+
 #include "campaign/invariants.h"
 #include "sequencer/open_ticket.h"
 
@@ -77,6 +79,25 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
     ++(entry.by_hand ? tickets_by_hand : tickets_accepted);
   }
   for (const RunEnd& end : day.record.run_ends) ++run_endings[EndingLabel(end)];
+  if (day.record.resume_on) {
+    const UnattendedOutcome outcome = UnattendedOf(day);
+    ++unattended.days;
+    unattended.resumes += outcome.resumes;
+    unattended.days_resumed += outcome.resumes > 0 ? 1 : 0;
+    if (outcome.eligible) {
+      ++unattended.eligible;
+      if (any_acted) ++unattended.eligible_with_faults_acted;
+      if (outcome.unattended) {
+        ++unattended.unattended;
+        if (any_acted) ++unattended.unattended_with_faults_acted;
+      } else {
+        const std::string label = sequencer::IsOpenTicketMessage(outcome.last_stop)
+                                      ? "an open ticket named for the user"
+                                      : outcome.last_stop;
+        ++unattended.remaining_stops[label];
+      }
+    }
+  }
   for (const UnknownClaim& claim : day.record.unknown_claims) {
     ++unknown_claims;
     if (!claim.new_entries.empty()) ++unknown_claims_with_new_entries;
@@ -116,6 +137,25 @@ std::string CampaignTally::Report() const {
                      "); programs started: " + std::to_string(programs_started) +
                      "; tickets accepted: " + std::to_string(tickets_accepted) +
                      " (and bought by hand: " + std::to_string(tickets_by_hand) + ")\n";
+  if (unattended.days > 0) {
+    auto share = [](int part, int whole) {
+      char percent[32];
+      std::snprintf(percent, sizeof percent, "%.2f %%", whole > 0 ? 100.0 * part / whole : 0.0);
+      return std::string(percent);
+    };
+    text += "unattended (resume on): " + std::to_string(unattended.unattended) + " of " +
+            std::to_string(unattended.eligible) + " days whose faults allow it (" +
+            share(unattended.unattended, unattended.eligible) + "); with a fault that acted: " +
+            std::to_string(unattended.unattended_with_faults_acted) + " of " +
+            std::to_string(unattended.eligible_with_faults_acted) + " (" +
+            share(unattended.unattended_with_faults_acted, unattended.eligible_with_faults_acted) +
+            "); resumes: " + std::to_string(unattended.resumes) + " on " +
+            std::to_string(unattended.days_resumed) + " days\n";
+    text += "  stops that remain (days):\n";
+    for (const auto& [label, count] : unattended.remaining_stops) {
+      text += "    " + label + ": " + std::to_string(count) + "\n";
+    }
+  }
   text += "behaviours (days):\n";
   for (const auto& [label, count] : behaviours) {
     text += "  " + label + ": " + std::to_string(count) + "\n";

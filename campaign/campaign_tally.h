@@ -39,6 +39,18 @@ struct CampaignTally {
   std::map<std::string, int> run_endings;    // by the message that ended the run
   std::map<std::string, int> violations;     // by the broken invariant
   std::vector<std::uint64_t> failing_seeds;  // (or sweep case numbers)
+  // Days played with the automatic resume on: those whose faults let them run without
+  // anyone, those that did, the runs started again, and how the others ended.
+  struct Unattended {
+    int days = 0;
+    int eligible = 0;
+    int unattended = 0;
+    int eligible_with_faults_acted = 0;
+    int unattended_with_faults_acted = 0;
+    int resumes = 0;
+    int days_resumed = 0;
+    std::map<std::string, int> remaining_stops;  // eligible days not unattended, by stop
+  } unattended;
 
   // `id`: the seed, or the sweep case's number.
   void Add(const DayOutcome& day, std::uint64_t id);

@@ -7,6 +7,7 @@
 namespace velmora::platform {
 
 inline constexpr unsigned kWmSetFocus = 0x0007;
+inline constexpr unsigned kWmClose = 0x0010;
 inline constexpr unsigned kWmKeyDown = 0x0100;
 inline constexpr unsigned kWmChar = 0x0102;
 inline constexpr unsigned kWmPaste = 0x0302;

@@ -18,6 +18,8 @@ inline constexpr std::string_view kBakenPanel = "BakenPanel";      // purchased 
 inline constexpr std::string_view kOptPanel = "OptPanel";          // PAT directory
 inline constexpr std::string_view kIDPassPanel = "IDPassPanel";    // PAT login settings
 inline constexpr std::string_view kTanKaiPanel = "TanKaiPanel";    // bet registration
+// The automatic resume and the day's limits.
+inline constexpr std::string_view kUnattendedPanel = "UnattendedPanel";
 
 // --- the control column
 inline constexpr std::string_view kAutoBut = "AutoBut";
@@ -30,6 +32,8 @@ inline constexpr std::string_view kImageTitle = "ImageTitle";
 inline constexpr std::string_view kMtrixTimer = "Mtrix_Timer";
 inline constexpr std::string_view kDateTimer = "DateTimer";
 inline constexpr std::string_view kKekkaTimer = "KekkaTimer";
+// Drives an automatic resume: PAT closed, a short wait, the run started again.
+inline constexpr std::string_view kResumeTimer = "ResumeTimer";
 
 // --- menu items
 inline constexpr std::string_view kMenuN6 = "N6";
@@ -42,6 +46,7 @@ inline constexpr std::string_view kMenuN4 = "N4";
 inline constexpr std::string_view kSetPat98Dir = "SetPat98Dir";
 inline constexpr std::string_view kSetPatIDPass = "SetPatIDPass";
 inline constexpr std::string_view kSetTanKai = "SetTanKai";
+inline constexpr std::string_view kSetUnattended = "SetUnattended";
 inline constexpr std::string_view kMenuN1 = "N1";
 inline constexpr std::string_view kMenuN3 = "N3";
 inline constexpr std::string_view kVerView = "VerView";
@@ -131,6 +136,27 @@ inline constexpr std::string_view kLabelChaku[kBoardPlacings] = {
 // The margins between finishers k and k + 1, at index k - 1.
 inline constexpr std::string_view kLabelChakusa[kBoardPlacings - 1] = {
     "LabelChakusa12", "LabelChakusa23", "LabelChakusa34", "LabelChakusa45"};
+
+// The settings panels and the menu items that open them: one open at a time, and none
+// while a run is on.
+struct SettingsPanel {
+  std::string_view panel;
+  std::string_view menu_item;
+};
+inline constexpr SettingsPanel kSettingsPanels[] = {
+    {kOptPanel, kSetPat98Dir},
+    {kIDPassPanel, kSetPatIDPass},
+    {kTanKaiPanel, kSetTanKai},
+    {kUnattendedPanel, kSetUnattended},
+};
+
+// --- the automatic resume and day's limits panel
+inline constexpr std::string_view kCheckAutoResume = "CheckAutoResume";  // 有効
+inline constexpr std::string_view kResumeCountBox = "ResumeCountBox";    // 回数 1-10
+inline constexpr std::string_view kInvestLimitEdit = "InvestLimitEdit";  // yen, 0 none
+inline constexpr std::string_view kLossLimitEdit = "LossLimitEdit";      // yen, 0 none
+inline constexpr std::string_view kBitLimitSetOK = "BitLimitSetOK";
+inline constexpr std::string_view kBitLimitSetNG = "BitLimitSetNG";
 
 // --- the PAT login settings panel
 inline constexpr std::string_view kPATIDEdit = "PATIDEdit";

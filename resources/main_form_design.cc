@@ -11,6 +11,7 @@
 #include "resources/opt_panel_design.h"
 #include "resources/syutuba_panel_design.h"
 #include "resources/tan_kai_panel_design.h"
+#include "resources/unattended_panel_design.h"
 
 namespace velmora::resources {
 
@@ -61,11 +62,15 @@ ui::FormDesign MainFormDesign() {
   AddPanel(c, controls::kTanKaiPanel, "", 108, 4, 497, 381).visible = false;
   AppendTanKaiPanelControls(c);
 
+  AddPanel(c, controls::kUnattendedPanel, "", 48, 64, 433, 265).visible = false;
+  AppendUnattendedPanelControls(c);
+
   form.menu = MainMenuDesign();
   form.timers = {
       ui::TimerDesign{std::string(controls::kMtrixTimer), 500, false},
       ui::TimerDesign{std::string(controls::kDateTimer), 300, true},
       ui::TimerDesign{std::string(controls::kKekkaTimer), 100, false},
+      ui::TimerDesign{std::string(controls::kResumeTimer), 1000, false},
   };
   return form;
 }

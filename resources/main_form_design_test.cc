@@ -24,9 +24,10 @@ TEST(MainFormDesignTest, BuildsWithPanelsInStackingOrderAndStartStates) {
     top_level.push_back(control->name());
     if (control->visible()) shown.push_back(control->name());
   }
-  EXPECT_EQ(top_level, (std::vector<std::string>{"SyutubaPanel", "Panel1", "TimePanel",
-                                                 "IniDataPanel", "KekkaPanel", "BakenPanel",
-                                                 "OptPanel", "IDPassPanel", "TanKaiPanel"}));
+  EXPECT_EQ(top_level,
+            (std::vector<std::string>{"SyutubaPanel", "Panel1", "TimePanel", "IniDataPanel",
+                                      "KekkaPanel", "BakenPanel", "OptPanel", "IDPassPanel",
+                                      "TanKaiPanel", "UnattendedPanel"}));
   EXPECT_EQ(shown, (std::vector<std::string>{"SyutubaPanel", "Panel1", "TimePanel"}));
 
   // The board's last row sits 17 rows of 16 pixels below the first, at y 72.
@@ -46,7 +47,7 @@ TEST(MainFormDesignTest, BuildsWithPanelsInStackingOrderAndStartStates) {
   EXPECT_EQ(form["ConSpeed5"].parent(), "IDPassPanel");
 
   for (const char* item : {"N6", "Exit1", "N5", "N4", "SetPat98Dir", "SetPatIDPass", "SetTanKai",
-                           "N1", "N3", "VerView"}) {
+                           "SetUnattended", "N1", "N3", "VerView"}) {
     EXPECT_TRUE(form.Menu(item).enabled()) << item;
   }
   EXPECT_TRUE(form.GetTimer("DateTimer").enabled());
@@ -135,6 +136,7 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
       {"OptPanel", {48, 56, 433, 273}, panel_face, false},
       {"IDPassPanel", {36, 108, 433, 265}, panel_face, false},
       {"TanKaiPanel", {108, 4, 497, 381}, panel_face, false},
+      {"UnattendedPanel", {48, 64, 433, 265}, panel_face, false},
   };
   for (const auto& row : panels) {
     SCOPED_TRACE(row.name);
@@ -155,7 +157,10 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
     const char* name;
     int interval_ms;
     bool enabled;
-  } timers[] = {{"Mtrix_Timer", 500, false}, {"DateTimer", 300, true}, {"KekkaTimer", 100, false}};
+  } timers[] = {{"Mtrix_Timer", 500, false},
+                {"DateTimer", 300, true},
+                {"KekkaTimer", 100, false},
+                {"ResumeTimer", 1000, false}};
   EXPECT_EQ(form.design().timers.size(), std::size(timers));
   for (const auto& row : timers) {
     SCOPED_TRACE(row.name);
@@ -240,8 +245,8 @@ TEST(MainFormDesignTest, TheMenusInTheirOrder) {
     const char* menu_caption;
     std::vector<std::pair<std::string, std::string>> items;
   } menus[] = {
-      // The day's report, the rehearsal and the check before the day are this program's
-      // own additions.
+      // The day's report, the rehearsal, the check before the day and the resume and
+      // limits panel are this program's own additions.
       {"Manu",
        "メニュー",
        {{"N6", "初めてお使いになる方へ(必読)"},
@@ -254,7 +259,8 @@ TEST(MainFormDesignTest, TheMenusInTheirOrder) {
        "オプション",
        {{"SetPat98Dir", "Pat98 for Win 起動ﾃﾞｨﾚｸﾄﾘ"},
         {"SetPatIDPass", "Pat98 for Win 初期設定"},
-        {"SetTanKai", "単複勝 買い目登録"}}},
+        {"SetTanKai", "単複勝 買い目登録"},
+        {"SetUnattended", "自動再開・本日の上限"}}},
       {"Help",
        "ヘルプ",
        {{"N1", "画面説明"}, {"N3", "Orvane ﾎｰﾑﾍﾟｰｼﾞ"}, {"VerView", "バージョン(&V)"}}},

@@ -1,4 +1,4 @@
-// The three settings panels, row by row as designed.
+// The settings panels, row by row as designed.
 
 #include <gtest/gtest.h>
 
@@ -323,6 +323,96 @@ TEST(SettingsPanelsDesignTest, TheBetRegistrationPanelAsLaidOut) {
     EXPECT_EQ(form["Label" + std::to_string(41 + n)].caption(), std::to_string(n) + "R目");
     EXPECT_EQ(form["Label" + std::to_string(27 + n)].caption(), "円");
   }
+}
+
+TEST(SettingsPanelsDesignTest, TheResumeAndLimitsPanelAsLaidOut) {
+  const ui::Form form(MainFormDesign());
+  ExpectTitleBar(form["UnattendedTitle"], "自動再開・本日の上限");
+  const Row rows[] = {
+      {"ResumeGroup",
+       ControlKind::kGroupBox,
+       "UnattendedPanel",
+       {12, 28, 405, 81},
+       "自動再開",
+       std::nullopt},
+      {"CheckAutoResume",
+       ControlKind::kCheckBox,
+       "ResumeGroup",
+       {16, 20, 377, 17},
+       "PAT の障害で止まったとき、自動で再開する",
+       std::nullopt},
+      {"ResumeCountLabel",
+       ControlKind::kLabel,
+       "ResumeGroup",
+       {16, 51, 80, 16},
+       "再開の回数",
+       std::nullopt},
+      {"ResumeCountBox",
+       ControlKind::kComboBox,
+       "ResumeGroup",
+       {100, 48, 49, 20},
+       "",
+       std::nullopt},
+      {"ResumeCountUnit",
+       ControlKind::kLabel,
+       "ResumeGroup",
+       {156, 51, 237, 16},
+       "回まで（AUTO実行 1 回につき）",
+       std::nullopt},
+      {"LimitGroup",
+       ControlKind::kGroupBox,
+       "UnattendedPanel",
+       {12, 116, 405, 109},
+       "本日の上限（0 は上限なし）",
+       std::nullopt},
+      {"InvestLimitLabel",
+       ControlKind::kLabel,
+       "LimitGroup",
+       {16, 23, 80, 16},
+       "投資額",
+       std::nullopt},
+      {"InvestLimitEdit", ControlKind::kEdit, "LimitGroup", {100, 20, 89, 21}, "", std::nullopt},
+      {"InvestLimitUnit", ControlKind::kLabel, "LimitGroup", {196, 23, 17, 16}, "円", std::nullopt},
+      {"LossLimitLabel",
+       ControlKind::kLabel,
+       "LimitGroup",
+       {16, 51, 80, 16},
+       "損失額",
+       std::nullopt},
+      {"LossLimitEdit", ControlKind::kEdit, "LimitGroup", {100, 48, 89, 21}, "", std::nullopt},
+      {"LossLimitUnit", ControlKind::kLabel, "LimitGroup", {196, 51, 17, 16}, "円", std::nullopt},
+      {"LimitNote",
+       ControlKind::kLabel,
+       "LimitGroup",
+       {16, 80, 377, 16},
+       "本日この PC で買った馬券から数えます。",
+       std::nullopt},
+      {"BitLimitSetOK",
+       ControlKind::kButton,
+       "UnattendedPanel",
+       {240, 232, 85, 25},
+       "設定",
+       std::nullopt,
+       kHand},
+      {"BitLimitSetNG",
+       ControlKind::kButton,
+       "UnattendedPanel",
+       {332, 232, 85, 25},
+       "キャンセル",
+       std::nullopt,
+       kHand},
+  };
+  ExpectRows(form, rows, std::size(rows));
+  // Off by default, as the settings file reads a missing switch.
+  EXPECT_FALSE(form["CheckAutoResume"].checked());
+  EXPECT_TRUE(form["ResumeCountBox"].state().pick_only);
+  EXPECT_EQ(form["ResumeCountBox"].state().items,
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  // Eight digits: the largest limit the check takes.
+  EXPECT_EQ(form["InvestLimitEdit"].state().max_length, 8);
+  EXPECT_EQ(form["LossLimitEdit"].state().max_length, 8);
+  EXPECT_TRUE(form["BitLimitSetOK"].state().default_button);
+  EXPECT_TRUE(form["BitLimitSetNG"].state().cancel_button);
 }
 
 }  // namespace

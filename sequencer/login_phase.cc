@@ -250,8 +250,10 @@ StepResult LoginPhase::Mtrix_InfoPView() {
 
 StepResult LoginPhase::Mtrix_InfoPWait() {
   // The panel stays up until the last tick of the step (the ticks are already counted
-  // down for this tick).
-  if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
+  // down for this tick). A run the program started again has nobody to read it, and the
+  // race it was at may have only minutes left: it goes on at once.
+  const bool resumed = !context_.state.journal.resumes.empty();
+  if (!resumed && sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
   return DecideOnBalance();
 }
 

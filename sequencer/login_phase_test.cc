@@ -389,6 +389,21 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
   }
 }
 
+TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
+  state.bank_balance = 6000;
+  state.journal.Continue({"9:40:00", "ウインドウ間通信異常(エラーコードNo.0016)"});
+  main["IniDataPanel"].Show();
+  sequencer.SetStep(4, 100);
+  EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::Done());
+  EXPECT_FALSE(main["IniDataPanel"].visible());
+  // The balance still decides.
+  state.bank_balance = 5999;
+  main["IniDataPanel"].Show();
+  EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::EndRun());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
+}
+
 TEST_F(MeetingGuideTest, TheButtonConfirmsOnlyWhileTheRunWaitsForIt) {
   ui::Timer& timer = main.GetTimer("Mtrix_Timer");
   state.bank_balance = 6000;

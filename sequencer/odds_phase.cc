@@ -87,7 +87,24 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
     return StepResult::EndRun();
   }
 
-  const std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
+  std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
+  // A run the program started again after PAT's failure comes late for the race it was
+  // at: that race is still taken while the shortest lead the settings allow is left.
+  const std::optional<std::int32_t> late =
+      state.journal.resumes.empty()
+          ? std::nullopt
+          : RaceAtHand(OddsDueText(*now, kShortestOddsLead), state.post_time, race_count);
+  std::int32_t& awaited = run[run_index::kNextRace];
+  if (late && (!race || *late < *race) && awaited <= *late &&
+      !state.money.Bought(state::RaceId{state.meeting.keibajou_code, state.meeting.kaisai_kai,
+                                        state.meeting.kaisai_nichi, *late})) {
+    run[run_index::kBetRace] = *late;
+    awaited = *late;
+    run[run_index::kChosenHorse] = patdata::Syutuba(context_.platform.files, context_.main, state);
+    context_.main[controls::kLabelGTime].SetCaption(kFetchingOdds);
+    pat_.Took(kNoWindow);
+    return StepResult::GoTo(step::kOddsGet);
+  }
   if (!race) {
     sequencer_.ShowMessage(kDayOverMessage);
     pat_.Took(kNoWindow);

@@ -103,6 +103,11 @@ StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
   return StepResult::GoTo(step::kTouhyouGet);
 }
 
+std::int32_t PurchasePhase::Today() const {
+  const platform::LocalTime now = context_.platform.clock.Now();
+  return state::DateNumber(now.year, now.month, now.day);
+}
+
 state::RaceId PurchasePhase::RaceAtHand() const {
   const state::ChosenMeeting& meeting = context_.state.meeting;
   return {meeting.keibajou_code, meeting.kaisai_kai, meeting.kaisai_nichi,
@@ -149,6 +154,20 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying(const state::RaceId&
                              "円）がこれ以上記録できないため、自動実行を終了しました。");
       return StepResult::EndRun();
   }
+  // The day's limits, before anything is keyed: a stop here leaves no ticket behind.
+  const state::DayLimits& limits = context_.state.day_limits;
+  const std::int32_t stake = run.ChaseStake(run[run_index::kChaseStep] + 1);
+  const state::DaySpending spent = state::SpendingOn(money(), Today());
+  switch (state::CheckDayLimits(limits, spent, stake)) {
+    case state::LimitRefusal::kNone:
+      break;
+    case state::LimitRefusal::kInvestment:
+      sequencer_.ShowMessage(state::InvestLimitMessage(limits, spent, race.race, stake));
+      return StepResult::EndRun();
+    case state::LimitRefusal::kLoss:
+      sequencer_.ShowMessage(state::LossLimitMessage(limits, spent));
+      return StepResult::EndRun();
+  }
   // PAT's race box lists the races from the first open one: a race before it (or a
   // meeting without one) cannot be chosen there, and keying would buy another race.
   const std::int32_t first_open = context_.state.meeting.first_open_race;
@@ -192,7 +211,8 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
   vote_.KeyTicket(controls, keys, [&] {
     // The ladder: this ticket's stake, counted once however often it is keyed.
     if (!keyed_before) {
-      money().Key(run, race, horse, win ? state::kWinTicket : state::kPlaceTicket, *log);
+      money().Key(run, race, horse, win ? state::kWinTicket : state::kPlaceTicket, *log).keyed_on =
+          Today();
     } else {
       run[run_index::kReturnNow] = 0;
       run[run_index::kStakeNow] = money().Open()->stake_yen;

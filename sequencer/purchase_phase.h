@@ -23,6 +23,7 @@
 #include "sequencer/sequencer.h"
 #include "sequencer/step.h"
 #include "sequencer/vote_window.h"
+#include "state/day_limits.h"
 #include "state/money.h"
 
 namespace velmora::sequencer {
@@ -60,6 +61,8 @@ class PurchasePhase : public Phase {
   StepResult ShowSold(const std::string& name);
 
   state::RaceId RaceAtHand() const;
+  // The clock's date, YYYYMMDD: the day a ticket counts for.
+  std::int32_t Today() const;
   state::Money& money() { return context_.state.money; }
 
   Sequencer& sequencer_;

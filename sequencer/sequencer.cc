@@ -21,16 +21,6 @@ constexpr std::int32_t kStartTicks = 15;
 constexpr std::int32_t kStoppingTicks = 15;
 constexpr int kMenuPositions = 7;
 
-// The settings panels and their menu items, closed and locked while a run is active.
-constexpr struct {
-  std::string_view panel;
-  std::string_view menu_item;
-} kSettingsPanels[] = {
-    {controls::kIDPassPanel, controls::kSetPatIDPass},
-    {controls::kOptPanel, controls::kSetPat98Dir},
-    {controls::kTanKaiPanel, controls::kSetTanKai},
-};
-
 // Marks a tick as running, and clears the mark and any stop request when the tick
 // ends, however it ends.
 class TickScope {
@@ -97,6 +87,12 @@ void Sequencer::Show(std::string_view text, std::string note, bool certain_stop)
   const std::string record =
       stop_recorder_ ? stop_recorder_(text, note, certain_stop) : std::string();
   if (!record.empty()) note += (note.empty() ? "" : "\n") + record;
+  if (stop_diverter_) {
+    if (const std::optional<std::string> status = stop_diverter_(text)) {
+      status_line_.SetCaption(*status);
+      return;
+    }
+  }
   platform::MessageBoxes& boxes = context_.platform.message_boxes;
   if (note.empty()) {
     boxes.Show(text, context_.application_title);
@@ -136,20 +132,31 @@ void Sequencer::AutoButClick() {
   }
 }
 
-void Sequencer::StartRun() {
+void Sequencer::Resume(std::string reason) {
+  if (Running()) return;
+  StartRun(std::move(reason));
+}
+
+void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
   ui::Form& main = context_.main;
-  for (const auto& settings : kSettingsPanels) {
+  for (const auto& settings : controls::kSettingsPanels) {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(false);
   }
   ++run_number_;
-  context_.state.journal.Restart(time_panel_.caption());
+  if (resume_reason) {
+    context_.state.journal.Continue({time_panel_.caption(), *resume_reason});
+  } else {
+    journal_run_ = run_number_;
+    context_.state.journal.Restart(time_panel_.caption());
+  }
   // The trail of a run starts with it.
   if (context_.trail) {
     context_.trail->Clear();
     context_.trail->Enter(step::kInputIDPW);
   }
   LastPatWindow = platform::kNoWindow;
+  pat_seen_running_ = false;
   state_ = step::kInputIDPW;
   ticks_ = kStartTicks;
   main[controls::kAutoBut].SetCaption(kStopCaption);
@@ -168,6 +175,11 @@ void Sequencer::StartRun() {
   } else {
     const int result = context_.platform.shell.Open(
         "Pat98.Exe", "", context_.state.settings.pat_dir, main_window_, platform::kShowDefault);
+    // A PAT already running makes the new process end at once: the one that runs stays
+    // the one to end.
+    platform::Shell& shell = context_.platform.shell;
+    const platform::ProcessId started = shell.LastStarted();
+    if (shell.Running(started) || !shell.Running(pat_process_)) pat_process_ = started;
     if (context_.trail) {
       context_.trail->Record("start", "Pat98.Exe in " + context_.state.settings.pat_dir,
                              "shell " + std::to_string(result), result <= 32);
@@ -183,7 +195,7 @@ void Sequencer::StartRun() {
 
 void Sequencer::RestoreAfterRun(bool hide_meeting_panel) {
   ui::Form& main = context_.main;
-  for (const auto& settings : kSettingsPanels) {
+  for (const auto& settings : controls::kSettingsPanels) {
     main[settings.panel].Hide();
     main.Menu(settings.menu_item).SetEnabled(true);
   }
@@ -247,6 +259,14 @@ void Sequencer::Mtrix_TimerTimer() {
     status.SetCaption(kGatePassed);
   }
 
+  // Every step waits on PAT: with PAT gone it can only time out, so it does so now rather
+  // than after its ticks run out, which leaves a resume time to reach the race at hand.
+  if (PatGone()) {
+    ticks_ = 1;
+    if (context_.trail) {
+      context_.trail->Record("PAT", "Pat98.Exe has ended", "none of PAT's windows is left", true);
+    }
+  }
   --ticks_;
   if (context_.trail) context_.trail->Enter(state_);
   if (ticks_ == 0) {
@@ -271,6 +291,23 @@ void Sequencer::Mtrix_TimerTimer() {
   // A stop by the button during the step has already put everything back.
   if (stop_requested_) return;
   if (ticks_ != 0) timer.Arm();
+}
+
+bool Sequencer::PatGone() {
+  platform::Shell& shell = context_.platform.shell;
+  if (shell.Running(pat_process_)) {
+    pat_seen_running_ = true;
+    return false;
+  }
+  // A process that ended at once (a PAT that was already running keeps its own) proves
+  // nothing; neither does one whose windows another process still shows.
+  if (!pat_seen_running_) return false;
+  platform::Desktop& desktop = context_.platform.desktop;
+  for (const platform::WindowHandle window : desktop.TopLevelWindows()) {
+    const std::optional<platform::WindowFacts> facts = desktop.Facts(window);
+    if (facts && facts->class_name == pat_class::kForm) return false;
+  }
+  return true;
 }
 
 void Sequencer::Dispatch() {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "sequencer/clock_text.h"
 #include "sequencer/action_trail.h"
+#include "sequencer/clock_text.h"
 #include "sequencer/step.h"
 #include "sequencer/step_numbers.h"
 #include "state/program_state.h"
@@ -97,6 +97,14 @@ class Sequencer {
     stop_recorder_ = std::move(recorder);
   }
 
+  // Asked before a message that stops the run is shown (after its stop record is
+  // written): the status line's text when the program will start the run again by
+  // itself, which then stands in for a box that would wait for someone to answer.
+  void SetStopDiverter(
+      std::function<std::optional<std::string>(std::string_view message)> diverter) {
+    stop_diverter_ = std::move(diverter);
+  }
+
   // The main window, owner of PAT's start.
   void SetMainWindow(platform::WindowHandle window) { main_window_ = window; }
   // How the stops hide the purchased-ticket view and the result board.
@@ -104,6 +112,10 @@ class Sequencer {
 
   // The start button: starts a run when Mtrix_Timer is disarmed, stops it otherwise.
   void AutoButClick();
+  // Starts the run again as the start button would, the program's own choice after a stop
+  // (for `reason`, the stop's message): the journal goes on with what the run did so far.
+  // Nothing happens while a run is active.
+  void Resume(std::string reason);
   // One tick of Mtrix_Timer.
   void Mtrix_TimerTimer();
 
@@ -128,6 +140,11 @@ class Sequencer {
   bool Running() const;
   // Counts the runs started since the program started (0 before the first).
   int run_number() const { return run_number_; }
+  // The run whose journal is kept: the user's last start (runs resumed since go on in it).
+  int journal_run() const { return journal_run_; }
+  // The process PAT's program was started in by the latest run, kNoProcess when the shell
+  // knows none (PAT already running, or not started).
+  platform::ProcessId pat_process() const { return pat_process_; }
   // Ticks that began while another tick was still running (none, if the timer's disarm
   // during a tick holds).
   int nested_ticks() const { return nested_ticks_; }
@@ -164,7 +181,7 @@ class Sequencer {
 
  private:
   ui::Timer& MtrixTimer();
-  void StartRun();
+  void StartRun(const std::optional<std::string>& resume_reason = std::nullopt);
   // The button's stop: everything the sequencer's stop does, and IniDataPanel hidden.
   void ButtonStop();
   // The stop at the end of a tick (time-out, a phase giving up, the day's end).
@@ -174,6 +191,9 @@ class Sequencer {
   void EndJournal(bool by_user);
   // Runs the current step's handler and takes the transition it reports.
   void Dispatch();
+  // Whether PAT has gone under the run: the process it started was seen running and has
+  // ended, and no window of PAT's is left on the desktop.
+  bool PatGone();
   // Takes `result` as reported by `step`'s handler. A Done or GoTo that the step did not
   // declare throws std::logic_error.
   void Take(const Step& step, StepResult result);
@@ -204,6 +224,11 @@ class Sequencer {
   std::function<void()> run_ended_;
   std::function<std::string()> start_guard_;
   std::function<std::string(std::string_view, std::string_view, bool)> stop_recorder_;
+  std::function<std::optional<std::string>(std::string_view)> stop_diverter_;
+  int journal_run_ = 0;
+  platform::ProcessId pat_process_ = platform::kNoProcess;
+  // The process this run started has been seen running on one of its ticks.
+  bool pat_seen_running_ = false;
   bool in_tick_ = false;
   bool stop_requested_ = false;
   // The last tick's wait for the clock, held only while the machine stays where it left it.

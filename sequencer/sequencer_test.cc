@@ -122,6 +122,45 @@ TEST_F(SequencerTest, AStepEnteredWith15TicksRunsItsHandler14TimesThenTimesOut) 
   }
 }
 
+TEST_F(SequencerTest, PatEndingUnderTheRunTimesTheStepOutAtItsNextTick) {
+  const struct {
+    const char* what;
+    bool runs_after_start;  // false: it ended at once, as a second PAT does
+    bool form_left;         // a window of PAT's is still shown (another PAT's)
+    int calls;              // the step's handler runs before its time-out
+  } cases[] = {
+      {"ours ended, nothing left", true, false, 3},
+      {"ours ended at once", false, false, 14},
+      {"ours ended, another PAT's window left", true, true, 14},
+  };
+  bool running = false;
+  int calls = 0;
+  Declare(0, [&] {
+    if (++calls == 3) running = false;  // PAT closes while the step waits
+    return StepResult::NotYet();
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim_.world.InstallProgram(
+        "C:\\Pat98\\Pat98.exe",
+        [&running, runs = c.runs_after_start](std::string_view) { running = runs; },
+        {[&running] { return running; }, [&running] { running = false; }});
+    WindowHandle other = platform::kNoWindow;
+    if (c.form_left) {
+      WindowOptions form;
+      form.class_name = "ThunderRT6FormDC";
+      other = sim_.world.CreateWindow(form);
+    }
+    calls = 0;
+    sim_.world.ClearMessageBoxes();
+    Click();
+    ASSERT_TRUE(RunUntilStopped());
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ウインドウ間通信異常(エラーコードNo.000)"});
+    if (other != platform::kNoWindow) sim_.world.DestroyWindow(other);
+  }
+}
+
 TEST_F(SequencerTest, AStepNumberWithoutHandlerStopsSilently) {
   for (int step : {7, 99, 40}) {
     SCOPED_TRACE(step);

@@ -10,6 +10,7 @@
 #include "sequencer/race_card_phase.h"
 #include "sequencer/result_phase.h"
 #include "sequencer/sequencer.h"
+#include "state/day_limits.h"
 
 namespace velmora::sequencer {
 namespace {
@@ -25,22 +26,22 @@ constexpr StopMessage kStopMessages[] = {
     {"時計の表示「{}」から時刻を読み取れないため、自動実行を終了しました。"},
     // Log-in and meeting information.
     {kLoginRefused},
-    {kLoginFailed},
-    {kLoginInterrupted},
-    {kMeetingDataNotFetched},
-    {kMeetingFilesUnreadable},
+    {kLoginFailed, /*day_over=*/false, /*resumable=*/true},
+    {kLoginInterrupted, /*day_over=*/false, /*resumable=*/true},
+    {kMeetingDataNotFetched, /*day_over=*/false, /*resumable=*/true},
+    {kMeetingFilesUnreadable, /*day_over=*/false, /*resumable=*/true},
     {kBalanceTooLow},
     // Race cards and odds.
-    {kRaceCardsNotFetched},
+    {kRaceCardsNotFetched, /*day_over=*/false, /*resumable=*/true},
     {"レース数（{}）が1～12ではないため、自動実行を終了しました。"},
-    {kOddsNotFetched},
+    {kOddsNotFetched, /*day_over=*/false, /*resumable=*/true},
     // Purchase.
     {"選んだ馬番（{}）が1～18ではないため、自動実行を終了しました。"},
     {"掛け金の段（{}）が1～12ではないため、自動実行を終了しました。"},
     {"掛け金 {}円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
      "買い目登録」で掛け金を直してください。"},
     {"投資額の合計（{}円）がこれ以上記録できないため、自動実行を終了しました。"},
-    {kVoteNotProved},
+    {kVoteNotProved, /*day_over=*/false, /*resumable=*/true},
     // A ticket PAT sold otherwise than it was keyed (MismatchMessage).
     {"購入された馬券が指定した内容と異なります（{}）。PATの投票内容を確認してください。自動実行を"
      "終了しました。"},
@@ -48,11 +49,14 @@ constexpr StopMessage kStopMessages[] = {
     {"{}の馬券は、PATの投票記録から購入されたか確かめられませんでした。購入された可能性があります。"
      "PATの投票内容を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は"
      "投資額に含めたままです）。自動実行を終了しました。"},
+    // The day's limits.
+    {state::kInvestLimitMessage},
+    {state::kLossLimitMessage},
     // Results and the ladder. A sold ticket of a meeting not chosen today (OtherMeetingMessage).
     {"{}の馬券の結果をまだ確認していませんが、選ばれた開催が異なるため結果を取得できません。PATで"
      "結果を確認してください。自動実行を終了しました。"},
     {kNoTicketToJudge},
-    {kResultNotFetched},
+    {kResultNotFetched, /*day_over=*/false, /*resumable=*/true},
     {kLadderRunOut},
     // The end of the day.
     {kDayOverMessage, /*day_over=*/true},
@@ -85,6 +89,12 @@ bool MadeFrom(std::string_view message, std::string_view pattern) {
 std::span<const StopMessage> StopMessages() { return kStopMessages; }
 
 bool IsTimeOutMessage(std::string_view message) { return message.starts_with(kTimeOutPrefix); }
+
+bool IsResumableStop(std::string_view message) {
+  if (IsTimeOutMessage(message)) return true;
+  const StopMessage* found = FindStopMessage(message);
+  return found && found->resumable;
+}
 
 const StopMessage* FindStopMessage(std::string_view message) {
   // The longest pattern that fits: one message may start as another does.

@@ -17,6 +17,10 @@ struct StopMessage {
   std::string_view pattern;
   // The run reached its natural end: no stop record.
   bool day_over = false;
+  // PAT failed to come with its data or closed: a run started again with PAT started
+  // afresh may get past it. Every other stop needs the user (their own stop, the ladder's
+  // end, the balance, a ticket to look at in PAT, the day's end, a limit of the day).
+  bool resumable = false;
 };
 
 // The start of every time-out message; the step number and ")" follow.
@@ -39,6 +43,9 @@ std::span<const StopMessage> StopMessages();
 const StopMessage* FindStopMessage(std::string_view message);
 // True for a time-out message of any step.
 bool IsTimeOutMessage(std::string_view message);
+// Whether a run that stopped with `message` may be started again by the program itself:
+// a time-out of any step, or an entry marked resumable.
+bool IsResumableStop(std::string_view message);
 // The pattern as help.html writes it: each "{}" shown as "…".
 std::string HelpText(const StopMessage& message);
 

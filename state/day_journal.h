@@ -44,6 +44,12 @@ struct PatBoxNote {
   std::string text;
 };
 
+// A run started again by the program itself after a stop that PAT's failure caused.
+struct ResumeNote {
+  std::string time;    // the clock's text when the run started again
+  std::string reason;  // the message of the stop it resumed from
+};
+
 struct DayJournal {
   std::string started_at;  // the clock's text when the run started
   std::vector<JournalEntry> entries;
@@ -53,6 +59,8 @@ struct DayJournal {
   std::vector<PatBoxNote> pat_boxes;
   // The stop records written for this run (file names beside the report).
   std::vector<std::string> stop_records;
+  // The runs the program started again by itself since the user's start, in order.
+  std::vector<ResumeNote> resumes;
   bool ended = false;
   bool stopped_by_user = false;
   std::string ended_at;
@@ -60,6 +68,14 @@ struct DayJournal {
   void Restart(std::string clock) {
     *this = DayJournal{};
     started_at = std::move(clock);
+  }
+  // The run goes on after a stop, started again by the program: what it did so far stays.
+  void Continue(ResumeNote resume) {
+    resumes.push_back(std::move(resume));
+    last_message.clear();
+    ended = false;
+    stopped_by_user = false;
+    ended_at.clear();
   }
 };
 

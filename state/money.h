@@ -76,6 +76,7 @@ struct MoneyTicket {
   std::int32_t bet_type = kWinTicket;
   std::int32_t stake_yen = 0;
   std::int32_t ladder_step = 0;  // ChaseStep (0-11) it was bought at
+  std::int32_t keyed_on = 0;     // YYYYMMDD by the clock when keyed: the day it counts for
   TicketStage stage = TicketStage::kKeyed;
   int votes_sent = 0;
   int votes_refused = 0;

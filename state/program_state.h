@@ -7,10 +7,21 @@
 #include <string>
 
 #include "state/day_journal.h"
+#include "state/day_limits.h"
 #include "state/money.h"
 #include "state/run_table.h"
 
 namespace velmora::state {
+
+// Whether a run that stopped on PAT's failure is started again by the program itself,
+// and how often in a day's run at most.
+struct AutoResume {
+  static constexpr int kFewest = 1;
+  static constexpr int kMost = 10;
+  static constexpr int kDefaultCount = 3;
+  bool enabled = false;  // off unless the user asks for it
+  int count = kDefaultCount;
+};
 
 // Settings kept in memory (loaded at start-up, changed by the settings panels).
 struct Settings {
@@ -40,6 +51,9 @@ struct ChosenMeeting {
 
 struct ProgramState {
   Settings settings;
+  // The unattended day's settings, loaded with the others.
+  AutoResume auto_resume;
+  DayLimits day_limits;
   RunTable run;
   ChosenMeeting meeting;
   std::array<KaisaiSlot, 3> kaisai_table;  // KaisaiTable

@@ -11,6 +11,8 @@
 //   build/bin/fault_campaign --sweep [options]
 //     --plain         the days as the seeds drew them before PAT's behaviours and the
 //                     desktop's new faults (and the usual ladder)
+//     --resume        the automatic resume on and no user who starts a stopped run again:
+//                     the unattended share is reported with the stops that remain
 //     --regression    the days that once failed or alone show a guard at work
 //     --show          print every day as a failing one is printed, and its replay text
 //     --scenarios N   print the replay text of the first N failing days (default 3)
@@ -82,13 +84,17 @@ struct DayToPlay {
   std::function<campaign::DayOutcome()> play;
 };
 
-std::vector<DayToPlay> SeedDays(const std::vector<unsigned long long>& seeds, bool harder) {
+std::vector<DayToPlay> SeedDays(const std::vector<unsigned long long>& seeds, bool harder,
+                                bool resume = false) {
   std::vector<DayToPlay> days;
   for (unsigned long long seed : seeds) {
-    days.push_back(
-        {seed, "seed " + std::to_string(seed) + (harder ? "" : " (plain)"), [seed, harder] {
-           return campaign::RunCampaignDay(seed, campaign::DayOptions{.harder = harder});
-         }});
+    days.push_back({seed,
+                    "seed " + std::to_string(seed) + (harder ? "" : " (plain)") +
+                        (resume ? " (resume)" : ""),
+                    [seed, harder, resume] {
+                      return campaign::RunCampaignDay(
+                          seed, campaign::DayOptions{.harder = harder, .resume = resume});
+                    }});
   }
   return days;
 }
@@ -99,6 +105,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   unsigned long long days = 0, first_seed = 0, scenarios = 3, jobs = 0;
   bool sweep = false, regression = false, plain = false, show = false, usage = false;
+  bool resume = false;
   std::vector<unsigned long long> seeds;
   bool seeds_given = false;
   std::vector<std::string> counts;
@@ -109,6 +116,8 @@ int main(int argc, char** argv) {
       regression = true;
     } else if (args[i] == "--plain") {
       plain = true;
+    } else if (args[i] == "--resume") {
+      resume = true;
     } else if (args[i] == "--show") {
       show = true;
     } else if (args[i] == "--scenarios" && i + 1 < args.size()) {
@@ -136,7 +145,7 @@ int main(int argc, char** argv) {
                  "       fault_campaign --seeds SEED,SEED,... [--plain] [options]\n"
                  "       fault_campaign --regression [options]\n"
                  "       fault_campaign --sweep [options]\n"
-                 "options: --show  --scenarios N  --jobs N\n");
+                 "options: --resume  --show  --scenarios N  --jobs N\n");
     return 2;
   }
 
@@ -158,7 +167,7 @@ int main(int argc, char** argv) {
     if (!seeds_given) {
       for (unsigned long long i = 0; i < days; ++i) seeds.push_back(first_seed + i);
     }
-    to_play = SeedDays(seeds, !plain);
+    to_play = SeedDays(seeds, !plain, resume);
   }
 
   campaign::CampaignTally tally;

@@ -55,6 +55,8 @@ int SimShell::Open(std::string_view file, std::string_view parameters, std::stri
     path = base + path;
   }
   SimWorld::Launcher launcher;
+  world_.last_started = kNoProcess;
+  const SimWorld::ProcessHooks* hooks = nullptr;
   if (is_address) {
     request.result = kShellSuccess;
   } else if (!directory.empty() &&
@@ -68,11 +70,37 @@ int SimShell::Open(std::string_view file, std::string_view parameters, std::stri
     request.result = kShellSuccess;
     auto it = world_.programs.find(world_.files.PathKey(path));
     if (it != world_.programs.end()) launcher = it->second;
+    auto followed = world_.process_hooks.find(world_.files.PathKey(path));
+    if (followed != world_.process_hooks.end()) hooks = &followed->second;
   }
   const int result = request.result;
   world_.shell_requests.push_back(std::move(request));
+  const bool ran_before = hooks && hooks->running();
   if (launcher) launcher(directory);
+  if (hooks) {
+    world_.last_started = world_.next_process++;
+    // A second start of a program that runs once ends at once: nothing to follow.
+    if (!ran_before) world_.processes[world_.last_started] = world_.files.PathKey(path);
+  }
   return result;
+}
+
+ProcessId SimShell::LastStarted() const { return world_.last_started; }
+
+bool SimShell::Running(ProcessId process) {
+  auto it = world_.processes.find(process);
+  if (it == world_.processes.end()) return false;
+  if (world_.process_hooks.at(it->second).running()) return true;
+  world_.processes.erase(it);
+  return false;
+}
+
+bool SimShell::End(ProcessId process) {
+  if (!Running(process)) return false;
+  world_.ended_processes.push_back(process);
+  world_.process_hooks.at(world_.processes.at(process)).end();
+  world_.processes.erase(process);
+  return true;
 }
 
 // --- message boxes

@@ -447,6 +447,16 @@ void SimWorld::InstallProgram(std::string_view windows_path, Launcher launcher) 
   impl_->programs[impl_->files.PathKey(windows_path)] = std::move(launcher);
 }
 
+void SimWorld::InstallProgram(std::string_view windows_path, Launcher launcher,
+                              ProcessHooks hooks) {
+  InstallProgram(windows_path, std::move(launcher));
+  impl_->process_hooks[impl_->files.PathKey(windows_path)] = std::move(hooks);
+}
+
+const std::vector<ProcessId>& SimWorld::ended_processes() const {
+  return impl_->ended_processes;
+}
+
 const std::vector<SimWorld::ShellRequest>& SimWorld::shell_requests() const {
   return impl_->shell_requests;
 }

@@ -172,6 +172,16 @@ class SimWorld {
   using Launcher = std::function<void(std::string_view working_directory)>;
   // Creates the file `windows_path` and runs `launcher` when the shell opens it.
   void InstallProgram(std::string_view windows_path, Launcher launcher);
+  // A program whose process the shell can follow: whether it runs, and how it is ended
+  // at once (as TerminateProcess would). Opening it while it runs starts a process that
+  // ends at once, as a program that runs only once does.
+  struct ProcessHooks {
+    std::function<bool()> running;
+    std::function<void()> end;
+  };
+  void InstallProgram(std::string_view windows_path, Launcher launcher, ProcessHooks hooks);
+  // The processes the shell was asked to end, in order.
+  const std::vector<ProcessId>& ended_processes() const;
   struct ShellRequest {
     std::string file, parameters, directory;
     int show_mode = 0;

@@ -201,6 +201,9 @@ class SimShell final : public Shell {
   explicit SimShell(SimWorld::Impl& world) : world_(world) {}
   int Open(std::string_view file, std::string_view parameters, std::string_view directory,
            WindowHandle owner, int show_mode) override;
+  ProcessId LastStarted() const override;
+  bool Running(ProcessId process) override;
+  bool End(ProcessId process) override;
 
  private:
   SimWorld::Impl& world_;
@@ -349,6 +352,11 @@ struct SimWorld::Impl {
   // --- shell
   std::map<std::string, Launcher> programs;  // by path key
   std::vector<ShellRequest> shell_requests;
+  std::map<std::string, SimWorld::ProcessHooks> process_hooks;  // by path key
+  std::map<ProcessId, std::string> processes;  // started and followed: the program's key
+  ProcessId next_process = 1000;
+  ProcessId last_started = kNoProcess;
+  std::vector<ProcessId> ended_processes;
 
   // --- message boxes
   std::vector<ShownMessageBox> message_boxes;

@@ -57,13 +57,53 @@ int Win32Shell::Open(std::string_view file, std::string_view parameters, std::st
     if (GetFileAttributesW(full.c_str()) == INVALID_FILE_ATTRIBUTES) return SE_ERR_FNF;
     wide_file = std::move(full);
   }
-  auto* execute = Load() ? shell32_->Function<decltype(ShellExecuteW)>("ShellExecuteW") : nullptr;
+  last_started_ = kNoProcess;
+  auto* execute =
+      Load() ? shell32_->Function<decltype(ShellExecuteExW)>("ShellExecuteExW") : nullptr;
   if (!execute) return SE_ERR_DLLNOTFOUND;
-  HINSTANCE result = execute(ToHwnd(owner), L"open", wide_file.c_str(),
-                             parameters.empty() ? nullptr : wide_parameters.c_str(),
-                             directory.empty() ? nullptr : wide_directory.c_str(), show_mode);
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof info;
+  // The process handle is kept: a run that starts PAT may have to end that PAT again.
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.hwnd = ToHwnd(owner);
+  info.lpVerb = L"open";
+  info.lpFile = wide_file.c_str();
+  info.lpParameters = parameters.empty() ? nullptr : wide_parameters.c_str();
+  info.lpDirectory = directory.empty() ? nullptr : wide_directory.c_str();
+  info.nShow = show_mode;
+  execute(&info);
+  if (info.hProcess) {
+    ScopedHandle process(info.hProcess);
+    const DWORD id = GetProcessId(process.get());
+    if (id != 0) {
+      last_started_ = id;
+      started_[id] = std::move(process);
+    }
+  }
   // The result is a code dressed as a handle; above 32 means success.
-  return static_cast<int>(reinterpret_cast<std::intptr_t>(result));
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(info.hInstApp));
+}
+
+bool Win32Shell::Running(ProcessId process) {
+  auto it = started_.find(process);
+  if (it == started_.end()) return false;
+  if (WaitForSingleObject(it->second.get(), 0) == WAIT_TIMEOUT) return true;
+  // Ended: its id may be given to another process from now on.
+  started_.erase(it);
+  return false;
+}
+
+bool Win32Shell::End(ProcessId process) {
+  auto it = started_.find(process);
+  if (it == started_.end()) return false;
+  if (WaitForSingleObject(it->second.get(), 0) == WAIT_TIMEOUT) {
+    TerminateProcess(it->second.get(), 1);
+    // Ending is asynchronous; a moment is enough for a process that is not stuck in the
+    // kernel.
+    if (WaitForSingleObject(it->second.get(), 2000) == WAIT_TIMEOUT) return false;
+  }
+  started_.erase(it);
+  return true;
 }
 
 }  // namespace velmora::platform::win32

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "platform/window_messages.h"
 #include "resources/standin_identity.h"
 
 namespace velmora::standin::sim {
 namespace {
+
+using platform::kWmClose;
 
 platform::Rect RectOf(const Box& box) {
   return platform::Rect{box.x, box.y, box.x + box.width, box.y + box.height};
@@ -45,7 +48,13 @@ void SimPatHost::Show(const Screen& screen) {
     const int index = static_cast<int>(i);
     options.proc = [this, id, index](platform::WindowHandle, unsigned message,
                                      std::uintptr_t wparam, std::intptr_t lparam) {
-      return standin_ ? standin_->OnMessage(id, index, message, wparam, lparam) : 0;
+      if (!standin_) return std::intptr_t{0};
+      // The close box, as Pat98.exe's windows take it.
+      if (message == kWmClose) {
+        standin_->OnUserClose(id);
+        return std::intptr_t{0};
+      }
+      return standin_->OnMessage(id, index, message, wparam, lparam);
     };
     handles[i] = world_.CreateWindow(options);
   }
@@ -141,7 +150,11 @@ std::shared_ptr<SimPat> InstallSimPat(platform::sim::SimWorld& world, Scenario s
   auto pat = std::make_shared<SimPat>(world, std::move(scenario), std::string(program));
   // The machine keeps the program installed for as long as it exists.
   world.InstallProgram(
-      program, [pat](std::string_view working_directory) { pat->Launch(working_directory); });
+      program, [pat](std::string_view working_directory) { pat->Launch(working_directory); },
+      {[pat] { return pat->running(); },
+       [pat] {
+         if (pat->standin()) pat->standin()->Quit();
+       }});
   // It is the stand-in, and says so as the built one does.
   world.SetVersionStrings(program, {{"ProductName", VELMORA_STANDIN_PRODUCT_NAME},
                                     {"InternalName", VELMORA_STANDIN_INTERNAL_NAME}});

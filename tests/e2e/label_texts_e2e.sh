@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every text of every view whole: view_screenshots.exe shows the same views as for
-# screenshots_e2e.sh (the splash, the main window at rest, the three settings panels,
+# screenshots_e2e.sh (the splash, the main window at rest, the four settings panels,
 # the meeting panel, the race card, the ticket in both layouts, the result board) and
 # measures each label's text in the label's own font, under the Japanese fonts the
 # prefix maps the designs' faces to: the text it shows, and the longest texts it can be

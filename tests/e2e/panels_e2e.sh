@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The three settings panels, each opened from its menu with the keyboard and filled and
+# The four settings panels, each opened from its menu with the keyboard and filled and
 # saved through its own controls (the mouse on buttons, the tree and the lists, the
 # keyboard in the edits, Tab, arrows and Enter): the settings file then holds the keys in
 # code page 932 with the PIN protected, and after a restart the panels show them again.
@@ -27,6 +27,7 @@ menu() { wt keys "$main" F10 "$@" RETURN || e2e_fail "keys to the menu failed"; 
 open_opt() { menu RIGHT RIGHT DOWN; }
 open_id_pass() { menu RIGHT RIGHT DOWN DOWN; }
 open_tan_kai() { menu RIGHT RIGHT DOWN DOWN DOWN; }
+open_unattended() { menu RIGHT RIGHT DOWN DOWN DOWN DOWN; }
 # The panel whose title bar reads $1.
 panel_titled() {
   local title
@@ -158,6 +159,38 @@ done
 grep -qF "$(printf '[買い目]' | iconv -f UTF-8 -t CP932)" "$settings" ||
   e2e_fail "the settings file is not in code page 932"
 grep -qF '[買い目]' "$settings" && e2e_fail "the settings file holds UTF-8"
+
+# --- the resume and limits panel: Space ticks the resume, the count is picked, a wrong
+# amount is refused with its box and the focus, Enter saves.
+open_unattended
+unattended=$(panel_titled "自動再開・本日の上限")
+wait_shown "$unattended" || e2e_fail "the resume and limits panel did not open"
+resume_check=$(wt find "$unattended" --class Button --caption "PAT の障害で止まったとき、自動で再開する")
+[ "$(wt focus "$main")" = "$resume_check" ] || e2e_fail "the keyboard did not start on the resume"
+wt keys "$main" SPACE
+[ "$(wt checked "$resume_check")" = 1 ] || e2e_fail "Space did not tick the resume"
+wt pick "$(wt find "$unattended" --class ComboBox)" 4 || e2e_fail "5 resumes could not be picked"
+limits=$(wt find "$unattended" --class VelmoraPanel --caption "本日の上限（0 は上限なし）")
+invest_edit=$(nth "$limits" Edit 1)
+loss_edit=$(nth "$limits" Edit 2)
+wt mouse "$invest_edit" 30 8
+wt keys "$main" END BACK text:30000 TAB END BACK text:1.5 RETURN
+box=$(wt box --caption Velmora --timeout 10) || e2e_fail "no box for a wrong limit"
+read -r handle text <<<"$box"
+[ "$text" = "入力上限額データが間違っています。(円単位の数字を入力してください。上限なしは0です。)" ] ||
+  e2e_fail "a wrong limit gave: $text"
+wt click "$(wt find "$handle" --class Button --caption OK --timeout 5)"
+wait_shown "$unattended" || e2e_fail "the panel closed on a wrong limit"
+[ "$(wt focus "$main")" = "$loss_edit" ] || e2e_fail "the wrong limit did not get the focus"
+[ "$(ini 自動再開 有効)" = "" ] || e2e_fail "a wrong limit saved the resume"
+wt keys "$main" END BACK BACK BACK text:10000
+e2e_screenshot_window resume-and-limits-panel "$main"
+wt keys "$main" RETURN
+wait_hidden "$unattended" || e2e_fail "Enter did not save the resume and limits panel"
+for check in "自動再開 有効 1" "自動再開 回数 5" "上限 投資 30000" "上限 損失 10000"; do
+  set -- $check
+  [ "$(ini "$1" "$2")" = "$3" ] || e2e_fail "[$1] $2 is \"$(ini "$1" "$2")\", not $3"
+done
 cp "$settings" "$E2E_ARTIFACTS/Velmora.set"
 
 # --- the version box, and readme.wri in the word processor
@@ -200,4 +233,15 @@ expect_text "$(nth "$rows" Edit 1)" 200 "after the restart the first stake"
 [ "$(wt checked "$(wt find "$tan_kai" --class Button --caption 指定追い上げ型)")" = 1 ] ||
   e2e_fail "after the restart the designated chase is not chosen"
 e2e_screenshot_window bet-registration-panel-restarted "$main"
+open_unattended
+unattended=$(panel_titled "自動再開・本日の上限")
+wait_shown "$unattended" || e2e_fail "the resume and limits panel did not open after the restart"
+[ "$(wt checked "$(wt find "$unattended" --class Button --caption "PAT の障害で止まったとき、自動で再開する")")" = 1 ] ||
+  e2e_fail "after the restart the resume is off"
+[ "$(wt selected "$(wt find "$unattended" --class ComboBox)")" = 4 ] ||
+  e2e_fail "after the restart the count is not 5"
+limits=$(wt find "$unattended" --class VelmoraPanel --caption "本日の上限（0 は上限なし）")
+expect_text "$(nth "$limits" Edit 1)" 30000 "after the restart the investment limit"
+expect_text "$(nth "$limits" Edit 2)" 10000 "after the restart the loss limit"
+e2e_screenshot_window resume-and-limits-panel-restarted "$main"
 echo "PASS"

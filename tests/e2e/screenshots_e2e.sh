@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The look of every view of the main window, compared with the reference pictures in
-# tests/e2e/reference/: the splash, the main window at rest, the three settings panels,
+# tests/e2e/reference/: the splash, the main window at rest, the four settings panels,
 # the meeting panel, the race-card board with odds and the purchase mark, the ticket in
 # its one-number and pair layouts and with the longest texts a ticket file gives, and the
 # result board at frames 0, 20 and 60.
@@ -21,8 +21,8 @@ source "$(dirname "$0")/e2e-lib.sh"
 reference=$VELMORA_ROOT/tests/e2e/reference
 fuzz=${SCREENSHOT_FUZZ:-12%}
 max_pixels=${SCREENSHOT_MAX_PIXELS:-10}
-views="splash main-at-rest directory-panel login-panel bet-registration-panel meeting-panel
-  race-card-with-odds ticket-single ticket-pair ticket-longest result-board-frame-0 result-board-frame-20
+views="splash main-at-rest directory-panel login-panel bet-registration-panel resume-and-limits-panel
+  meeting-panel race-card-with-odds ticket-single ticket-pair ticket-longest result-board-frame-0 result-board-frame-20
   result-board-frame-60"
 
 e2e_start

@@ -205,6 +205,9 @@ void Run(ViewVisitor& shooter, platform::win32::Win32FormHost& host,
   main.SetTanKaiClick();
   shooter.Shoot(form, "bet-registration-panel");
   main.ButTanKaiSetNGClick();
+  main.SetUnattendedClick();
+  shooter.Shoot(form, "resume-and-limits-panel");
+  main.BitLimitSetNGClick();
 
   // PAT's files of the day, and the run's state as the phases leave it.
   state::ProgramState& state = main.state();

@@ -1,0 +1,20 @@
+#include "app/auto_resume.h"
+
+#include "sequencer/stop_messages.h"
+
+namespace velmora::app {
+
+ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message,
+                           bool by_user, int resumes_so_far) {
+  if (!setting.enabled) return ResumeVerdict::kOff;
+  if (by_user || !sequencer::IsResumableStop(message)) return ResumeVerdict::kNeedsUser;
+  if (resumes_so_far >= setting.count) return ResumeVerdict::kUsedUp;
+  return ResumeVerdict::kResume;
+}
+
+std::string ResumeStatusText(std::string_view message, int number, int most) {
+  return std::string(message) + "　PATを終了して自動実行をやり直します（自動再開 " +
+         std::to_string(number) + "/" + std::to_string(most) + "回目）";
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,144 @@
+// The unattended day on the simulated machine: a run that PAT's failure stopped starts
+// again by itself and buys what the day without the fault buys; a stop only the user can
+// settle, or one resume too many, still ends with its box; a day's limit stops the day at
+// the purchase that would pass it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/program_on_sim_test_support.h"
+#include "platform/text_codec.h"
+#include "sequencer/odds_phase.h"
+#include "sequencer/odds_time.h"
+#include "sequencer/step_numbers.h"
+#include "sequencer/stop_messages.h"
+#include "standin/ledger.h"
+
+namespace velmora::app {
+namespace {
+
+// 阪神, eleven races thirty minutes apart: a result is read before the next race's odds.
+constexpr char kDay[] = R"(
+date 2026-03-01
+account subscriber=12345678 pin=8147 balance=20000
+timing communication=3s window=300ms
+meeting 阪神 kai=2 nichi=6
+  fill races=11 seed=11 first-post=10:00 every=30m
+)";
+
+constexpr std::int64_t kDayBound = 9LL * 60 * 60 * 1000;
+
+// The favourite of every race at any odds, on a ladder of one stake.
+std::string Settings(const std::string& more) {
+  std::string text = "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n[掛け金]\r\n";
+  for (int step = 1; step <= 12; ++step) text += std::to_string(step) + "Race=100\r\n";
+  return std::string(testing_support::kPatSettings) + platform::Utf8ToCp932(text + more);
+}
+constexpr char kResumeOn[] = "[自動再開]\r\n有効=1\r\n回数=2\r\n";
+
+using Bought = std::tuple<int, int, int>;  // race, horse, yen
+
+class ResumeFlowTest : public testing_support::ProgramOnSim {
+ public:
+  // Plays the day with `faults` and `settings` to its end; the tickets PAT accepted.
+  std::vector<Bought> PlayDay(const std::string& faults, const std::string& settings) {
+    Install(std::string(kDay) + faults, Settings(settings));
+    form().Click("AutoBut");
+    EXPECT_TRUE(
+        RunUntil([&] { return !sequencer().Running() && !main_->ResumePending(); }, kDayBound))
+        << "at step " << sequencer().MtrixState();
+    std::vector<Bought> bought;
+    for (const standin::LedgerEntry& entry :
+         standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName)).entries) {
+      if (entry.kind == standin::LedgerKind::kTicket && entry.status == "0000") {
+        bought.emplace_back(entry.race, entry.horse, entry.amount_yen);
+      }
+    }
+    return bought;
+  }
+  // The boxes that ended a run (the hit messages aside).
+  std::vector<std::string> StopBoxes() {
+    std::vector<std::string> stops;
+    for (const std::string& text : MessageTexts()) {
+      if (sequencer::IsTimeOutMessage(text) || sequencer::FindStopMessage(text))
+        stops.push_back(text);
+    }
+    return stops;
+  }
+  std::string Report() {
+    const std::vector<unsigned char> bytes =
+        world().platform().files.ReadPrefix("C:\\Velmora\\Velmora-report.html", 1 << 20).bytes;
+    return std::string(bytes.begin(), bytes.end());
+  }
+};
+
+TEST_F(ResumeFlowTest, PatClosingDuringTheOddsIsResumedAndBuysWhatTheDayWithoutItBuys) {
+  const std::vector<Bought> plain = PlayDay("", kResumeOn);
+  ASSERT_EQ(plain.size(), 11u);
+  EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
+
+  const std::vector<Bought> faulted = PlayDay("fault pat-closes phase=odds count=1\n", kResumeOn);
+  EXPECT_EQ(faulted, plain);
+  // No box waited for anyone: the stop went to the report, with its resume.
+  EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
+  const state::DayJournal& journal = state().journal;
+  ASSERT_EQ(journal.resumes.size(), 1u);
+  // PAT gone, the odds' check times out at its next tick.
+  EXPECT_EQ(journal.resumes[0].reason, sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck));
+  EXPECT_EQ(journal.stop_records.size(), 1u);
+  const std::string report = Report();
+  EXPECT_NE(report.find("id=\"resumes\""), std::string::npos);
+  EXPECT_NE(report.find(journal.resumes[0].reason), std::string::npos);
+  // The run that PAT's failure stopped had started PAT itself; it was ended only after
+  // PAT was gone on its own, so no process had to be ended.
+  EXPECT_TRUE(world().ended_processes().empty());
+}
+
+TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
+  const struct {
+    const char* settings;
+    const char* faults;
+    std::size_t resumes;
+  } cases[] = {
+      {"", "fault pat-closes phase=odds count=1\n", 0},
+      // Two resumes allowed, PAT closes three times: the third stop is shown.
+      {kResumeOn, "fault pat-closes phase=odds count=3\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faults);
+    PlayDay(c.faults, c.settings);
+    EXPECT_EQ(StopBoxes(),
+              std::vector<std::string>{sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck)});
+    EXPECT_EQ(state().journal.resumes.size(), c.resumes);
+  }
+}
+
+TEST_F(ResumeFlowTest, TurnedOffWhileItWaitsTheResumeIsDropped) {
+  Install(std::string(kDay) + "fault pat-closes phase=odds count=1\n", Settings(kResumeOn));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunUntil([&] { return main_->ResumePending(); }, kDayBound));
+  form().MenuClick("SetUnattended");
+  form()["CheckAutoResume"].UserSetChecked(false);
+  form().Click("BitLimitSetOK");
+  EXPECT_TRUE(RunUntil([&] { return !main_->ResumePending(); }, 60'000));
+  EXPECT_FALSE(sequencer().Running());
+  EXPECT_TRUE(state().journal.resumes.empty());
+}
+
+TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt) {
+  // 100 yen a race: races 1 and 2 make 200; race 3's 100 would make 300.
+  const std::vector<Bought> bought = PlayDay("", "[上限]\r\n投資=250\r\n");
+  ASSERT_EQ(bought.size(), 2u);
+  EXPECT_EQ(std::get<0>(bought[1]), 2);
+  EXPECT_EQ(StopBoxes(), std::vector<std::string>{
+                             "本日の投資額の上限 250円 を超えるため、3レースの馬券（100円）は"
+                             "購入しませんでした（本日の投資額 200円）。自動実行を終了しました。"});
+  // No resume after a limit, even when it is on.
+  PlayDay("", std::string(kResumeOn) + "[上限]\r\n投資=250\r\n");
+  EXPECT_TRUE(state().journal.resumes.empty());
+}
+
+}  // namespace
+}  // namespace velmora::app
