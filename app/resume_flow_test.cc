@@ -47,7 +47,7 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
     Install(std::string(kDay) + faults, Settings(settings));
     form().Click("AutoBut");
     EXPECT_TRUE(
-        RunUntil([&] { return !sequencer().Running() && !main_->ResumePending(); }, kDayBound))
+        RunUntil([&] { return !sequencer().Running() && !program().ResumePending(); }, kDayBound))
         << "at step " << sequencer().MtrixState();
     std::vector<Bought> bought;
     for (const standin::LedgerEntry& entry :
@@ -118,11 +118,11 @@ TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
 TEST_F(ResumeFlowTest, TurnedOffWhileItWaitsTheResumeIsDropped) {
   Install(std::string(kDay) + "fault pat-closes phase=odds count=1\n", Settings(kResumeOn));
   form().Click("AutoBut");
-  ASSERT_TRUE(RunUntil([&] { return main_->ResumePending(); }, kDayBound));
+  ASSERT_TRUE(RunUntil([&] { return program().ResumePending(); }, kDayBound));
   form().MenuClick("SetUnattended");
   form()["CheckAutoResume"].UserSetChecked(false);
   form().Click("BitLimitSetOK");
-  EXPECT_TRUE(RunUntil([&] { return !main_->ResumePending(); }, 60'000));
+  EXPECT_TRUE(RunUntil([&] { return !program().ResumePending(); }, 60'000));
   EXPECT_FALSE(sequencer().Running());
   EXPECT_TRUE(state().journal.resumes.empty());
 }

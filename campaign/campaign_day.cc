@@ -89,12 +89,16 @@ class DayPlay {
   DayPlay(DayOutcome& day, const Ladder& ladder, bool place_tickets, bool resume)
       : day_(day),
         record_(day.record),
-        sim_day_(day.scenario, SettingsText(place_tickets, ladder), kMorning),
+        sim_day_(day.scenario,
+                 SettingsText(place_tickets, ladder) +
+                     (resume ? platform::Utf8ToCp932(kResumeOn) : std::string()),
+                 kMorning),
         sim_(sim_day_.machine()),
-        evidence_(sim_.world.platform().files, kPatDirectory) {
+        evidence_(sim_.world.platform().files, kPatDirectory),
+        resume_(resume) {
     record_.ladder_yen = ladder;
+    record_.resume_on = resume;
     pat_ = sim_day_.shared_pat();
-constexpr char kResumeOn[] = "[自動再開]\r\n有効=1\r\n回数=3\r\n";
     desktop_acted_.assign(day.faults.desktop.size(), 0);
     late_log_index_.assign(day.faults.desktop.size(), -1);
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
