@@ -12,9 +12,9 @@ ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view me
   return ResumeVerdict::kResume;
 }
 
-std::string ResumeStatusText(std::string_view message, int number, int most) {
-  return std::string(message) + "　PATを終了して自動実行をやり直します（自動再開 " +
-         std::to_string(number) + "/" + std::to_string(most) + "回目）";
+std::string ResumeStatusText(int number, int most) {
+  return std::string(kResumeStatusHead) + std::to_string(number) + "/" + std::to_string(most) +
+         "回目）";
 }
 
 }  // namespace velmora::app

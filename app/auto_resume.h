@@ -24,8 +24,10 @@ ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view me
                            bool by_user, int resumes_so_far);
 
 // The status line while the program starts the run again for the `number`th time of
-// `most`: the stop's message and what follows.
-std::string ResumeStatusText(std::string_view message, int number, int most);
+// `most`. The stop's own message is often longer than the line can show whole: it goes
+// to the day's report (its resume table), the stop record and the notification.
+inline constexpr std::string_view kResumeStatusHead = "停止のため自動再開します（";
+std::string ResumeStatusText(int number, int most);
 
 // How long PAT's windows are given to close after WM_CLOSE, before the process the run
 // started is ended; and the wait after that before the run starts again.

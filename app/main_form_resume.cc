@@ -31,7 +31,7 @@ std::optional<std::string> MainForm::DivertStop(std::string_view message) {
     return std::nullopt;
   }
   resume_reason_ = std::string(message);
-  return ResumeStatusText(message, done + 1, setting.count);
+  return ResumeStatusText(done + 1, setting.count);
 }
 
 void MainForm::ScheduleResume() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "app/auto_resume.h"
 #include "patdata/course_codes.h"
 #include "patdata/meeting_file.h"
 #include "patdata/race_card_file.h"
@@ -118,6 +119,8 @@ Texts StatusLines() {
                  "９時３５分を待っています。", "初期設定を行っています。",
                  "12レースは掛け金0円のため見送りました", "12レースは購入済みのため見送りました",
                  "12レースは発売されていないため見送りました",
+                 // A resume, with the widest counts.
+                 app::ResumeStatusText(10, 10),
                  // The horse choice's refusals, with the widest number they can hold.
                  "出走頭数が不正です(99)", "指定馬番が不正です(2147483647)",
                  "レース番号が不正です(-2147483648)"};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The unattended day under Wine: the demo day with PAT closing once halfway through race
-# 1's odds download, and "[自動再開] 有効=1". Velmora.exe puts the stop on its status line
+# 1's odds download, and "[自動再開] 有効=1". Velmora.exe says on its status line that it resumes
 # instead of a box, closes what is left of PAT, starts the run again by itself and still
 # buys race 1 (horse 2), then race 4 (horse 5): the tickets of the day without the fault
 # (day_e2e.sh). The stand-in's ledger holds exactly one ticket per bought race, no box but
@@ -42,9 +42,9 @@ resumed=0
 # Until race 4's ticket is in the ledger: the resume on the status line, and no box but
 # the hit message of race 1, which is answered as its reader would.
 for _ in $(seq 1 900); do
-  if [ "$resumed" = 0 ] && wt tree "$main" | grep -q '自動再開 1/3回目'; then
+  if [ "$resumed" = 0 ] && wt tree "$main" | grep -q '自動再開します（1/3回目）'; then
     resumed=1
-    echo "$(date +%T) resume on the status line: $(wt tree "$main" | grep -o '"[^"]*自動再開 1/3回目[^"]*"')"
+    echo "$(date +%T) resume on the status line: $(wt tree "$main" | grep -o '"[^"]*自動再開します（1/3回目）[^"]*"')"
     e2e_screenshot_window resume-on-status-line "$main"
     grep -v '^fault pat-closes' "$scenario" >"$E2E_PAT/standin.scn"
   fi
