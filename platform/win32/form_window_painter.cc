@@ -67,6 +67,8 @@ void Bevel(HDC dc, RECT& rect, ui::BevelStyle style) {
   }
 }
 
+}  // namespace
+
 UINT AlignFormat(ui::TextAlign align) {
   switch (align) {
     case ui::TextAlign::kCenter:
@@ -78,8 +80,6 @@ UINT AlignFormat(ui::TextAlign align) {
   }
   return DT_LEFT;
 }
-
-}  // namespace
 
 FormPainter::FormPainter(const ui::Form& form, const ControlPeers& peers, GdiCache& gdi)
     : form_(form), peers_(peers), gdi_(gdi) {}

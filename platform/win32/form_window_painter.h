@@ -11,6 +11,9 @@
 
 namespace velmora::platform::win32 {
 
+// DrawText's alignment flag for a label's alignment (the label check measures with it too).
+UINT AlignFormat(ui::TextAlign align);
+
 class FormPainter {
  public:
   FormPainter(const ui::Form& form, const ControlPeers& peers, GdiCache& gdi);

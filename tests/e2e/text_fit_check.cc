@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/win32/form_window_painter.h"
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
@@ -12,6 +13,7 @@
 namespace velmora::e2e {
 namespace {
 
+using platform::win32::AlignFormat;
 using platform::win32::ToHwnd;
 using platform::win32::ToWide;
 
@@ -19,18 +21,6 @@ SIZE Extent(HDC dc, std::wstring_view text) {
   SIZE size{0, 0};
   GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
   return size;
-}
-
-UINT AlignFormat(ui::TextAlign align) {
-  switch (align) {
-    case ui::TextAlign::kCenter:
-      return DT_CENTER;
-    case ui::TextAlign::kRight:
-      return DT_RIGHT;
-    case ui::TextAlign::kLeft:
-      break;
-  }
-  return DT_LEFT;
 }
 
 // How far below the top of a line the ink of `text` reaches. A line is as tall as the
