@@ -13,6 +13,7 @@
 #include "sequencer/odds_phase.h"
 #include "sequencer/odds_time.h"
 #include "sequencer/step_numbers.h"
+#include "app/auto_resume.h"
 #include "sequencer/stop_messages.h"
 #include "standin/ledger.h"
 
@@ -138,6 +139,51 @@ TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt
   // No resume after a limit, even when it is on.
   PlayDay("", std::string(kResumeOn) + "[上限]\r\n投資=250\r\n");
   EXPECT_TRUE(state().journal.resumes.empty());
+}
+
+TEST_F(ResumeFlowTest, PatIsAskedToCloseThenOnlyItsOwnProcessIsEndedAndTheRunWaitsBeforeItStarts) {
+  // A PAT that stays up with a box no step takes: the odds step times out with PAT there.
+  // Its windows answer WM_CLOSE, or are deaf to it (hung).
+  for (const bool deaf : {false, true}) {
+    SCOPED_TRACE(deaf ? "PAT deaf to WM_CLOSE" : "PAT closes when asked");
+    Install(std::string(kDay) + "fault unknown-box phase=odds count=1\n", Settings(kResumeOn));
+    form().Click("AutoBut");
+    ASSERT_TRUE(RunUntil([&] { return program().ResumePending(); }, kDayBound));
+    const std::int64_t stopped_ms = world().now_ms();
+    const std::size_t before = world().messages().size();
+    std::vector<platform::WindowHandle> pat_windows;
+    for (platform::WindowHandle window : world().TopLevelWindows()) {
+      const auto facts = world().platform().desktop.Facts(window);
+      if (facts && facts->class_name != "TMainForm") pat_windows.push_back(window);
+    }
+    ASSERT_FALSE(pat_windows.empty());
+    if (deaf) {
+      for (platform::WindowHandle window : pat_windows) world().SetHung(window, true);
+    }
+    const platform::ProcessId pat = sequencer().pat_process();
+    ASSERT_TRUE(RunUntil([&] { return sequencer().Running(); }, 60'000));
+    const std::int64_t waited_ms = world().now_ms() - stopped_ms;
+
+    if (deaf) {
+      // After the bound only the process this run started is ended; then the wait.
+      EXPECT_EQ(world().ended_processes(), std::vector<platform::ProcessId>{pat});
+      EXPECT_GE(waited_ms, kPatCloseBoundMs + kResumeWaitMs);
+      EXPECT_LT(waited_ms, kPatCloseBoundMs + kResumeWaitMs + 2'000);
+    } else {
+      // WM_CLOSE posted, never sent, to each of PAT's windows; nothing ended; the wait.
+      std::vector<platform::WindowHandle> closed;
+      for (std::size_t i = before; i < world().messages().size(); ++i) {
+        const platform::sim::MessageRecord& m = world().messages()[i];
+        if (m.message != 0x0010) continue;
+        EXPECT_TRUE(m.posted);
+        closed.push_back(m.window);
+      }
+      EXPECT_EQ(closed, pat_windows);
+      EXPECT_TRUE(world().ended_processes().empty());
+      EXPECT_GE(waited_ms, kResumeWaitMs);
+      EXPECT_LT(waited_ms, kResumeWaitMs + 2'000);
+    }
+  }
 }
 
 }  // namespace
