@@ -4,8 +4,8 @@
 
 namespace velmora::app {
 
-ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message,
-                           bool by_user, int resumes_so_far) {
+ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message, bool by_user,
+                           int resumes_so_far) {
   if (!setting.enabled) return ResumeVerdict::kOff;
   if (by_user || !sequencer::IsResumableStop(message)) return ResumeVerdict::kNeedsUser;
   if (resumes_so_far >= setting.count) return ResumeVerdict::kUsedUp;

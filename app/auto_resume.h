@@ -20,8 +20,8 @@ enum class ResumeVerdict {
 
 // After a run stopped with `message` (by the user's button when `by_user`), having been
 // started again `resumes_so_far` times since the user's own start.
-ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message,
-                           bool by_user, int resumes_so_far);
+ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message, bool by_user,
+                           int resumes_so_far);
 
 // The status line while the program starts the run again for the `number`th time of
 // `most`. The stop's own message is often longer than the line can show whole: it goes

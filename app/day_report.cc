@@ -125,8 +125,8 @@ std::string PatWordsAndStopsHtml(const state::DayJournal& journal) {
         "<tr><th>時刻</th><th>回</th><th>理由（停止したときの表示）</th></tr>\n";
     for (std::size_t i = 0; i < journal.resumes.size(); ++i) {
       const state::ResumeNote& resume = journal.resumes[i];
-      html += "<tr><td>" + Escaped(resume.time) + "</td><td class=\"n\">" +
-              std::to_string(i + 1) + "</td><td>" + Escaped(resume.reason) + "</td></tr>\n";
+      html += "<tr><td>" + Escaped(resume.time) + "</td><td class=\"n\">" + std::to_string(i + 1) +
+              "</td><td>" + Escaped(resume.reason) + "</td></tr>\n";
     }
     html += "</table>\n";
   }
@@ -252,8 +252,9 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
         break;
       case Kind::kResult:
         row_class = entry.hit ? "hit" : "miss";
-        what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " + ReturnText(entry.return_yen) +
-               "（次は" + std::to_string(entry.ladder_step_after) + "段目）";
+        what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " +
+               ReturnText(entry.return_yen) + "（次は" + std::to_string(entry.ladder_step_after) +
+               "段目）";
         break;
     }
     html += "<tr" + (row_class.empty() ? "" : " class=\"" + row_class + "\"") + "><td>" +
@@ -270,7 +271,8 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
   }
   if (!context.notifications.empty()) {
     html += "<h2>通知</h2>\n<ul id=\"notifications\">\n";
-    for (const std::string& note : context.notifications) html += "<li>" + Escaped(note) + "</li>\n";
+    for (const std::string& note : context.notifications)
+      html += "<li>" + Escaped(note) + "</li>\n";
     html += "</ul>\n";
   }
   html += "<h2>終了</h2>\n<p id=\"end\">" + Escaped(EndText(journal)) + "</p>\n";
@@ -298,8 +300,7 @@ std::string DayTicketsCsv(const state::DayJournal& journal) {
     csv += CsvField(ticket.time) + "," + std::to_string(ticket.race) + "," +
            BetKindText(ticket.bet_type) + "," + std::to_string(ticket.horse) + "," +
            std::to_string(ticket.ladder_step) + "," + std::to_string(ticket.stake_yen) + "," +
-           outcome + "," + (returned ? std::to_string(*returned) : std::string("不明")) +
-           "\r\n";
+           outcome + "," + (returned ? std::to_string(*returned) : std::string("不明")) + "\r\n";
   }
   return csv;
 }

@@ -21,7 +21,7 @@ struct JournalTotals {
   std::int64_t profit_yen() const { return returned_yen - invested_yen; }
   int tickets = 0;
   int hits = 0;
-  int returns_not_known = 0;  // hits whose return PAT must tell (place tickets)
+  int returns_not_known = 0;   // hits whose return PAT must tell (place tickets)
   int longest_losing_run = 0;  // misses in a row
   int deepest_step = 0;        // the highest ladder step a ticket was bought at (1-12)
 };

@@ -12,8 +12,7 @@ void MainForm::LoadNotificationSetting(SettingsFile& file) {
 }
 
 NotificationContext MainForm::NotificationContextNow() {
-  return {MeetingText(state_), rehearsal_,
-          {state_.settings.pat_id, state_.settings.pat_password}};
+  return {MeetingText(state_), rehearsal_, {state_.settings.pat_id, state_.settings.pat_password}};
 }
 
 void MainForm::WatchNotifications() {

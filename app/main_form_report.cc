@@ -18,8 +18,8 @@ void MainForm::WriteDayReport() {
   // The tickets first: the page is what the menu looks for.
   const bool written =
       platform_.files.WriteWholeFile(DayTicketsPath(settings), DayTicketsCsv(journal), error) &&
-      platform_.files.WriteWholeFile(DayReportPath(settings),
-                                     DayReportHtml(journal, context), error);
+      platform_.files.WriteWholeFile(DayReportPath(settings), DayReportHtml(journal, context),
+                                     error);
   if (!written) ShowMessage("本日のレポートを保存できませんでした。（" + error + "）");
 }
 

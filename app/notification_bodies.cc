@@ -42,7 +42,9 @@ class JsonObject {
   JsonObject& Number(std::string_view key, std::int64_t value) {
     return Member(key, std::to_string(value));
   }
-  JsonObject& Bool(std::string_view key, bool value) { return Member(key, value ? "true" : "false"); }
+  JsonObject& Bool(std::string_view key, bool value) {
+    return Member(key, value ? "true" : "false");
+  }
   JsonObject& Null(std::string_view key) { return Member(key, "null"); }
   std::string Close() { return json_ + "}"; }
 
@@ -104,13 +106,27 @@ std::string JsonString(std::string_view text) {
     }
     const char c = text[at++];
     switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\n': json += "\\n"; break;
-      case '\r': json += "\\r"; break;
-      case '\t': json += "\\t"; break;
-      case '\b': json += "\\b"; break;
-      case '\f': json += "\\f"; break;
+      case '"':
+        json += "\\\"";
+        break;
+      case '\\':
+        json += "\\\\";
+        break;
+      case '\n':
+        json += "\\n";
+        break;
+      case '\r':
+        json += "\\r";
+        break;
+      case '\t':
+        json += "\\t";
+        break;
+      case '\b':
+        json += "\\b";
+        break;
+      case '\f':
+        json += "\\f";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           json += "\\u00";
@@ -195,8 +211,8 @@ std::string DayEndBody(std::string_view time, std::string_view message, const Jo
       .Number("profit_yen", totals.profit_yen())
       .Number("returns_not_known", totals.returns_not_known);
   std::string text = std::string(message) + " 投資" + Yen(totals.invested_yen) + " 回収" +
-                     Yen(totals.returned_yen) + " 収支" +
-                     (totals.profit_yen() > 0 ? "+" : "") + Yen(totals.profit_yen());
+                     Yen(totals.returned_yen) + " 収支" + (totals.profit_yen() > 0 ? "+" : "") +
+                     Yen(totals.profit_yen());
   if (totals.returns_not_known > 0) {
     text += "（回収の分からない的中 " + std::to_string(totals.returns_not_known) + "件）";
   }

@@ -65,7 +65,10 @@ TEST(NotificationBodiesTest, EachEventSaysWhatHappened) {
        R"("text":"自動実行を再開しました：PATが終了したため"})"},
       {"day's end",
        DayEndBody("11:40:05", "本日は終了しました。",
-                  JournalTotals{.invested_yen = 300, .returned_yen = 240, .tickets = 3, .hits = 2,
+                  JournalTotals{.invested_yen = 300,
+                                .returned_yen = 240,
+                                .tickets = 3,
+                                .hits = 2,
                                 .returns_not_known = 1},
                   {"", false, {}}),
        R"({"event":"day_end","time":"11:40:05","message":"本日は終了しました。","tickets":3,)"

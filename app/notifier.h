@@ -55,8 +55,8 @@ class Notifier {
 
   platform::WebPoster& poster_;
   NotificationSetting setting_;
-  int run_ = 0;                 // the run whose journal is watched
-  std::size_t seen_entries_ = 0;  // of its journal, already looked at
+  int run_ = 0;                                     // the run whose journal is watched
+  std::size_t seen_entries_ = 0;                    // of its journal, already looked at
   std::map<std::uint64_t, std::string> in_flight_;  // post number → what it told
   int sent_ = 0;
   int delivered_ = 0;

@@ -42,7 +42,8 @@ meeting 阪神 kai=2 nichi=6
       day += "    horse " + std::to_string(horse) + " " + names[horse - 1] + " 騎手\n";
     }
     day += "    odds 9:00 3.0 4.0 4.5 8.0 12.0\n";
-    day += std::string("    result order=") + orders[race - 1] + (race == 2 ? " win=450" : "") + "\n";
+    day +=
+        std::string("    result order=") + orders[race - 1] + (race == 2 ? " win=450" : "") + "\n";
   }
   return day + std::string(faults);
 }
@@ -51,9 +52,10 @@ meeting 阪神 kai=2 nichi=6
 // notification address `url`.
 std::string Settings(std::string_view url = kAddress) {
   return std::string(testing_support::kPatSettings) +
-         platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n2Race=3\r\n"
-                               "3Race=3\r\n[通知]\r\nURL=" +
-                               std::string(url) + "\r\n");
+         platform::Utf8ToCp932(
+             "[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=3\r\n2Race=3\r\n"
+             "3Race=3\r\n[通知]\r\nURL=" +
+             std::string(url) + "\r\n");
 }
 
 // The raw value of member `key` of a flat JSON object ("purchase" of "event", "3" of

@@ -70,8 +70,7 @@ class ProgramOnSim : public ::testing::Test {
     return RunUntil([&] { return sequencer().MtrixState() == step; }, bound_ms);
   }
   bool RunToStop(std::int64_t bound_ms) {
-    return RunUntil([&] { return form()[controls::kAutoBut].caption() == "AUTO実行"; },
-                    bound_ms);
+    return RunUntil([&] { return form()[controls::kAutoBut].caption() == "AUTO実行"; }, bound_ms);
   }
   int TicksOnEntering(int step) const {
     for (std::size_t i = 0; i < steps_.size(); ++i) {

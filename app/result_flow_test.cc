@@ -45,7 +45,8 @@ meeting 阪神 kai=2 nichi=6
       day += std::string("    horse ") + std::to_string(horse) + " " + names[horse - 1] + " 騎手\n";
     }
     day += "    odds 9:00 3.0 4.0 4.5 8.0 12.0\n";
-    day += std::string("    result order=") + orders[race - 1] + (race == 4 ? " win=450" : "") + "\n";
+    day +=
+        std::string("    result order=") + orders[race - 1] + (race == 4 ? " win=450" : "") + "\n";
   }
   return day;
 }
@@ -130,7 +131,8 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     const standin::Scenario scenario = standin::GenerateScenario(options);
     Install(standin::FormatScenario(scenario),
             std::string(testing_support::kPatSettings) +
-                platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"));
+                platform::Utf8ToCp932(
+                    "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"));
     form()["CheckKaisaiBox1"].SetChecked(standin::HasWesternMeeting(scenario));
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
@@ -158,8 +160,8 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
       const standin::Race* race = standin::FindRace(*meeting, ticket.race);
       ASSERT_NE(race, nullptr);
       if (!race->finish_order.empty() && race->finish_order.front() == ticket.horse) {
-        hits.push_back(sequencer::HitMessage(
-            standin::Payout(*race, 1, ticket.horse, ticket.units), static_cast<int>(invested)));
+        hits.push_back(sequencer::HitMessage(standin::Payout(*race, 1, ticket.horse, ticket.units),
+                                             static_cast<int>(invested)));
         ladder_step = 0;
       } else if (++ladder_step == 12) {
         // The twelfth step missed: the run ends and the ladder starts again.

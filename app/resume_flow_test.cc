@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/auto_resume.h"
 #include "app/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 #include "sequencer/odds_phase.h"
 #include "sequencer/odds_time.h"
 #include "sequencer/step_numbers.h"
-#include "app/auto_resume.h"
 #include "sequencer/stop_messages.h"
 #include "standin/ledger.h"
 

@@ -161,12 +161,11 @@ int LoadSettings(SettingsFile& file, state::ProgramState& state) {
 
   state::AutoResume& resume = state.auto_resume;
   resume.enabled = file.ReadInteger(keys::kAutoResume, keys::kAutoResumeOn, 0) == 1;
-  resume.count = AutoResumeCountRule(
-      file.ReadInteger(keys::kAutoResume, keys::kAutoResumeCount, state::AutoResume::kDefaultCount));
+  resume.count = AutoResumeCountRule(file.ReadInteger(keys::kAutoResume, keys::kAutoResumeCount,
+                                                      state::AutoResume::kDefaultCount));
   state.day_limits.invest_yen =
       DayLimitRule(file.ReadInteger(keys::kLimits, keys::kInvestLimit, 0));
-  state.day_limits.loss_yen =
-      DayLimitRule(file.ReadInteger(keys::kLimits, keys::kLossLimit, 0));
+  state.day_limits.loss_yen = DayLimitRule(file.ReadInteger(keys::kLimits, keys::kLossLimit, 0));
   return interval;
 }
 

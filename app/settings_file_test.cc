@@ -134,8 +134,8 @@ TEST_F(SettingsFileTest, TheResumeAndTheDaysLimitsAreOffUnlessSetAndReadByTheirR
     std::int32_t loss;
   } cases[] = {
       {"", false, 3, 0, 0},
-      {"[自動再開]\r\n有効=1\r\n回数=10\r\n[上限]\r\n投資=30000\r\n損失=5000\r\n", true, 10,
-       30000, 5000},
+      {"[自動再開]\r\n有効=1\r\n回数=10\r\n[上限]\r\n投資=30000\r\n損失=5000\r\n", true, 10, 30000,
+       5000},
       {"[自動再開]\r\n有効=2\r\n回数=1\r\n", false, 1, 0, 0},  // only 1 turns it on
       {"[自動再開]\r\n有効=1\r\n回数=11\r\n", true, 3, 0, 0},
       {"[自動再開]\r\n回数=0\r\n[上限]\r\n投資=-100\r\n損失=abc\r\n", false, 3, 0, 0},

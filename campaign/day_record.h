@@ -121,8 +121,8 @@ struct DayRecord {
   std::vector<FaultActs> pat_faults;      // the scenario's, in its order
   std::vector<FaultActs> desktop_faults;  // the drawn ones, in their order
   int nested_ticks = 0;
-  bool resume_on = false;  // the automatic resume was on
-  int resumes = 0;         // runs the program started again by itself
+  bool resume_on = false;       // the automatic resume was on
+  int resumes = 0;              // runs the program started again by itself
   bool ended_in_bound = false;  // the day ended before its bound of virtual time
   std::string escaped_error;    // an exception that came out of the program
   // The stand-in's ledger as it stands at the day's end.

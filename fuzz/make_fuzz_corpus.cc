@@ -24,7 +24,8 @@ using velmora::standin::Bytes;
 void WriteSeed(const fs::path& directory, const std::string& name, const Bytes& bytes) {
   fs::create_directories(directory);
   std::ofstream(directory / name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteSeed(const fs::path& directory, const std::string& name, std::string_view text) {
@@ -51,9 +52,11 @@ int main(int argc, char** argv) {
   Resolve(scenario, 9 * 3600);
   const Meeting& meeting = scenario.meetings.front();
   const Race& race = meeting.races.front();
-  const velmora::platform::LocalTime taken{scenario.year, scenario.month, scenario.day, 9, 30, 0, 0};
+  const velmora::platform::LocalTime taken{
+      scenario.year, scenario.month, scenario.day, 9, 30, 0, 0};
 
-  WriteWholeAndShort(corpus / "meeting_file", "meeting", MeetingFileBytes(scenario, meeting, taken));
+  WriteWholeAndShort(corpus / "meeting_file", "meeting",
+                     MeetingFileBytes(scenario, meeting, taken));
   WriteWholeAndShort(corpus / "race_card", "race_card", RaceCardBytes(scenario, meeting, race));
   WriteWholeAndShort(corpus / "odds", "odds", OddsBytes(race, race.odds.back().win_odds_tenths));
   WriteWholeAndShort(corpus / "result", "result", ResultBytes(scenario, meeting, race));
@@ -65,8 +68,17 @@ int main(int argc, char** argv) {
     full_log.push_back({TicketFileName(serial), serial % 2 ? "0000" : "0001", ""});
   }
   WriteSeed(corpus / "ticket_log", "full", TicketLogBytes(full_log));
-  const Ticket ticket{TicketFileName(1), scenario.year, scenario.month, scenario.day,
-                      meeting.course_code, race.number, 1, 0, 7, 16, 16};
+  const Ticket ticket{TicketFileName(1),
+                      scenario.year,
+                      scenario.month,
+                      scenario.day,
+                      meeting.course_code,
+                      race.number,
+                      1,
+                      0,
+                      7,
+                      16,
+                      16};
   WriteWholeAndShort(corpus / "ticket", "win", TicketFileBytes(ticket));
   Ticket pair = ticket;
   pair.bet_type = 4;
@@ -82,15 +94,17 @@ int main(int argc, char** argv) {
   }
 
   using velmora::platform::Utf8ToCp932;
-  WriteSeed(corpus / "settings_file", "settings",
-            Utf8ToCp932("[Option]\r\nPat98_ID=12345678\r\nPat98_PW=P:1234\r\n"
-                        "Pat98_Dir=C:\\Progra~1\\Pat98\\\r\nPatControlSpeed=3\r\n"
-                        "[買い目]\r\n1Race=3\r\n2Race=0x10\r\n[掛け金]\r\n1Race=100\r\n12Race=$640\r\n"
-                        "[買い方]\r\n購入勝式=1\r\n方法=2\r\n馬人気=0\r\n条件倍率=2\r\n"
-                        "[その他]\r\n獲得時刻=6\r\n[Web]\r\nUpdatePage=https://update.example/\r\n"
-                        "[通知]\r\nURL=http://[::1]:8080/hook?t=1#x\r\n"));
-  WriteSeed(corpus / "settings_file", "nonsense",
-            Utf8ToCp932("[掛け金]\r\n1Race=abc\r\n[買い目]\r\n1Race=40\r\n[その他]\r\n獲得時刻=-5\r\n"));
+  WriteSeed(
+      corpus / "settings_file", "settings",
+      Utf8ToCp932("[Option]\r\nPat98_ID=12345678\r\nPat98_PW=P:1234\r\n"
+                  "Pat98_Dir=C:\\Progra~1\\Pat98\\\r\nPatControlSpeed=3\r\n"
+                  "[買い目]\r\n1Race=3\r\n2Race=0x10\r\n[掛け金]\r\n1Race=100\r\n12Race=$640\r\n"
+                  "[買い方]\r\n購入勝式=1\r\n方法=2\r\n馬人気=0\r\n条件倍率=2\r\n"
+                  "[その他]\r\n獲得時刻=6\r\n[Web]\r\nUpdatePage=https://update.example/\r\n"
+                  "[通知]\r\nURL=http://[::1]:8080/hook?t=1#x\r\n"));
+  WriteSeed(
+      corpus / "settings_file", "nonsense",
+      Utf8ToCp932("[掛け金]\r\n1Race=abc\r\n[買い目]\r\n1Race=40\r\n[その他]\r\n獲得時刻=-5\r\n"));
   WriteSeed(corpus / "clock_text", "morning", "9:05:07");
   WriteSeed(corpus / "clock_text", "afternoon", "13:40:00");
   WriteSeed(corpus / "clock_text", "no_clock", "ab:cd");

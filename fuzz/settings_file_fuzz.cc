@@ -22,7 +22,8 @@ class BytesProfile final : public velmora::platform::PrivateProfile {
                          std::string_view fallback) override {
     return velmora::platform::sim::IniLookup(bytes_, section, key).value_or(std::string(fallback));
   }
-  bool WriteString(std::string_view, std::string_view, std::string_view, std::string_view) override {
+  bool WriteString(std::string_view, std::string_view, std::string_view,
+                   std::string_view) override {
     return false;
   }
 

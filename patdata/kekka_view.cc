@@ -101,17 +101,17 @@ std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::Progr
   const ResultRecord& result = *read.record;
   const std::int32_t horse = ticket ? ticket->horse : run[state::run_index::kChosenHorse];
   const std::int32_t stake = ticket ? ticket->stake_yen : run[state::run_index::kStakeNow];
-  const std::int32_t bet_type = ticket ? ticket->bet_type
-                                       : (run[state::run_index::kBetKind] == state::kWinTicket
-                                              ? state::kWinTicket
-                                              : state::kPlaceTicket);
+  const std::int32_t bet_type =
+      ticket ? ticket->bet_type
+             : (run[state::run_index::kBetKind] == state::kWinTicket ? state::kWinTicket
+                                                                     : state::kPlaceTicket);
   const state::TicketOutcome judgement = state::JudgeOutcome(
       horse, bet_type, stake, result.winner, result.payout_horse, result.payout_per_100);
   if (judgement.return_yen && *judgement.return_yen > std::numeric_limits<std::int32_t>::max()) {
     throw std::runtime_error(std::string(kResultFile) + " " + path + " の払戻金 " +
                              std::to_string(result.payout_per_100) + "円 × " +
-                             std::to_string(stake / state::kStakeUnitYen) + "口 = " +
-                             std::to_string(*judgement.return_yen) +
+                             std::to_string(stake / state::kStakeUnitYen) +
+                             "口 = " + std::to_string(*judgement.return_yen) +
                              "円は扱える金額を超えています。");
   }
 

@@ -91,7 +91,8 @@ TEST(TicketFileTest, ANumericFieldThatIsNoNumberIsAReasonNamingIt) {
 
 TEST(TicketFileTest, AWinOrPlaceTicketsPairFieldIsNotRead) {
   for (const char* bet_type : {"1", "2", "7"}) {
-    for (const std::string& pair : {std::string("  "), std::string("\xFF\x81", 2), std::string("ab")}) {
+    for (const std::string& pair :
+         {std::string("  "), std::string("\xFF\x81", 2), std::string("ab")}) {
       SCOPED_TRACE(std::string(bet_type) + " [" + pair + "]");
       TicketFixture file;
       file.bet_type = bet_type;

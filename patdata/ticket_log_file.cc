@@ -90,7 +90,8 @@ TicketLogEntries ReadTicketLogEntries(std::span<const std::uint8_t> bytes) {
     read.reason = count.reason;
     return read;
   }
-  for (int n = 1; n <= count.count; ++n) read.entries.push_back(EntryAt(bytes.first(kTicketLogBlock), n));
+  for (int n = 1; n <= count.count; ++n)
+    read.entries.push_back(EntryAt(bytes.first(kTicketLogBlock), n));
   return read;
 }
 

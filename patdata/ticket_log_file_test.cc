@@ -154,7 +154,8 @@ TEST(TicketLogFileTest, EveryEntryIsReadUpToTheCountAndACountOfZeroIsAnEmptyLog)
     ASSERT_EQ(static_cast<int>(read.entries.size()), c.entries);
     for (int n = 1; n <= c.entries; ++n) {
       EXPECT_EQ(read.entries[static_cast<std::size_t>(n - 1)].count, n);
-      EXPECT_EQ(read.entries[static_cast<std::size_t>(n - 1)].name, log.entries[static_cast<std::size_t>(n - 1)].name);
+      EXPECT_EQ(read.entries[static_cast<std::size_t>(n - 1)].name,
+                log.entries[static_cast<std::size_t>(n - 1)].name);
     }
   }
   // An empty log has no latest entry, and a short one is short.

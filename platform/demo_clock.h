@@ -21,8 +21,8 @@ namespace velmora::platform {
 inline constexpr std::string_view kDemoClockVariable = "VELMORA_CLOCK";
 
 struct DemoClockSetting {
-  int start_seconds = 0;  // time of day at the anchor, seconds after midnight
-  double rate = 1.0;      // demo seconds per real second, > 0
+  int start_seconds = 0;                       // time of day at the anchor, seconds after midnight
+  double rate = 1.0;                           // demo seconds per real second, > 0
   std::optional<std::int64_t> anchor_unix_ms;  // real moment at which the demo clock read start
   friend bool operator==(const DemoClockSetting&, const DemoClockSetting&) = default;
 };

@@ -7,8 +7,7 @@ namespace velmora::platform {
 
 PostQueue::PostQueue(Sender sender) : PostQueue(std::move(sender), Limits{}) {}
 
-PostQueue::PostQueue(Sender sender, Limits limits)
-    : sender_(std::move(sender)), limits_(limits) {}
+PostQueue::PostQueue(Sender sender, Limits limits) : sender_(std::move(sender)), limits_(limits) {}
 
 PostQueue::~PostQueue() {
   if (!worker_.joinable()) return;

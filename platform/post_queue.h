@@ -1,7 +1,7 @@
 #pragma once
 // A WebPoster that sends one post at a time from a worker thread of its own (started by
-// the first post), so that the thread that queues a post never waits on the network. The real backend gives it
-// the system's HTTP stack as its sender; tests give it one of their own.
+// the first post), so that the thread that queues a post never waits on the network. The real
+// backend gives it the system's HTTP stack as its sender; tests give it one of their own.
 
 #include <chrono>
 #include <condition_variable>

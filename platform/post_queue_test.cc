@@ -70,10 +70,10 @@ TEST(PostQueueTest, QueuingNeverWaitsAndOutcomesComeInOrder) {
     for (PostOutcome& outcome : queue.TakeOutcomes()) outcomes.push_back(std::move(outcome));
     return outcomes.size() == 4;
   }));
-  EXPECT_EQ(outcomes, (std::vector<PostOutcome>{{1, true, ""},
-                                                {2, false, "HTTP 500"},
-                                                {3, false, "socket closed"},
-                                                {4, true, ""}}));
+  EXPECT_EQ(
+      outcomes,
+      (std::vector<PostOutcome>{
+          {1, true, ""}, {2, false, "HTTP 500"}, {3, false, "socket closed"}, {4, true, ""}}));
   EXPECT_EQ(held.sent, (std::vector<std::string>{"a", "fail", "throw", "d"}));
 }
 

@@ -16,8 +16,8 @@ class PrivateProfile {
   virtual std::string ReadString(std::string_view file, std::string_view section,
                                  std::string_view key, std::string_view fallback) = 0;
   // Writes one key, creating the file and the section when needed; false on failure.
-  virtual bool WriteString(std::string_view file, std::string_view section,
-                           std::string_view key, std::string_view value) = 0;
+  virtual bool WriteString(std::string_view file, std::string_view section, std::string_view key,
+                           std::string_view value) = 0;
 };
 
 }  // namespace velmora::platform

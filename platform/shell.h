@@ -22,8 +22,8 @@ class Shell {
   // Opens `file` with `parameters`, in working directory `directory`, owned by `owner`.
   // Returns the shell's result code: above 32 on success, kShellFileNotFound or
   // kShellPathNotFound when the file or the directory does not exist.
-  virtual int Open(std::string_view file, std::string_view parameters,
-                   std::string_view directory, WindowHandle owner, int show_mode) = 0;
+  virtual int Open(std::string_view file, std::string_view parameters, std::string_view directory,
+                   WindowHandle owner, int show_mode) = 0;
 
   // The process the last Open started, kNoProcess when it started none that it knows of
   // (a failure, a document or address handed to a program already running).

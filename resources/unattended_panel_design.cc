@@ -32,8 +32,8 @@ void AddLimitRow(std::vector<ui::ControlDesign>& c, const char* label, const cha
 }  // namespace
 
 void AppendUnattendedPanelControls(std::vector<ui::ControlDesign>& c) {
-  ui::ControlDesign& title = Add(c, "UnattendedTitle", ui::ControlKind::kStaticText, kPanel, 1, 1, 431,
-                                 17, "自動再開・本日の上限");
+  ui::ControlDesign& title = Add(c, "UnattendedTitle", ui::ControlKind::kStaticText, kPanel, 1, 1,
+                                 431, 17, "自動再開・本日の上限");
   title.text_color = ui::colors::kWhite;
   title.background = ui::colors::kNavy;
   title.align = ui::TextAlign::kCenter;

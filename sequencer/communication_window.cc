@@ -10,8 +10,7 @@ constexpr int kKeyWaitMs = 100;
 
 }  // namespace
 
-bool CommunicationWindow::Confirm(int wait_ms, Click click,
-                                  const std::function<void()>& pressing) {
+bool CommunicationWindow::Confirm(int wait_ms, Click click, const std::function<void()>& pressing) {
   const WindowHandle communication =
       pat_.Take(pat_class::kForm, pat_caption::kCommunication, wait_ms);
   const WindowHandle ok = pat_.Child(communication, pat_class::kCommandButton, kOk);

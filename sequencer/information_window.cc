@@ -52,7 +52,7 @@ void InformationWindow::HomeGrid(WindowHandle grid) {
 }
 
 InformationControls InformationWindow::BeginOrder(WindowHandle window, bool post_focus, int ups,
-                                                std::int32_t slot) {
+                                                  std::int32_t slot) {
   const InformationControls controls = Controls(window);
   if (controls.course_box != kNoWindow) SelectMeeting(controls.course_box, post_focus, ups, slot);
   if (controls.fetch_option != kNoWindow) pat_.SendClick(controls.fetch_option);

@@ -5,8 +5,8 @@
 #include "patdata/race_card_view.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/clock_text.h"
-#include "sequencer/open_ticket.h"
 #include "sequencer/odds_time.h"
+#include "sequencer/open_ticket.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {

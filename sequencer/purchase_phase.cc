@@ -117,8 +117,7 @@ state::RaceId PurchasePhase::RaceAtHand() const {
 StepResult PurchasePhase::PassOver(std::string_view why) {
   state::RunTable& run = context_.state.run;
   context_.main[controls::kLabelGTime].SetCaption(std::to_string(run[run_index::kBetRace]) +
-                                                  "レースは" + std::string(why) +
-                                                  "見送りました");
+                                                  "レースは" + std::string(why) + "見送りました");
   run[run_index::kNextRace] += 1;
   return StepResult::GoTo(step::kOddsTimeWait);
 }
@@ -205,8 +204,7 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
 
   const std::int32_t horse = run[run_index::kChosenHorse];
   VoteKeys keys{state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, win, horse, 0};
-  keys.units = (keyed_before ? open->stake_yen
-                             : run.ChaseStake(run[run_index::kChaseStep] + 1)) /
+  keys.units = (keyed_before ? open->stake_yen : run.ChaseStake(run[run_index::kChaseStep] + 1)) /
                state::kStakeUnitYen;
   vote_.KeyTicket(controls, keys, [&] {
     // The ladder: this ticket's stake, counted once however often it is keyed.

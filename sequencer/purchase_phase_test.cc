@@ -459,7 +459,8 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::EndRun());
   EXPECT_FALSE(VotedAgain());
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3レース 単勝 3番 100円の馬券は", 0), 0u) << MessageTexts()[0];
+  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3レース 単勝 3番 100円の馬券は", 0), 0u)
+      << MessageTexts()[0];
   EXPECT_NE(MessageTexts()[0].find("購入された可能性があります"), std::string::npos);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
   EXPECT_TRUE(state.money.Bought({9, 0, 0, 3}));
@@ -474,7 +475,8 @@ TEST_F(TicketProofTest, NewEntriesAreFoundInAFullShiftingOrRestartedLog) {
     const char* name;
     std::vector<int> after;  // serials of the entries after the vote, in order
   } cases[] = {
-      {"a full log that shifts", [] {
+      {"a full log that shifts",
+       [] {
          std::vector<int> serials;
          for (int n = 2; n <= 100; ++n) serials.push_back(n);
          return serials;
@@ -576,15 +578,14 @@ TEST_F(PurchasePhaseTest, TheCommunicationMessageAndVoteResultAreAnsweredAsPatEx
   const auto [box, box_ok] = MakeBox("ﾒｯｾｰｼﾞ");
   start = Mark();
   EXPECT_EQ(phase.Mtrix_TouhyouDataResCheck(), StepResult::Done());
-  EXPECT_EQ(Since(start, {{box, "box"}, {box_ok, "OK"}}),
-            Expected()
-                .Then("move box to -600,-600")
-                .Wait(1000)
-                .Then("foreground box")
-                .Then("send OK focus")
-                .Wait(100)
-                .Then("post OK click")
-                .lines());
+  EXPECT_EQ(Since(start, {{box, "box"}, {box_ok, "OK"}}), Expected()
+                                                              .Then("move box to -600,-600")
+                                                              .Wait(1000)
+                                                              .Then("foreground box")
+                                                              .Then("send OK focus")
+                                                              .Wait(100)
+                                                              .Then("post OK click")
+                                                              .lines());
 
   const VoteWindowFake vote = MakeVote();
   const WindowHandle result = Form("投票結果");

@@ -38,15 +38,27 @@ std::vector<Step> ResultPhase::Steps() {
   return {
       // On to the result's order when it is due; the day may also end here.
       // Waiting, it reads only the clock.
-      {step::kKakuteiTimeWait, "Mtrix_KakuteiTimeWait", [this] { return Mtrix_KakuteiTimeWait(); },
-       std::nullopt, {{step::kKakuteiGet, 15}}, [] { return true; }},
-      {step::kKakuteiGet, "Mtrix_KakuteiGet", [this] { return Mtrix_KakuteiGet(); },
-       Exit{step::kKakuteiDataGet, 15}, {}},
-      {step::kKakuteiDataGet, "Mtrix_KakuteiDataGet", [this] { return Mtrix_KakuteiDataGet(); },
-       Exit{step::kKakuteiDataCheck, 240}, {}},
+      {step::kKakuteiTimeWait,
+       "Mtrix_KakuteiTimeWait",
+       [this] { return Mtrix_KakuteiTimeWait(); },
+       std::nullopt,
+       {{step::kKakuteiGet, 15}},
+       [] { return true; }},
+      {step::kKakuteiGet,
+       "Mtrix_KakuteiGet",
+       [this] { return Mtrix_KakuteiGet(); },
+       Exit{step::kKakuteiDataGet, 15},
+       {}},
+      {step::kKakuteiDataGet,
+       "Mtrix_KakuteiDataGet",
+       [this] { return Mtrix_KakuteiDataGet(); },
+       Exit{step::kKakuteiDataCheck, 240},
+       {}},
       // Back to the communication when the result was ordered again.
-      {step::kKakuteiDataCheck, "Mtrix_KakuteiDataCheck",
-       [this] { return Mtrix_KakuteiDataCheck(); }, Exit{step::kOddsTimeWait, 7200},
+      {step::kKakuteiDataCheck,
+       "Mtrix_KakuteiDataCheck",
+       [this] { return Mtrix_KakuteiDataCheck(); },
+       Exit{step::kOddsTimeWait, 7200},
        {{step::kKakuteiDataGet, 15}}},
   };
 }
@@ -124,7 +136,7 @@ StepResult ResultPhase::Mtrix_KakuteiGet() {
 
 StepResult ResultPhase::Mtrix_KakuteiDataGet() {
   return communication_.Confirm(1000, CommunicationWindow::Click::kSent) ? StepResult::Done()
-                                                                          : StepResult::NotYet();
+                                                                         : StepResult::NotYet();
 }
 
 StepResult ResultPhase::Mtrix_KakuteiDataCheck() {

@@ -59,14 +59,14 @@ TEST(ResultTimeTest, TheResultIsDueFifteenMinutesAfterThePostTime) {
     std::int32_t bought;
     ResultWait expected;
   } bought_cases[] = {
-      {"1414", 8, {Kind::kWait, 0}},         // race 7's minute
+      {"1414", 8, {Kind::kWait, 0}},  // race 7's minute
       {"1443", 8, {Kind::kWait, 0}},
       {"1444", 8, {Kind::kResultDue, 8}},
-      {"1445", 8, {Kind::kResultDue, 8}},    // bought late: judged, not the day's end
+      {"1445", 8, {Kind::kResultDue, 8}},  // bought late: judged, not the day's end
       {"1414", 7, {Kind::kResultDue, 7}},
-      {"1444", 7, {Kind::kResultDue, 7}},    // race 7's result still owed
+      {"1444", 7, {Kind::kResultDue, 7}},  // race 7's result still owed
       {"1600", 9, {Kind::kResultDue, 9}},
-      {"1444", 10, {Kind::kResultDue, 8}},   // no such race: every race's minute, as before
+      {"1444", 10, {Kind::kResultDue, 8}},  // no such race: every race's minute, as before
   };
   for (const auto& c : bought_cases) {
     SCOPED_TRACE(std::string(c.due) + " bought " + std::to_string(c.bought));
@@ -78,7 +78,7 @@ class ResultPhaseTest : public PhaseTest {
  public:
   ResultPhaseTest() {
     WriteRaceFiles(kDay, /*with_odds=*/false);
-    state.post_time = {"", "1000", "1020", "1040", "1100", "1120", "1140",
+    state.post_time = {"",     "1000", "1020", "1040", "1100", "1120", "1140",
                        "1200", "1220", "1240", "1300", "1320", "1340"};
     state.meeting.race_count = 12;
   }
@@ -178,7 +178,8 @@ TEST_F(ResultPhaseTest, AHitShowsTheReturnAgainstTheInvestmentAndStartsTheLadder
   Sold(3, 3, 300);
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
   EXPECT_EQ(Run(run_index::kReturnNow), 1680);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"★購入馬券的中！！★回収：1680円／投資：1000円"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"★購入馬券的中！！★回収：1680円／投資：1000円"});
   EXPECT_EQ(Run(run_index::kChaseStep), 0);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 1000);
   EXPECT_TRUE(main["KekkaPanel"].visible());

@@ -45,10 +45,14 @@ TEST(VoteEvidenceTest, NewEntriesAreFoundByWhatTheyAreNotByCountOrPlace) {
       // A log that went back to fewer entries without a new one shows nothing new.
       {"a shorter log", Serial(1, 5), Serial(1, 2), {}},
       // Refusals without a name of their own: one more of them is one new entry.
-      {"a second nameless refusal", {{"        ", "0101"}},
-       {{"        ", "0101"}, {"        ", "0101"}}, {{"        ", "0101"}}},
+      {"a second nameless refusal",
+       {{"        ", "0101"}},
+       {{"        ", "0101"}, {"        ", "0101"}},
+       {{"        ", "0101"}}},
       // The same name with a new status is a new entry.
-      {"a status rewritten", {{"Tk000001", "0001"}}, {{"Tk000001", "0000"}},
+      {"a status rewritten",
+       {{"Tk000001", "0001"}},
+       {{"Tk000001", "0000"}},
        {{"Tk000001", "0000"}}},
   };
   for (const auto& c : cases) {
@@ -70,11 +74,15 @@ TEST(VoteEvidenceTest, ASaleCountsFromTheFirstVoteAndARefusalFromTheLatest) {
   } cases[] = {
       {"nothing new since the latest vote", ticket.log_before_vote, {}, false},
       {"the second vote refused", With(ticket.log_before_vote, {"Tk000004", "0102"}), {}, true},
-      {"the second vote sold", With(ticket.log_before_vote, {"Tk000004", "0000"}), {"Tk000004"},
+      {"the second vote sold",
+       With(ticket.log_before_vote, {"Tk000004", "0000"}),
+       {"Tk000004"},
        false},
       // A sale since the first vote counts even when a later refusal came after it.
       {"a sale then a refusal",
-       With(With(Serial(1, 2), {"Tk000003", "0000"}), {"Tk000004", "0102"}), {"Tk000003"}, true},
+       With(With(Serial(1, 2), {"Tk000003", "0000"}), {"Tk000004", "0102"}),
+       {"Tk000003"},
+       true},
       // The entries before the ticket's first vote are never its proof.
       {"only old sales", Serial(1, 2), {}, false},
   };

@@ -199,8 +199,7 @@ TracedPlatform::TracedPlatform(platform::Platform& real, const state::Settings& 
       desktop_(real.desktop, trail_),
       clipboard_(real.clipboard, trail_, settings),
       files_(real.files, trail_),
-      platform_{desktop_,   clipboard_, real.shell,         real.profile, files_,
-                real.clock, real.loop,  real.message_boxes, real.secrets, real.environment,
-                real.web} {}
+      platform_{desktop_,  clipboard_,         real.shell,   real.profile,     files_,  real.clock,
+                real.loop, real.message_boxes, real.secrets, real.environment, real.web} {}
 
 }  // namespace velmora::sequencer

@@ -45,7 +45,8 @@ std::string Digits(std::int32_t value, int count) {
 }
 
 bool VoteControls::Complete() const {
-  for (WindowHandle control : {course_box, race_box, bet_type, ordinary, grid, units_clear, units_ok}) {
+  for (WindowHandle control :
+       {course_box, race_box, bet_type, ordinary, grid, units_clear, units_ok}) {
     if (control == kNoWindow) return false;
   }
   for (WindowHandle digit : units_digits) {
@@ -60,7 +61,8 @@ VoteControls VoteWindow::Controls(WindowHandle window, bool win) {
   const WindowHandle f2 = pat_.NextChild(window, f1, pat_class::kFrame);
   controls.course_box =
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kCourseFrame), pat_class::kComboBox);
-  controls.race_box = pat_.Child(pat_.Child(f2, pat_class::kFrame, kRaceFrame), pat_class::kComboBox);
+  controls.race_box =
+      pat_.Child(pat_.Child(f2, pat_class::kFrame, kRaceFrame), pat_class::kComboBox);
   controls.bet_type = pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
                                  pat_class::kOptionButton, win ? kWin : kPlace);
   const WindowHandle horse_frame = pat_.Child(f2, pat_class::kFrame, kHorseFrame);

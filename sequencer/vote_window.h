@@ -13,11 +13,11 @@ namespace velmora::sequencer {
 
 // The controls of the vote window; kNoWindow for one that is not there.
 struct VoteControls {
-  WindowHandle course_box = platform::kNoWindow;  // the combo box of the frame "場名"
-  WindowHandle race_box = platform::kNoWindow;    // the combo box of the frame "ﾚｰｽ番号"
-  WindowHandle bet_type = platform::kNoWindow;    // "単勝" or "複勝" in the frame "式別"
-  WindowHandle ordinary = platform::kNoWindow;    // "通常" in the frame "馬番／枠番"
-  WindowHandle grid = platform::kNoWindow;        // the horse grid of that frame
+  WindowHandle course_box = platform::kNoWindow;   // the combo box of the frame "場名"
+  WindowHandle race_box = platform::kNoWindow;     // the combo box of the frame "ﾚｰｽ番号"
+  WindowHandle bet_type = platform::kNoWindow;     // "単勝" or "複勝" in the frame "式別"
+  WindowHandle ordinary = platform::kNoWindow;     // "通常" in the frame "馬番／枠番"
+  WindowHandle grid = platform::kNoWindow;         // the horse grid of that frame
   WindowHandle units_clear = platform::kNoWindow;  // "Ｃ" of the keypad "投票枚数"
   WindowHandle units_ok = platform::kNoWindow;     // "Ｏ Ｋ"
   std::array<WindowHandle, 10> units_digits{};     // "０" .. "９"
@@ -30,9 +30,9 @@ struct VoteKeys {
   std::int32_t meeting_slot = 0;     // KaisaiSlot, 0-2
   std::int32_t first_open_race = 0;  // the race box's first entry
   std::int32_t race = 0;
-  bool win = true;                   // "単勝", else "複勝"
-  std::int32_t horse = 0;            // 1-18
-  std::int32_t units = 0;            // 100-yen units, keyed as three digits
+  bool win = true;         // "単勝", else "複勝"
+  std::int32_t horse = 0;  // 1-18
+  std::int32_t units = 0;  // 100-yen units, keyed as three digits
 };
 
 class VoteWindow {

@@ -13,7 +13,6 @@
 #include "patdata/race_card_file.h"
 #include "patdata/race_file_names.h"
 #include "patdata/result_file.h"
-#include "state/money.h"
 #include "patdata/ticket_difference.h"
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_file_name.h"
@@ -21,6 +20,7 @@
 #include "platform/text_codec.h"
 #include "standin/pat_files.h"
 #include "standin/scenario_generator.h"
+#include "state/money.h"
 
 namespace velmora::standin {
 namespace {

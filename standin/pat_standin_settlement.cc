@@ -92,7 +92,8 @@ void PatStandIn::PlaceStartingTicketLog() {
 void PatStandIn::TakeUpTicketLog() {
   platform::ReadResult read = directory_.Read(kTicketLogFileName);
   if (read.status != platform::ReadStatus::kOk ||
-      !log_.TakeUp(std::string(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()))) {
+      !log_.TakeUp(
+          std::string(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()))) {
     return;
   }
   for (const TicketLogEntry& entry : log_.Shown()) {

@@ -33,7 +33,7 @@ struct JournalEntry {
   // kResult
   bool hit = false;
   std::optional<std::int32_t> return_yen{0};  // nullopt: a hit whose return is not known
-  std::int32_t ladder_step_after = 0;  // 1-12: the step the next ticket is bought at
+  std::int32_t ladder_step_after = 0;         // 1-12: the step the next ticket is bought at
 };
 
 // A message box PAT showed and the run answered, with PAT's own words.

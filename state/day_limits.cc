@@ -48,8 +48,8 @@ LimitRefusal CheckDayLimits(const DayLimits& limits, const DaySpending& spent,
   return LimitRefusal::kNone;
 }
 
-std::string InvestLimitMessage(const DayLimits& limits, const DaySpending& spent,
-                               std::int32_t race, std::int32_t stake_yen) {
+std::string InvestLimitMessage(const DayLimits& limits, const DaySpending& spent, std::int32_t race,
+                               std::int32_t stake_yen) {
   return Fill(kInvestLimitMessage, {limits.invest_yen, race, stake_yen, spent.invested_yen});
 }
 

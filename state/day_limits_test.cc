@@ -88,9 +88,10 @@ TEST_F(DaySpendingTest, CountsWhatPatMayHaveSoldOnTheDayAndTheLossOfWhatIsJudged
 }
 
 TEST(DayLimitsMessageTest, NamesTheLimitTheRaceAndTheStake) {
-  EXPECT_EQ(InvestLimitMessage({1000, 0}, {900, 0}, 5, 400),
-            "本日の投資額の上限 1000円 を超えるため、5レースの馬券（400円）は購入しませんでした（本日の"
-            "投資額 900円）。自動実行を終了しました。");
+  EXPECT_EQ(
+      InvestLimitMessage({1000, 0}, {900, 0}, 5, 400),
+      "本日の投資額の上限 1000円 を超えるため、5レースの馬券（400円）は購入しませんでした（本日の"
+      "投資額 900円）。自動実行を終了しました。");
   EXPECT_EQ(LossLimitMessage({0, 500}, {900, 600}),
             "本日の損失が上限 500円 に達したため、自動実行を終了しました（本日の損失 600円）。");
 }

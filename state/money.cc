@@ -5,7 +5,6 @@
 
 namespace velmora::state {
 
-
 std::string_view TicketStageName(TicketStage stage) {
   switch (stage) {
     case TicketStage::kKeyed:
@@ -126,8 +125,8 @@ void Money::Withdraw(RunTable& run) {
 LadderMove Money::Judge(RunTable& run, const TicketOutcome& outcome) {
   MoneyTicket& ticket = OpenOrThrow("a judgement");
   if (ticket.stage != TicketStage::kSold) throw std::logic_error("a judgement of no sale");
-  if (outcome.return_yen && (*outcome.return_yen > std::numeric_limits<std::int32_t>::max() ||
-                             *outcome.return_yen < 0)) {
+  if (outcome.return_yen &&
+      (*outcome.return_yen > std::numeric_limits<std::int32_t>::max() || *outcome.return_yen < 0)) {
     throw std::out_of_range("a return beyond 32 bits");
   }
   ticket.stage = TicketStage::kJudged;

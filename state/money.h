@@ -29,8 +29,8 @@
 namespace velmora::state {
 
 // Stated once for the whole program.
-inline constexpr std::int32_t kLadderSteps = 12;   // ChaseStake[1..12]
-inline constexpr std::int32_t kMaxRaces = 12;      // races of a meeting
+inline constexpr std::int32_t kLadderSteps = 12;    // ChaseStake[1..12]
+inline constexpr std::int32_t kMaxRaces = 12;       // races of a meeting
 inline constexpr std::int32_t kStakeUnitYen = 100;  // PAT sells whole 100-yen units
 // The vote window takes three digits of units: 999 units.
 inline constexpr std::int32_t kLargestStake = 999 * kStakeUnitYen;

@@ -57,12 +57,12 @@ Played Play(std::string_view events) {
         p.money.Mismatch("Tk000003");
         break;
       case 'H':
-        p.last_move = p.money.Judge(p.run, JudgeOutcome(3, kWinTicket, p.run[run_index::kStakeNow],
-                                                        3, 3, 250));
+        p.last_move = p.money.Judge(
+            p.run, JudgeOutcome(3, kWinTicket, p.run[run_index::kStakeNow], 3, 3, 250));
         break;
       case 'M':
-        p.last_move = p.money.Judge(p.run, JudgeOutcome(3, kWinTicket, p.run[run_index::kStakeNow],
-                                                        5, 5, 250));
+        p.last_move = p.money.Judge(
+            p.run, JudgeOutcome(3, kWinTicket, p.run[run_index::kStakeNow], 5, 5, 250));
         break;
     }
   }

@@ -44,8 +44,7 @@ std::string EntryLine(const state::JournalEntry& entry) {
       line += std::string(entry.hit ? "HIT, returned " : "missed, returned ") +
               (entry.return_yen ? std::to_string(*entry.return_yen) + " yen"
                                 : std::string("an amount PAT did not say (place)")) +
-              "; next step " +
-              std::to_string(entry.ladder_step_after);
+              "; next step " + std::to_string(entry.ladder_step_after);
       break;
   }
   return line + "\n";

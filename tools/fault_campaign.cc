@@ -88,13 +88,13 @@ std::vector<DayToPlay> SeedDays(const std::vector<unsigned long long>& seeds, bo
                                 bool resume = false) {
   std::vector<DayToPlay> days;
   for (unsigned long long seed : seeds) {
-    days.push_back({seed,
-                    "seed " + std::to_string(seed) + (harder ? "" : " (plain)") +
-                        (resume ? " (resume)" : ""),
-                    [seed, harder, resume] {
-                      return campaign::RunCampaignDay(
-                          seed, campaign::DayOptions{.harder = harder, .resume = resume});
-                    }});
+    days.push_back(
+        {seed,
+         "seed " + std::to_string(seed) + (harder ? "" : " (plain)") + (resume ? " (resume)" : ""),
+         [seed, harder, resume] {
+           return campaign::RunCampaignDay(
+               seed, campaign::DayOptions{.harder = harder, .resume = resume});
+         }});
   }
   return days;
 }

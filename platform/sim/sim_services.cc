@@ -1,9 +1,9 @@
 // The small services of the simulated machine: clipboard, shell, message boxes,
 // secrets, environment and web posts.
 
-#include "platform/sim/sim_world_impl.h"
-
 #include <utility>
+
+#include "platform/sim/sim_world_impl.h"
 
 namespace velmora::platform::sim {
 

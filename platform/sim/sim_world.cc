@@ -37,8 +37,8 @@ SimWorld::Impl::Impl(std::filesystem::path root, LocalTime start_time)
       boxes(*this),
       form_host(*this),
       web(*this),
-      platform{desktop, clipboard, shell,       profile, files, clock,
-               loop,    boxes,     secrets,     environment, web} {
+      platform{desktop, clipboard, shell,   profile,     files, clock,
+               loop,    boxes,     secrets, environment, web} {
   files.SetClock([this] { return Now(); });
 }
 
@@ -453,9 +453,7 @@ void SimWorld::InstallProgram(std::string_view windows_path, Launcher launcher,
   impl_->process_hooks[impl_->files.PathKey(windows_path)] = std::move(hooks);
 }
 
-const std::vector<ProcessId>& SimWorld::ended_processes() const {
-  return impl_->ended_processes;
-}
+const std::vector<ProcessId>& SimWorld::ended_processes() const { return impl_->ended_processes; }
 
 const std::vector<SimWorld::ShellRequest>& SimWorld::shell_requests() const {
   return impl_->shell_requests;
@@ -490,9 +488,7 @@ void SimWorld::SetEnvironment(std::string_view name, std::string_view value) {
 
 void SimWorld::SetSecretStoreFailing(bool failing) { impl_->secrets.failing = failing; }
 
-const std::vector<SimWorld::WebPostRecord>& SimWorld::web_posts() const {
-  return impl_->web_posts;
-}
+const std::vector<SimWorld::WebPostRecord>& SimWorld::web_posts() const { return impl_->web_posts; }
 void SimWorld::SetWebPostProblem(std::string problem) {
   impl_->web_post_problem = std::move(problem);
 }

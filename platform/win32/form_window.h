@@ -19,9 +19,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32/form_window_creation.h"
 #include "platform/win32/form_window_keyboard.h"
 #include "platform/win32/form_window_painter.h"
-#include "platform/win32/form_window_creation.h"
 #include "platform/win32/form_window_peers.h"
 #include "platform/win32/form_window_sync.h"
 #include "platform/win32/gdi_cache.h"

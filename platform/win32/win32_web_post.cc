@@ -1,8 +1,10 @@
 #include "platform/win32/win32_web_post.h"
 
+// windows.h before winhttp.h, which does not include it.
+// clang-format off
 #include "platform/win32/windows_api.h"
-
 #include <winhttp.h>
+// clang-format on
 
 #include "platform/win32/scoped_win.h"
 #include "platform/win32/wide_text.h"
@@ -88,8 +90,7 @@ std::string WinHttpPost(const WebAddress& address, std::string_view body, int st
   DWORD status = 0;
   DWORD size = sizeof status;
   if (!WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                           WINHTTP_HEADER_NAME_BY_INDEX, &status, &size,
-                           WINHTTP_NO_HEADER_INDEX)) {
+                           WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX)) {
     return WinHttpErrorText("WinHttpQueryHeaders");
   }
   if (status < 200 || status > 299) return "HTTP " + std::to_string(status);

@@ -4,10 +4,9 @@
 
 #include "platform/win32/win32_web_post.h"
 
+#include <gtest/gtest.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
@@ -67,7 +66,8 @@ class OneRequestServer {
       const std::size_t headers_end = received_.find("\r\n\r\n");
       if (headers_end != std::string::npos) {
         const std::size_t at = received_.find("Content-Length: ");
-        const std::size_t length = at == std::string::npos ? 0 : std::stoul(received_.substr(at + 16));
+        const std::size_t length =
+            at == std::string::npos ? 0 : std::stoul(received_.substr(at + 16));
         if (received_.size() >= headers_end + 4 + length) break;
       }
       if (!Readable(client)) break;
@@ -138,7 +138,8 @@ TEST(WinHttpPostTest, NobodyListeningAndASilentServerAreGivenUp) {
   OneRequestServer silent("");
   const std::string timed_out = WinHttpPost({false, "127.0.0.1", silent.port(), "/"}, kBody, 500);
   // Windows says ERROR_WINHTTP_TIMEOUT, Wine the socket's WSAETIMEDOUT: the same words.
-  EXPECT_EQ(timed_out.rfind("WinHttpReceiveResponse: 時間内に応答がありません (", 0), 0u) << timed_out;
+  EXPECT_EQ(timed_out.rfind("WinHttpReceiveResponse: 時間内に応答がありません (", 0), 0u)
+      << timed_out;
   EXPECT_NE(silent.Request().find(kBody), std::string::npos);
 }
 
