@@ -53,8 +53,7 @@ class DayReportTest : public testing_support::ProgramOnSim {
   }
   std::vector<standin::LedgerEntry> Ledger(standin::LedgerKind kind) {
     std::vector<standin::LedgerEntry> lines;
-    for (const auto& entry :
-         standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName)).entries) {
+    for (const auto& entry : pat_->Ledger().entries) {
       if (entry.kind == kind) lines.push_back(entry);
     }
     return lines;

@@ -46,8 +46,7 @@ class PurchaseFlowTest : public testing_support::ProgramOnSim {
   // The stand-in's ledger lines for tickets.
   std::vector<standin::LedgerEntry> Tickets() {
     std::vector<standin::LedgerEntry> tickets;
-    const standin::LedgerReadResult read =
-        standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName));
+    const standin::LedgerReadResult read = pat_->Ledger();
     for (const standin::LedgerEntry& entry : read.entries) {
       if (entry.kind == standin::LedgerKind::kTicket) tickets.push_back(entry);
     }

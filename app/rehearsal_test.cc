@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "app/program_on_sim_test_support.h"
@@ -19,21 +17,9 @@
 namespace velmora::app {
 namespace {
 
-namespace fs = std::filesystem;
+using platform::sim::FilesUnder;
 
 constexpr std::int64_t kDayBound = 14LL * 60 * 60 * 1000;
-
-// Every file under a host directory with its bytes.
-std::map<std::string, std::string> Snapshot(const fs::path& directory) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[fs::relative(entry.path(), directory).generic_string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
-}
 
 constexpr char kBundled[] = "C:\\Velmora\\VelmoraStandIn.exe";
 constexpr char kRehearsalPat[] = "C:\\Velmora\\Rehearsal\\Pat98\\Pat98.exe";
@@ -63,8 +49,8 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   Bundle(true);
   world().WriteFile("C:\\Pat98\\patwin.def", "\"00000000\"");
   world().WriteFile("C:\\Pat98\\Uy-A.jra", std::string(652, '0'));
-  const auto real_pat = Snapshot(world().HostPath("C:\\Pat98"));
-  const std::string real_settings = Snapshot(world().HostPath("C:\\Velmora"))["Velmora.set"];
+  const auto real_pat = FilesUnder(world(), "C:\\Pat98");
+  const std::string real_settings = FilesUnder(world(), "C:\\Velmora")["Velmora.set"];
   ASSERT_EQ(real_settings, settings);
 
   form().MenuClick("Rehearsal");
@@ -75,14 +61,14 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   // This program's environment is as it was: the programs it starts later are not marked.
   EXPECT_FALSE(IsRehearsal(world().platform().environment));
   // The stand-in plays PAT under PAT's name only inside the rehearsal's folder.
-  EXPECT_EQ(Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Pat98/Pat98.exe"],
+  EXPECT_EQ(FilesUnder(world(), "C:\\Velmora\\Rehearsal")["Pat98/Pat98.exe"],
             "MZ the bundled stand-in");
   EXPECT_FALSE(world().platform().files.Exists("C:\\Velmora\\Pat98.exe"));
 
   // The second Velmora, as the shell starts it, with the stand-in playing the day the
   // command wrote.
-  const standin::ScenarioParseResult day =
-      standin::LoadScenarioFile(world().HostPath("C:\\Velmora\\Rehearsal\\Pat98\\standin.scn"));
+  const standin::ScenarioParseResult day = standin::ParseScenario(
+      world().ReadFile("C:\\Velmora\\Rehearsal\\Pat98\\standin.scn").value_or(""));
   ASSERT_TRUE(day.ok()) << day.error;
   CloseProgram();
   world().SetEnvironment(kRehearsalVariable, "1");
@@ -96,7 +82,7 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
   // The day was played with the user's bets, against the stand-in in the rehearsal folder.
-  const auto ledger = standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName));
+  const auto ledger = pat_->Ledger();
   EXPECT_FALSE(ledger.entries.empty());
   for (const auto& box : world().message_boxes()) {
     EXPECT_EQ(box.caption, "Velmora【リハーサル】") << box.text;
@@ -104,10 +90,10 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   EXPECT_TRUE(world().platform().files.Exists("C:\\Velmora\\Rehearsal\\Velmora-report.html"));
   EXPECT_FALSE(world().platform().files.Exists("C:\\Velmora\\Velmora-report.html"));
   // Nothing of the real side changed.
-  EXPECT_EQ(Snapshot(world().HostPath("C:\\Pat98")), real_pat);
-  EXPECT_EQ(Snapshot(world().HostPath("C:\\Velmora"))["Velmora.set"], real_settings);
+  EXPECT_EQ(FilesUnder(world(), "C:\\Pat98"), real_pat);
+  EXPECT_EQ(FilesUnder(world(), "C:\\Velmora")["Velmora.set"], real_settings);
   const std::string rehearsal_settings =
-      Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Velmora.set"];
+      FilesUnder(world(), "C:\\Velmora\\Rehearsal")["Velmora.set"];
   EXPECT_EQ(rehearsal_settings.find("98765432"), std::string::npos);
   EXPECT_EQ(rehearsal_settings.find("5555"), std::string::npos);
 }
@@ -145,8 +131,7 @@ TEST_F(RehearsalTest, OnlyTheProvedStandInIsCopiedAndNothingIsOverwritten) {
   form().MenuClick("Rehearsal");
   ASSERT_EQ(MessageTexts().size(), 2u);
   EXPECT_EQ(MessageTexts()[1].find(kRehearsalPat), 0u) << MessageTexts()[1];
-  EXPECT_EQ(Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Pat98/Pat98.exe"],
-            "MZ someone's PAT");
+  EXPECT_EQ(FilesUnder(world(), "C:\\Velmora\\Rehearsal")["Pat98/Pat98.exe"], "MZ someone's PAT");
   EXPECT_TRUE(world().shell_requests().empty());
 }
 

@@ -63,8 +63,7 @@ class ResultFlowTest : public testing_support::ProgramOnSim {
  public:
   std::vector<standin::LedgerEntry> Ledger(standin::LedgerKind kind) {
     std::vector<standin::LedgerEntry> lines;
-    const standin::LedgerReadResult read =
-        standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName));
+    const standin::LedgerReadResult read = pat_->Ledger();
     for (const standin::LedgerEntry& entry : read.entries) {
       if (entry.kind == kind) lines.push_back(entry);
     }

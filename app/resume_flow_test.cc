@@ -51,8 +51,7 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
         RunUntil([&] { return !sequencer().Running() && !program().ResumePending(); }, kDayBound))
         << "at step " << sequencer().MtrixState();
     std::vector<Bought> bought;
-    for (const standin::LedgerEntry& entry :
-         standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName)).entries) {
+    for (const standin::LedgerEntry& entry : pat_->Ledger().entries) {
       if (entry.kind == standin::LedgerKind::kTicket && entry.status == "0000") {
         bought.emplace_back(entry.race, entry.horse, entry.amount_yen);
       }

@@ -88,11 +88,8 @@ class SimulatedDay {
   // --- the machine
 
   platform::sim::SimWorld& world() { return machine_.world; }
-  // The machine with the host directory that holds its drives.
   platform::sim::ScratchWorld& machine() { return machine_; }
   const platform::sim::SimWorld& world() const { return machine_.world; }
-  // The host directory that holds the machine's drives.
-  const std::filesystem::path& host_root() const { return machine_.scratch.path(); }
   // Where the program reads its settings (next to the program, "C:\Velmora\Velmora.set").
   const std::string& settings_path() const { return settings_path_; }
   // `shown` is told of every message box as it is answered.

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,6 @@
 
 namespace velmora::app {
 namespace {
-
-namespace fs = std::filesystem;
 
 // 京都 and 東京, the account the settings of ProgramOnSim hold (the PIN is the default).
 constexpr char kDay[] = R"(
@@ -38,18 +34,13 @@ class StopFlowTest : public testing_support::ProgramOnSim {
   // The stop records beside the settings file, by name, with their text.
   std::vector<std::pair<std::string, std::string>> Records() {
     std::vector<std::pair<std::string, std::string>> records;
-    for (const auto& entry : fs::directory_iterator(world().HostPath("C:\\Velmora"))) {
-      const std::string name = entry.path().filename().string();
+    for (const auto& [name, text] : platform::sim::FilesUnder(world(), "C:\\Velmora")) {
       if (!name.starts_with("Velmora-stop-") || !name.ends_with(".txt")) continue;
-      records.emplace_back(name, Read(entry.path()));
+      records.emplace_back(name, text);
     }
     return records;
   }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::string Report() { return Read(world().HostPath("C:\\Velmora\\Velmora-report.html")); }
+  std::string Report() { return world().ReadFile("C:\\Velmora\\Velmora-report.html").value_or(""); }
   const platform::sim::ShownMessageBox& LastBox() { return world().message_boxes().back(); }
 
   // The record names neither the subscriber number nor the PIN, in any width.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -167,12 +166,7 @@ class DayPlay {
     return acted;
   }
 
-  std::size_t LedgerLines() {
-    const std::filesystem::path ledger = pat_->HostPath(standin::kLedgerFileName);
-    std::error_code ignored;
-    if (!std::filesystem::exists(ledger, ignored)) return 0;
-    return standin::ReadLedgerFile(ledger).entries.size();
-  }
+  std::size_t LedgerLines() { return pat_->Ledger().entries.size(); }
 
   void NoteRunEnd(bool program_closed) {
     RunEnd end;
@@ -464,13 +458,9 @@ class DayPlay {
                (fault.step > 0 ? "@step" + std::to_string(fault.step) : "@time"),
            acted});
     }
-    const std::filesystem::path ledger = pat_->HostPath(standin::kLedgerFileName);
-    std::error_code ignored;
-    if (std::filesystem::exists(ledger, ignored)) {
-      standin::LedgerReadResult read = standin::ReadLedgerFile(ledger);
-      record_.ledger = std::move(read.entries);
-      record_.ledger_error = read.error;
-    }
+    standin::LedgerReadResult read = pat_->Ledger();
+    record_.ledger = std::move(read.entries);
+    record_.ledger_error = std::move(read.error);
   }
 
   DayOutcome& day_;

@@ -81,7 +81,7 @@ class BakenViewTest : public testing::Test {
   void WriteTicket(const std::string& name, const TicketFixture& ticket) {
     w.world.WriteFile("C:\\Pat98\\" + name + ".jra", ticket.Text());
   }
-  void Remove(const std::string& path) { std::filesystem::remove(w.world.HostPath(path)); }
+  void Remove(const std::string& path) { w.world.RemoveFile(path); }
 
   std::int32_t View() {
     files.paths.clear();

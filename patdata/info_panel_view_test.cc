@@ -216,7 +216,7 @@ TEST_F(InfoPanelViewTest, ALineOnceShownStaysWhenALaterReadingHasFewerFiles) {
   Write('B', Meeting('8', "20260101"));
   View();
   w.world.SetUnreadable("C:\\Pat98\\Uy-B.jra", false);
-  std::filesystem::remove(w.world.HostPath("C:\\Pat98\\Uy-B.jra"));
+  w.world.RemoveFile("C:\\Pat98\\Uy-B.jra");
   View();
   EXPECT_TRUE(LineShown(2));
   EXPECT_EQ(state.kaisai_table[1].course_name, "");

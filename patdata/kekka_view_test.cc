@@ -75,7 +75,7 @@ class KekkaViewTest : public testing::Test {
   void Write(const ResultFixture& result, const std::string& path = kResultPath) {
     w.world.WriteFile(path, result.Text());
   }
-  void Remove(const std::string& path) { std::filesystem::remove(w.world.HostPath(path)); }
+  void Remove(const std::string& path) { w.world.RemoveFile(path); }
 
   std::int32_t View() { return KekkaView(w.world.platform().files, main, state); }
   void Tick(int frames) {

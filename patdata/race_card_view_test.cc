@@ -57,7 +57,7 @@ class RaceCardViewTest : public testing::Test {
   void WriteOdds(const OddsFixture& odds, int race = 11) {
     w.world.WriteFile(OddsPath(race), odds.Text());
   }
-  void Remove(const std::string& path) { std::filesystem::remove(w.world.HostPath(path)); }
+  void Remove(const std::string& path) { w.world.RemoveFile(path); }
 
   std::int32_t View() { return Syutuba(w.world.platform().files, main, state); }
   std::int32_t StartTimes() { return GetStartTime(w.world.platform().files, state); }

@@ -1,6 +1,6 @@
 #pragma once
 // The few file operations the program needs. Paths are Windows paths in UTF-8
-// ("C:\Pat98\Uy-A.jra"); the simulated backend maps them onto a host directory.
+// ("C:\Pat98\Uy-A.jra"); the simulated backend holds its drives in memory.
 
 #include <cstdint>
 #include <functional>

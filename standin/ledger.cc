@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace velmora::standin {
 namespace {
@@ -135,18 +133,6 @@ LedgerReadResult ParseLedger(std::string_view text) {
     result.entries.push_back(std::move(entry));
   }
   return result;
-}
-
-LedgerReadResult ReadLedgerFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    LedgerReadResult result;
-    result.error = "cannot open the ledger " + path.string();
-    return result;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseLedger(text.str());
 }
 
 std::optional<LedgerReadResult> ReadLedger(PatDirectory& directory) {

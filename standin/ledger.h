@@ -8,7 +8,6 @@
 //   balance=99500 2026-04-12 10:35:00 payout course=8 race=3 type=win horse=7 amount=1750
 //   balance=101250
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +50,6 @@ struct LedgerReadResult {
 
 // Reads ledger text: blank lines and lines starting with '#' are skipped.
 LedgerReadResult ParseLedger(std::string_view text);
-// Reads a ledger file on the host's disk (tests and the campaign read it there).
-LedgerReadResult ReadLedgerFile(const std::filesystem::path& path);
 
 // The ledger of PAT's directory `directory`; nullopt when it has none yet.
 std::optional<LedgerReadResult> ReadLedger(PatDirectory& directory);

@@ -28,9 +28,6 @@ TEST(LedgerTest, AppendedEntriesReadBack) {
   ASSERT_TRUE(read.has_value());
   ASSERT_TRUE(read->ok()) << read->error;
   EXPECT_EQ(read->entries, std::vector<LedgerEntry>(std::begin(entries), std::end(entries)));
-  // The same file, on the host's disk as tests and the campaign read it.
-  const LedgerReadResult on_disk = ReadLedgerFile(sim.world.HostPath(pat.PathOf(kLedgerFileName)));
-  EXPECT_EQ(on_disk.entries, read->entries);
 
   EXPECT_EQ(FormatLedgerLine(entries[0]),
             "2026-04-12 10:05:31 ticket course=8 race=3 type=win horse=7 units=5 amount=500 "

@@ -47,7 +47,7 @@ TEST_F(BacktestTest, AFewSeededDaysGiveTheTotalsOfTheDaysRunOneByOne) {
     endings.push_back(MessageTexts().back());
     // Money as the stand-in counted it; misses in a row as its payouts show them.
     int losing = 0;
-    const auto ledger = standin::ReadLedgerFile(pat_->HostPath(standin::kLedgerFileName)).entries;
+    const auto ledger = pat_->Ledger().entries;
     for (std::size_t i = 0; i < ledger.size(); ++i) {
       const standin::LedgerEntry& line = ledger[i];
       if (line.kind == standin::LedgerKind::kPayout) {

@@ -95,17 +95,20 @@ void AppendLine(std::string& trace, const char* format, auto... values) {
   trace += '\n';
 }
 
-// Every file under `root`, in the order of their paths, in rows of 32 bytes.
-void AppendFiles(std::string& trace, const fs::path& root) {
-  std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
+// Every file of the machine, in the order of their paths, in rows of 32 bytes; a path
+// reads from its drive's letter with "/" between names ("C/Pat98/Uy-A.jra").
+void AppendFiles(std::string& trace, const platform::sim::SimWorld& world) {
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (const std::string& path : world.FilePaths()) {
+    std::string relative = path.substr(0, 1) + path.substr(2);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    files.emplace_back(fs::path(relative), path);
   }
   std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
-    const std::string bytes = ReadWhole(file);
-    trace += "file " + Escaped(fs::relative(file, root).generic_string()) + " " +
-             std::to_string(bytes.size()) + "\n";
+  for (const auto& [relative, path] : files) {
+    const std::string bytes = world.ReadFile(path).value_or("");
+    trace +=
+        "file " + Escaped(relative.generic_string()) + " " + std::to_string(bytes.size()) + "\n";
     for (std::size_t row = 0; row < bytes.size(); row += 32) {
       std::string line = " ";
       for (std::size_t i = row; i < std::min(bytes.size(), row + 32); ++i) {
@@ -118,7 +121,7 @@ void AppendFiles(std::string& trace, const fs::path& root) {
   }
 }
 
-std::string Trace(const platform::sim::SimWorld& world, app::MainForm& main, const fs::path& root) {
+std::string Trace(const platform::sim::SimWorld& world, app::MainForm& main) {
   std::string trace;
   for (const platform::sim::MessageRecord& m : world.messages()) {
     AppendLine(trace, "msg %lld %llx %x %llx %llx %s", static_cast<long long>(m.at_ms),
@@ -145,7 +148,7 @@ std::string Trace(const platform::sim::SimWorld& world, app::MainForm& main, con
   AppendLine(trace, "end %lld step %d ticks %d", static_cast<long long>(world.now_ms()),
              run.MtrixState(), run.MtrixTicks());
   trace += "clipboard " + Escaped(world.clipboard_text().value_or("(none)")) + "\n";
-  AppendFiles(trace, root);
+  AppendFiles(trace, world);
   return trace;
 }
 
@@ -158,7 +161,7 @@ std::string PlayAndTraceDay(const SimDay& day, bool pass_quiet_ticks,
   sim.StartProgram();
   sim.PlayToEnd();
   if (ticks) *ticks = sim.world().tick_counts();
-  return Trace(sim.world(), sim.program(), sim.host_root());
+  return Trace(sim.world(), sim.program());
 }
 
 std::string FirstDifference(std::string_view a, std::string_view b) {

@@ -1,37 +1,12 @@
 #include <algorithm>
-#include <chrono>
+#include <cctype>
 #include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <system_error>
+#include <stdexcept>
 
 #include "platform/sim/sim_world_impl.h"
 
 namespace velmora::platform::sim {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Host paths hold UTF-8 names on every host (a plain std::string would be taken in
-// the ANSI code page on Windows).
-fs::path FromUtf8(std::string_view utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string ToUtf8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
-
-// A host file's last write as local time, "2026-03-01 10:12:03".
-std::string HostTimeText(fs::file_time_type written) {
-  const auto system = std::chrono::file_clock::to_sys(written);
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
-  // The simulated machine runs on one thread.
-  const std::tm* local = std::localtime(&seconds);
-  if (!local) return {};
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local);
-  return text;
-}
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -39,10 +14,6 @@ std::string AsciiLower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = AsciiLower(c);
   return out;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
 }
 
 // A Windows path split into its drive and its components, with "." and ".." resolved.
@@ -108,126 +79,90 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-}  // namespace
+// "2026-03-01 10:12:03", as a directory listing tells a file's last write.
+std::string ModifiedText(const LocalTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return text;
+}
 
-namespace {
-
-// Whether names on the host's disk under `root` differ by letter case: then the name as
-// asked, when it is there, is the name as the host spells it.
-bool HostTellsCase(const fs::path& root) {
-  std::string name = root.filename().string();
-  bool letters = false;
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-      letters = true;
-    } else if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-      letters = true;
+void CollectFiles(const SimFileNode& directory, const std::string& path,
+                  std::vector<std::string>& paths) {
+  for (const auto& [key, child] : directory.children) {
+    const std::string child_path = path + "\\" + child->name;
+    if (child->directory) {
+      CollectFiles(*child, child_path, paths);
+    } else {
+      paths.push_back(child_path);
     }
   }
-  std::error_code error;
-  return letters && !fs::exists(root.parent_path() / name, error);
 }
 
 }  // namespace
 
-SimFileSystem::SimFileSystem(fs::path root)
-    : root_(std::move(root)), host_tells_case_(HostTellsCase(root_)) {
-  SetProgramPath("C:\\Velmora\\Velmora.exe");
-}
+SimFileSystem::SimFileSystem() { SetProgramPath("C:\\Velmora\\Velmora.exe"); }
 
-fs::path SimFileSystem::HostPath(std::string_view windows_path) const {
-  const bool has_drive = windows_path.size() >= 2 && windows_path[1] == ':';
-  std::string spelling = has_drive ? std::string() : current_directory_ + '|';
-  spelling += windows_path;
-  if (auto known = spelled_.find(spelling); known != spelled_.end()) return known->second;
-
+SimFileNode* SimFileSystem::Find(std::string_view windows_path) const {
   const WindowsPath path = Split(windows_path, current_directory_);
-  fs::path host = root_ / std::string(1, path.drive);
-  // The directories above the name, as found before: they are looked up on every file
-  // operation and are not taken away while the machine runs.
-  std::string key(1, path.drive);
-  std::size_t resolved = 0;
-  for (std::size_t i = 0; i + 1 < path.parts.size(); ++i) {
-    key += '\\';
-    key += AsciiLower(path.parts[i]);
-    auto known = directories_.find(key);
-    if (known == directories_.end()) break;
-    host = known->second;
-    resolved = i + 1;
+  auto drive = drives_.find(path.drive);
+  if (drive == drives_.end()) return nullptr;
+  SimFileNode* node = drive->second.get();
+  for (const std::string& part : path.parts) {
+    if (!node->directory) return nullptr;
+    auto child = node->children.find(AsciiLower(part));
+    if (child == node->children.end()) return nullptr;
+    node = child->second.get();
   }
-  key.resize(1);
-  for (std::size_t i = 0; i < resolved; ++i) {
-    key += '\\';
-    key += AsciiLower(path.parts[i]);
+  return node;
+}
+
+SimFileNode* SimFileSystem::Directory(char drive, const std::vector<std::string>& parts,
+                                      std::size_t count, bool make) {
+  auto found = drives_.find(drive);
+  if (found == drives_.end()) {
+    if (!make) return nullptr;
+    auto root = std::make_unique<SimFileNode>();
+    root->name = std::string{drive, ':'};
+    root->directory = true;
+    found = drives_.emplace(drive, std::move(root)).first;
   }
-  bool searching = true;  // once a component is missing, the rest cannot exist either
-  for (std::size_t i = resolved; i < path.parts.size(); ++i) {
-    const std::string& part = path.parts[i];
-    // The name as the host spells it (an exact match first), so that every spelling
-    // of a path gives the same host path, also on hosts that ignore case themselves.
-    std::optional<fs::path> found;
-    std::error_code error;
-    // The exact spelling costs one look; the directory is listed only when it is not there.
-    if (searching && host_tells_case_ && fs::exists(host / FromUtf8(part), error)) {
-      found = host / FromUtf8(part);
-    } else if (searching) {
-      for (const fs::directory_entry& entry : fs::directory_iterator(host, error)) {
-        const std::string name = ToUtf8(entry.path().filename().u8string());
-        if (name == part) {
-          found = entry.path();
-          break;
-        }
-        if (!found && EqualsIgnoringCase(name, part)) found = entry.path();
-      }
+  SimFileNode* node = found->second.get();
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string key = AsciiLower(parts[i]);
+    auto child = node->children.find(key);
+    if (child == node->children.end()) {
+      if (!make) return nullptr;
+      auto made = std::make_unique<SimFileNode>();
+      made->name = parts[i];
+      made->directory = true;
+      child = node->children.emplace(std::move(key), std::move(made)).first;
     }
-    searching = found.has_value();
-    host = found ? *found : host / FromUtf8(part);
-    if (found && i + 1 < path.parts.size()) {
-      key += '\\';
-      key += AsciiLower(part);
-      directories_.emplace(key, host);
-    }
+    node = child->second.get();
+    if (!node->directory) return nullptr;
   }
-  // Found, and spelled on the disk exactly as asked.
-  if (searching && !path.parts.empty()) {
-    fs::path spelled = root_ / std::string(1, path.drive);
-    for (const std::string& part : path.parts) spelled /= FromUtf8(part);
-    if (spelled == host) spelled_.emplace(std::move(spelling), host);
-  }
-  return host;
+  return node;
 }
 
 std::string SimFileSystem::PathKey(std::string_view windows_path) const {
-  return AsciiLower(ToUtf8(HostPath(windows_path).generic_u8string()));
+  WindowsPath path = Split(windows_path, current_directory_);
+  for (std::string& part : path.parts) part = AsciiLower(part);
+  return Join(path);
 }
 
-bool SimFileSystem::Exists(std::string_view path) {
-  std::error_code error;
-  return fs::exists(HostPath(path), error);
-}
+bool SimFileSystem::Exists(std::string_view path) { return Find(path) != nullptr; }
 
 ReadResult SimFileSystem::ReadPrefix(std::string_view path, std::size_t count) {
   ReadResult result;
-  const fs::path host = HostPath(path);
-  std::error_code error;
-  const fs::file_status status = fs::status(host, error);
-  if (!fs::exists(status)) return result;
-  if (IsUnreadable(path) || fs::is_directory(status)) {
+  const SimFileNode* node = Find(path);
+  if (!node) return result;
+  if (node->directory || IsUnreadable(path)) {
     result.status = ReadStatus::kCannotOpen;
     result.error = "アクセスが拒否されました。";
     return result;
   }
-  std::ifstream in(host, std::ios::binary);
-  if (!in) {
-    result.status = ReadStatus::kCannotOpen;
-    result.error = "ファイルを開けません。";
-    return result;
-  }
-  result.bytes.resize(count);
-  in.read(reinterpret_cast<char*>(result.bytes.data()), static_cast<std::streamsize>(count));
-  result.bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const std::size_t size = std::min(count, node->bytes.size());
+  result.bytes.assign(node->bytes.begin(), node->bytes.begin() + static_cast<std::ptrdiff_t>(size));
   result.status = ReadStatus::kOk;
   return result;
 }
@@ -239,29 +174,22 @@ std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
   const std::string_view name_pattern =
       slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
   const WindowsPath dir_path = Split(directory, current_directory_);
-  const fs::path host = HostPath(Join(dir_path));
-  std::error_code error;
-  if (!fs::is_directory(host, error)) return entries;
+  const SimFileNode* listed = Find(Join(dir_path));
+  if (!listed || !listed->directory) return entries;
 
+  std::string prefix = Join(dir_path);
+  if (prefix.back() != '\\') prefix += '\\';
   std::vector<DirectoryEntry> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(host, error)) {
-    const std::string name = ToUtf8(entry.path().filename().u8string());
-    if (!WildcardMatches(name_pattern, name)) continue;
-    std::string child = Join(dir_path);
-    if (child.back() != '\\') child += '\\';
-    DirectoryEntry found_entry;
-    found_entry.name = name;
-    found_entry.attributes = Attributes(child + name).value_or(0);
-    if (entry.is_regular_file(error)) {
-      found_entry.size = entry.file_size(error);
-      // A file this machine wrote carries its virtual time; one put there from outside
-      // (a recorded day's folder) the host's.
-      auto written = written_at_.find(PathKey(child + name));
-      found_entry.modified = written != written_at_.end()
-                                 ? written->second
-                                 : HostTimeText(entry.last_write_time(error));
+  for (const auto& [key, child] : listed->children) {
+    if (!WildcardMatches(name_pattern, child->name)) continue;
+    DirectoryEntry entry;
+    entry.name = child->name;
+    entry.attributes = Attributes(prefix + child->name).value_or(0);
+    if (!child->directory) {
+      entry.size = child->bytes.size();
+      entry.modified = ModifiedText(child->modified);
     }
-    found.push_back(std::move(found_entry));
+    found.push_back(std::move(entry));
   }
   std::sort(found.begin(), found.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
     return AsciiLower(a.name) < AsciiLower(b.name);
@@ -282,84 +210,123 @@ std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
 }
 
 std::optional<std::uint32_t> SimFileSystem::Attributes(std::string_view path) {
-  const fs::path host = HostPath(path);
-  std::error_code error;
-  const fs::file_status status = fs::status(host, error);
-  if (error || !fs::exists(status)) return std::nullopt;
-  const std::uint32_t kind = fs::is_directory(status) ? kAttributeDirectory : 0;
+  const SimFileNode* node = Find(path);
+  if (!node) return std::nullopt;
+  const std::uint32_t kind = node->directory ? kAttributeDirectory : 0;
   auto set = attributes_.empty() ? attributes_.end() : attributes_.find(PathKey(path));
   if (set != attributes_.end()) return set->second | kind;
-  return fs::is_directory(status) ? kAttributeDirectory : kAttributeArchive;
+  return node->directory ? kAttributeDirectory : kAttributeArchive;
 }
 
 std::optional<std::uintmax_t> SimFileSystem::Size(std::string_view path) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(HostPath(path), error);
-  if (error) return std::nullopt;
-  return size;
+  const SimFileNode* node = Find(path);
+  if (!node || node->directory) return std::nullopt;
+  return node->bytes.size();
 }
 
 bool SimFileSystem::SetCurrentDirectory(std::string_view path) {
-  const WindowsPath resolved = Split(path, current_directory_);
-  std::error_code error;
-  if (!fs::is_directory(HostPath(Join(resolved)), error)) return false;
-  current_directory_ = Join(resolved);
+  const std::string resolved = Join(Split(path, current_directory_));
+  const SimFileNode* node = Find(resolved);
+  if (!node || !node->directory) return false;
+  current_directory_ = resolved;
   return true;
 }
 
 void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view bytes) {
-  const fs::path host = HostPath(windows_path);
-  std::error_code error;
-  if (!fs::is_directory(host.parent_path(), error)) fs::create_directories(host.parent_path());
-  std::ofstream out(host, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + ToUtf8(host.u8string()));
-  NoteWritten(windows_path);
+  const WindowsPath path = Split(windows_path, current_directory_);
+  if (path.parts.empty()) throw std::runtime_error("cannot write " + Join(path));
+  SimFileNode* directory = Directory(path.drive, path.parts, path.parts.size() - 1, true);
+  if (!directory) throw std::runtime_error("cannot make the directory of " + Join(path));
+  std::string key = AsciiLower(path.parts.back());
+  auto file = directory->children.find(key);
+  if (file == directory->children.end()) {
+    auto made = std::make_unique<SimFileNode>();
+    made->name = path.parts.back();
+    file = directory->children.emplace(std::move(key), std::move(made)).first;
+  }
+  if (file->second->directory) throw std::runtime_error("cannot write " + Join(path));
+  file->second->bytes.assign(bytes);
+  NoteWritten(*file->second);
 }
 
-void SimFileSystem::NoteWritten(std::string_view path) {
-  if (!now_) return;
-  const LocalTime t = now_();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
-  written_at_[PathKey(path)] = text;
+std::optional<std::string> SimFileSystem::ReadWhole(std::string_view windows_path) const {
+  const SimFileNode* node = Find(windows_path);
+  if (!node || node->directory) return std::nullopt;
+  return node->bytes;
+}
+
+bool SimFileSystem::RemoveFile(std::string_view windows_path) {
+  const WindowsPath path = Split(windows_path, current_directory_);
+  if (path.parts.empty()) return false;
+  SimFileNode* directory = Directory(path.drive, path.parts, path.parts.size() - 1, false);
+  if (!directory) return false;
+  auto file = directory->children.find(AsciiLower(path.parts.back()));
+  if (file == directory->children.end() || file->second->directory) return false;
+  directory->children.erase(file);
+  return true;
+}
+
+std::vector<std::string> SimFileSystem::FilePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [letter, drive] : drives_) CollectFiles(*drive, drive->name, paths);
+  return paths;
+}
+
+bool SimFileSystem::SetModified(std::string_view windows_path, const LocalTime& modified) {
+  SimFileNode* node = Find(windows_path);
+  if (!node || node->directory) return false;
+  node->modified = modified;
+  return true;
+}
+
+void SimFileSystem::NoteWritten(SimFileNode& file) {
+  if (now_) file.modified = now_();
 }
 
 bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes,
                                    std::string& error) {
-  return Write(path, bytes, std::ios::trunc, error);
+  return Write(path, bytes, false, error);
 }
 
 bool SimFileSystem::AppendToFile(std::string_view path, std::string_view bytes,
                                  std::string& error) {
-  return Write(path, bytes, std::ios::app, error);
+  return Write(path, bytes, true, error);
 }
 
-bool SimFileSystem::Write(std::string_view path, std::string_view bytes, std::ios::openmode mode,
+bool SimFileSystem::Write(std::string_view windows_path, std::string_view bytes, bool append,
                           std::string& error) {
-  const fs::path host = HostPath(path);
-  std::error_code status;
+  const WindowsPath path = Split(windows_path, current_directory_);
   // As on Windows, a file is written only into a directory that is there.
-  if (IsUnwritable(path) || !fs::is_directory(host.parent_path(), status)) {
+  SimFileNode* directory = path.parts.empty()
+                               ? nullptr
+                               : Directory(path.drive, path.parts, path.parts.size() - 1, false);
+  if (IsUnwritable(windows_path) || !directory) {
     error = "アクセスが拒否されました。";
     return false;
   }
-  std::ofstream out(host, std::ios::binary | mode);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) {
+  std::string key = AsciiLower(path.parts.back());
+  auto file = directory->children.find(key);
+  if (file == directory->children.end()) {
+    auto made = std::make_unique<SimFileNode>();
+    made->name = path.parts.back();
+    file = directory->children.emplace(std::move(key), std::move(made)).first;
+  } else if (file->second->directory) {
     error = "ファイルに書き込めません。";
     return false;
   }
-  NoteWritten(path);
+  if (append) {
+    file->second->bytes.append(bytes);
+  } else {
+    file->second->bytes.assign(bytes);
+  }
+  NoteWritten(*file->second);
   return true;
 }
 
-bool SimFileSystem::CreateDirectories(std::string_view path, std::string& error) {
-  std::error_code failure;
-  fs::create_directories(HostPath(path), failure);
-  if (failure || IsUnwritable(path)) {
+bool SimFileSystem::CreateDirectories(std::string_view windows_path, std::string& error) {
+  const WindowsPath path = Split(windows_path, current_directory_);
+  const bool made = Directory(path.drive, path.parts, path.parts.size(), true) != nullptr;
+  if (!made || IsUnwritable(windows_path)) {
     error = "アクセスが拒否されました。";
     return false;
   }

@@ -22,12 +22,11 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-SimWorld::Impl::Impl(std::filesystem::path root, LocalTime start_time)
+SimWorld::Impl::Impl(LocalTime start_time)
     : start(start_time),
       time_of_day_offset_ms(
           ((start_time.hour * 60LL + start_time.minute) * 60 + start_time.second) * 1000 +
           start_time.millisecond),
-      files(std::move(root)),
       profile(files),
       desktop(*this),
       clock(*this),
@@ -330,8 +329,7 @@ void SimEventLoop::Quit(int exit_code) {
 
 // --- SimWorld
 
-SimWorld::SimWorld(std::filesystem::path root, LocalTime start)
-    : impl_(std::make_unique<Impl>(std::move(root), start)) {}
+SimWorld::SimWorld(LocalTime start) : impl_(std::make_unique<Impl>(start)) {}
 
 SimWorld::~SimWorld() = default;
 
@@ -459,11 +457,18 @@ const std::vector<SimWorld::ShellRequest>& SimWorld::shell_requests() const {
   return impl_->shell_requests;
 }
 
-std::filesystem::path SimWorld::HostPath(std::string_view windows_path) const {
-  return impl_->files.HostPath(windows_path);
-}
 void SimWorld::WriteFile(std::string_view windows_path, std::string_view bytes) {
   impl_->files.WriteFile(windows_path, bytes);
+}
+std::optional<std::string> SimWorld::ReadFile(std::string_view windows_path) const {
+  return impl_->files.ReadWhole(windows_path);
+}
+bool SimWorld::RemoveFile(std::string_view windows_path) {
+  return impl_->files.RemoveFile(windows_path);
+}
+std::vector<std::string> SimWorld::FilePaths() const { return impl_->files.FilePaths(); }
+bool SimWorld::SetModified(std::string_view windows_path, const LocalTime& modified) {
+  return impl_->files.SetModified(windows_path, modified);
 }
 void SimWorld::SetAttributes(std::string_view windows_path, std::uint32_t attributes) {
   impl_->files.SetAttributes(windows_path, attributes);

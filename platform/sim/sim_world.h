@@ -1,9 +1,9 @@
 #pragma once
 // The simulated machine: a desktop of simulated windows (ours and the PAT stand-in's),
 // a message queue, a virtual clock with timers and scheduled events, a clipboard, a
-// shell that "starts" installed programs, files mapped onto a host directory, INI
-// files, message boxes answered by the test, and a host for ui::Form. A whole racing
-// day runs in it in milliseconds.
+// shell that "starts" installed programs, drives and files held in memory, INI files,
+// message boxes answered by the test, and a host for ui::Form. A whole racing day runs in
+// it in milliseconds, and leaves nothing on the host's disk.
 //
 // Time only moves when something sleeps (EventLoop::Sleep, as TimeWait does) or when
 // the test runs the world (RunFor, RunUntil). Pending work — posted messages, due
@@ -11,8 +11,8 @@
 // the Run functions, never in the middle of a Send. The Run functions pass over timer
 // ticks that would change nothing (SetPassingQuietTicks).
 //
-// Typical use in a test (platform/sim/sim_test_support.h gives a world on a scratch
-// directory that is removed afterwards):
+// Typical use in a test (platform/sim/sim_test_support.h gives a world and reads its
+// files):
 //
 //   ScratchWorld sim(LocalTime{2026, 3, 1, 9, 30, 0, 0});
 //   sim.world.InstallProgram("C:\\Pat98\\Pat98.exe", [&](std::string_view dir) {
@@ -27,7 +27,6 @@
 // before the world: the world keeps pointers to their timers.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,10 +85,9 @@ struct ShownMessageBox {
 
 class SimWorld {
  public:
-  // `root` is a host directory standing for the machine's drives: the Windows path
-  // "C:\Pat98\Uy-A.jra" is the host file root/C/Pat98/Uy-A.jra. Names are matched
-  // without regard to ASCII case, as on Windows. The clock starts at `start`.
-  SimWorld(std::filesystem::path root, LocalTime start);
+  // A machine with empty drives whose clock starts at `start`. File names are matched
+  // without regard to ASCII case, as on Windows, and keep the spelling they were made with.
+  explicit SimWorld(LocalTime start);
   ~SimWorld();
   SimWorld(const SimWorld&) = delete;
   SimWorld& operator=(const SimWorld&) = delete;
@@ -189,9 +187,19 @@ class SimWorld {
   };
   const std::vector<ShellRequest>& shell_requests() const;
 
-  // --- files
-  std::filesystem::path HostPath(std::string_view windows_path) const;
+  // --- files (held in memory; the program reaches them through platform().files)
+  // Makes the file, and the directories above it, holding `bytes`, dated now.
   void WriteFile(std::string_view windows_path, std::string_view bytes);
+  // The whole file; nullopt when there is none.
+  std::optional<std::string> ReadFile(std::string_view windows_path) const;
+  // Takes the file away; false when there is none.
+  bool RemoveFile(std::string_view windows_path);
+  // Every file of the machine as its full Windows path, each name spelled as it was made
+  // ("C:\Pat98\Uy-A.jra"), in no set order.
+  std::vector<std::string> FilePaths() const;
+  // Dates the file's last write at `modified`, as a listing then tells it (any time, an
+  // earlier day's too); false when there is no such file.
+  bool SetModified(std::string_view windows_path, const LocalTime& modified);
   void SetAttributes(std::string_view windows_path, std::uint32_t attributes);
   void SetUnreadable(std::string_view windows_path, bool unreadable);  // opening fails
   void SetUnwritable(std::string_view windows_path, bool unwritable);  // INI writes fail

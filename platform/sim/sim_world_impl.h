@@ -3,9 +3,7 @@
 // present it through the platform interfaces. Only platform/sim includes this.
 
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <ios>
 #include <limits>
 #include <map>
 #include <memory>
@@ -13,7 +11,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/sim/sim_world.h"
@@ -59,10 +56,23 @@ struct TimerSlot {
   std::uint64_t order = 0;  // arming order, breaks ties between timers due at once
 };
 
-// Windows paths onto the host directory; names are matched without regard to ASCII case.
+// A file or directory of the simulated machine, held in memory.
+struct SimFileNode {
+  std::string name;  // as it was first made ("Uy-A.jra"), whatever spelling finds it later
+  bool directory = false;
+  std::string bytes;   // a file's contents
+  LocalTime modified;  // a file's last write, by the machine's clock
+  // A directory's entries by their names in lower case (names are matched without regard
+  // to ASCII case, as on Windows).
+  std::map<std::string, std::unique_ptr<SimFileNode>, std::less<>> children;
+};
+
+// The machine's drives and files, in memory: a day writes and reads PAT's files thousands
+// of times, and nothing of it touches the host's disk. Names are matched without regard
+// to ASCII case and keep the spelling they were made with.
 class SimFileSystem final : public FileSystem {
  public:
-  explicit SimFileSystem(std::filesystem::path root);
+  SimFileSystem();
 
   bool Exists(std::string_view path) override;
   ReadResult ReadPrefix(std::string_view path, std::size_t count) override;
@@ -76,10 +86,20 @@ class SimFileSystem final : public FileSystem {
   bool CreateDirectories(std::string_view path, std::string& error) override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;
 
-  std::filesystem::path HostPath(std::string_view windows_path) const;
   // A key that is equal for every spelling of the same path.
   std::string PathKey(std::string_view windows_path) const;
+  // Makes the file (and the directories above it) holding `bytes`; throws when a file
+  // stands where a directory must be, or a directory where the file must be.
   void WriteFile(std::string_view windows_path, std::string_view bytes);
+  // The whole file; nullopt when there is none (or it is a directory).
+  std::optional<std::string> ReadWhole(std::string_view windows_path) const;
+  // Takes the file away; false when there is none.
+  bool RemoveFile(std::string_view windows_path);
+  // Every file of the machine as its full path, spelled as it was made, in no set order.
+  std::vector<std::string> FilePaths() const;
+  // Dates the file as last written at `modified` (any time, earlier days too); false when
+  // there is no such file.
+  bool SetModified(std::string_view windows_path, const LocalTime& modified);
   void SetAttributes(std::string_view windows_path, std::uint32_t attributes);
   void SetUnreadable(std::string_view windows_path, bool unreadable);
   void SetUnwritable(std::string_view windows_path, bool unwritable);
@@ -88,24 +108,24 @@ class SimFileSystem final : public FileSystem {
   void SetProgramPath(std::string_view windows_path);
   void SetVersionStrings(std::string_view windows_path, VersionStrings strings);
   const std::string& current_directory() const { return current_directory_; }
-  // The machine's clock, which dates every file written through this file system: a
-  // listing then tells the virtual time of the last write, never the host's, so that a
-  // day plays the same byte for byte however long the host takes.
+  // The machine's clock, which dates every file written: a listing tells the virtual time
+  // of the last write, so that a day plays the same byte for byte.
   void SetClock(std::function<LocalTime()> now) { now_ = std::move(now); }
 
  private:
-  // Writes `bytes` into the file at `path` opened with `mode` (replaced or added to).
-  bool Write(std::string_view path, std::string_view bytes, std::ios::openmode mode,
-             std::string& error);
+  // The node at `path` (relative paths from the current directory); nullptr when there is
+  // none.
+  SimFileNode* Find(std::string_view path) const;
+  // The directory `parts` of drive `drive`, made with what is missing above it when
+  // `make`; nullptr when a file stands in the way (or, without `make`, it is not there).
+  SimFileNode* Directory(char drive, const std::vector<std::string>& parts, std::size_t count,
+                         bool make);
+  // Writes `bytes` into the file at `path`, replacing it or adding to it.
+  bool Write(std::string_view path, std::string_view bytes, bool append, std::string& error);
+  void NoteWritten(SimFileNode& file);
 
-  std::filesystem::path root_;
-  bool host_tells_case_ = false;  // the host's disk keeps names that differ by case apart
-  // Host paths of directories found, by drive and lower-case Windows path ("C\\pat98").
-  mutable std::unordered_map<std::string, std::filesystem::path> directories_;
-  // Host paths of files and directories found spelled exactly as asked, by the spelling
-  // (after the current directory, for a path without a drive): asked again, the answer is
-  // the same without a look at the disk, since the machine never takes a file away.
-  mutable std::unordered_map<std::string, std::filesystem::path> spelled_;
+  // The drives by their upper-case letter; a drive is there once something was made on it.
+  std::map<char, std::unique_ptr<SimFileNode>> drives_;
   std::string program_path_;
   std::string current_directory_;
   std::map<std::string, std::uint32_t> attributes_;
@@ -113,8 +133,6 @@ class SimFileSystem final : public FileSystem {
   std::set<std::string> unwritable_;
   std::map<std::string, VersionStrings> versions_;  // by path key
   std::function<LocalTime()> now_;
-  std::map<std::string, std::string> written_at_;  // by path key: "2026-03-01 10:12:03"
-  void NoteWritten(std::string_view path);
 };
 
 class SimPrivateProfile final : public PrivateProfile {
@@ -293,7 +311,7 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
 };
 
 struct SimWorld::Impl {
-  Impl(std::filesystem::path root, LocalTime start);
+  explicit Impl(LocalTime start);
 
   // --- clock
   std::int64_t now_ms = 0;

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
@@ -25,13 +23,6 @@ WindowOptions Child(WindowHandle parent, std::string class_name, std::string cap
   WindowOptions options = Top(std::move(class_name), std::move(caption));
   options.parent = parent;
   return options;
-}
-
-std::string ReadHostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 TEST(SimDesktopTest, FindsTopLevelWindowsInZOrder) {
@@ -264,7 +255,9 @@ TEST(SimFileSystemTest, MapsWindowsPathsWithoutRegardToCase) {
   ScratchWorld w;
   FileSystem& files = w.world.platform().files;
   w.world.WriteFile("C:\\Pat98\\Uy-A.jra", "abcdef");
-  EXPECT_EQ(w.world.HostPath("c:\\pat98\\uy-a.JRA"), w.scratch.path() / "C" / "Pat98" / "Uy-A.jra");
+  // Another spelling finds the same file, which keeps the name it was made with.
+  w.world.WriteFile("c:\\pat98\\uy-a.JRA", "abcdef");
+  EXPECT_EQ(w.world.FilePaths(), (std::vector<std::string>{"C:\\Pat98\\Uy-A.jra"}));
   EXPECT_TRUE(files.Exists("C:\\PAT98\\UY-A.JRA"));
   ReadResult read = files.ReadPrefix("C:\\pat98\\Uy-A.jra", 4);
   EXPECT_EQ(read.status, ReadStatus::kOk);
@@ -284,6 +277,12 @@ TEST(SimFileSystemTest, MapsWindowsPathsWithoutRegardToCase) {
   EXPECT_EQ(listed[2].attributes, kAttributeDirectory);
   EXPECT_EQ(listed[3].name, "Uy-A.jra");
   EXPECT_EQ(listed[3].attributes, kAttributeHidden);
+  EXPECT_EQ(listed[3].size, 6u);
+  EXPECT_EQ(listed[2].modified, "");
+  // A file tells its last write by the machine's clock, or any time it was given.
+  EXPECT_EQ(listed[3].modified, "2026-03-01 10:00:00");
+  ASSERT_TRUE(w.world.SetModified("C:\\Pat98\\Uy-A.jra", LocalTime{2025, 12, 28, 16, 5, 9, 0}));
+  EXPECT_EQ(files.List("C:\\Pat98\\uy-a.jra").at(0).modified, "2025-12-28 16:05:09");
   EXPECT_EQ(files.List("C:\\*").front().name, "Pat98");  // a drive's root has no dots
   EXPECT_EQ(files.Attributes("C:\\Pat98\\data\\x.txt"), kAttributeArchive);
   EXPECT_EQ(files.Attributes("C:\\Pat98\\none"), std::nullopt);
@@ -293,6 +292,11 @@ TEST(SimFileSystemTest, MapsWindowsPathsWithoutRegardToCase) {
   EXPECT_TRUE(files.Exists("X.TXT"));
   EXPECT_TRUE(files.Exists("..\\uy-a.jra"));
   EXPECT_FALSE(files.SetCurrentDirectory("C:\\Nowhere"));
+
+  EXPECT_FALSE(w.world.RemoveFile("C:\\Pat98\\data"));  // a directory is no file
+  EXPECT_TRUE(w.world.RemoveFile("C:\\PAT98\\DATA\\X.TXT"));
+  EXPECT_FALSE(files.Exists("C:\\Pat98\\data\\x.txt"));
+  EXPECT_FALSE(w.world.RemoveFile("C:\\Pat98\\data\\x.txt"));
 }
 
 TEST(SimShellTest, StartsInstalledProgramsAndReportsMissingOnes) {
@@ -314,7 +318,7 @@ TEST(SimShellTest, StartsInstalledProgramsAndReportsMissingOnes) {
   EXPECT_EQ(w.world.shell_requests()[0].show_mode, kShowDefault);
 }
 
-TEST(SimPrivateProfileTest, WritesAndReadsCodePage932FilesOnDisk) {
+TEST(SimPrivateProfileTest, WritesAndReadsCodePage932Files) {
   ScratchWorld w;
   PrivateProfile& profile = w.world.platform().profile;
   const std::string ini = "C:\\Velmora\\Velmora.set";
@@ -325,7 +329,7 @@ TEST(SimPrivateProfileTest, WritesAndReadsCodePage932FilesOnDisk) {
   ASSERT_TRUE(profile.WriteString(ini, "Option", "Pat98_ID", "12345678"));
   ASSERT_TRUE(profile.WriteString(ini, "買い方", "馬人気", "3"));
   ASSERT_TRUE(profile.WriteString(ini, "option", "PAT98_ID", "87654321"));
-  EXPECT_EQ(ReadHostFile(w.world.HostPath(ini)),
+  EXPECT_EQ(w.world.ReadFile(ini),
             Utf8ToCp932("[Option]\r\nPat98_ID=87654321\r\n[買い方]\r\n馬人気=3\r\n"));
   EXPECT_EQ(profile.ReadString(ini, "買い方", "馬人気", "0"), "3");
   EXPECT_EQ(profile.ReadString(ini, "OPTION", "pat98_id", ""), "87654321");

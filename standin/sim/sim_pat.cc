@@ -141,8 +141,11 @@ void SimPat::Launch(std::string_view working_directory) {
 
 std::string SimPat::directory() const { return host_ ? host_->directory() : DirectoryOf(program_); }
 
-std::filesystem::path SimPat::HostPath(std::string_view name) const {
-  return world_.HostPath(Join(directory(), name));
+std::string SimPat::PathOf(std::string_view name) const { return Join(directory(), name); }
+
+LedgerReadResult SimPat::Ledger() const {
+  PatDirectory pat(world_.platform().files, directory());
+  return ReadLedger(pat).value_or(LedgerReadResult{});
 }
 
 std::shared_ptr<SimPat> InstallSimPat(platform::sim::SimWorld& world, Scenario scenario,

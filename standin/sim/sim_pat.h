@@ -6,9 +6,8 @@
 //
 //   auto pat = InstallSimPat(world, scenario);   // "C:\Pat98\Pat98.exe"
 //   world.platform().shell.Open("Pat98.Exe", "", "C:\\Pat98", owner, kShowDefault);
-//   ... pat->standin()->balance_yen(), pat->ledger_path() ...
+//   ... pat->standin()->balance_yen(), pat->Ledger().entries ...
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,8 +74,10 @@ class SimPat {
   SimPatHost* host() { return host_.get(); }
   // PAT's directory of the running stand-in, as a Windows path.
   std::string directory() const;
-  // A file of PAT's directory on the host's disk (e.g. the ledger, kLedgerFileName).
-  std::filesystem::path HostPath(std::string_view name) const;
+  // The file `name` of PAT's directory as a path of the machine ("C:\\Pat98\\Uy-A.jra").
+  std::string PathOf(std::string_view name) const;
+  // The stand-in's ledger in PAT's directory as it stands: no entries while there is none.
+  LedgerReadResult Ledger() const;
 
  private:
   platform::sim::SimWorld& world_;

@@ -378,7 +378,7 @@ class PatTest : public ::testing::Test {
     return {name, log.substr(at + 22, 4)};
   }
   std::vector<LedgerEntry> Ledger() {
-    LedgerReadResult read = ReadLedgerFile(pat_->HostPath(kLedgerFileName));
+    LedgerReadResult read = pat_->Ledger();
     EXPECT_TRUE(read.ok()) << read.error;
     return read.entries;
   }
@@ -565,8 +565,8 @@ TEST_F(PatTest, DownloadsTakeTheBoardInForceAsTheyEndAndAReOrderFetchesThemAgain
   EXPECT_EQ(WinOdds(Read(odds), 2), "  3.3");
 
   // A re-order: the files come again, the odds as they stand now.
-  std::filesystem::remove(pat_->HostPath(card));
-  std::filesystem::remove(pat_->HostPath(odds));
+  world().RemoveFile(pat_->PathOf(card));
+  world().RemoveFile(pat_->PathOf(odds));
   ASSERT_FALSE(Exists(card));
   world().SetTimeOfDay(11, 0, 0);
   Press(info.communicate);
