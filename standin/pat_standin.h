@@ -144,8 +144,11 @@ class PatStandIn {
   void TakeUpTicketLog();
   // The next ticket's file name: after every serial seen, and none the log holds.
   std::string NextTicketName();
+  // Settles the tickets whose results are confirmed when the first of them is, by the
+  // clock: no earlier, and no check in between.
   void ScheduleSettlement();
   void Settle();
+  const Race* RaceOf(const SoldTicket& sold) const;
 
   Scenario scenario_;
   StandInHost& host_;
@@ -190,7 +193,9 @@ class PatStandIn {
   std::vector<SoldTicket> sold_;
   // The highest ticket serial used or seen so far.
   int ticket_serial_ = 0;
-  bool settlement_scheduled_ = false;
+  // When the planned settlement runs (seconds after midnight), and its generation.
+  std::optional<int> settlement_at_;
+  int settlement_generation_ = 0;
   std::string ledger_error_;
 };
 

@@ -5,11 +5,6 @@
 #include "standin/race_day.h"
 
 namespace velmora::standin {
-namespace {
-
-constexpr int kSettlementCheckMs = 1000;
-
-}  // namespace
 
 // --- files, ledger and settlement
 
@@ -109,28 +104,39 @@ std::string PatStandIn::NextTicketName() {
   }
 }
 
+const Race* PatStandIn::RaceOf(const SoldTicket& sold) const {
+  const Meeting& meeting = scenario_.meetings[static_cast<std::size_t>(sold.meeting_index)];
+  return FindRace(meeting, sold.ticket.race);
+}
+
 void PatStandIn::ScheduleSettlement() {
-  if (settlement_scheduled_) return;
-  settlement_scheduled_ = true;
+  // The earliest moment a ticket not yet settled has its result confirmed: nothing can be
+  // settled before, so nothing runs before (a ticket on a race never run waits for good).
+  std::optional<int> next;
+  for (const SoldTicket& sold : sold_) {
+    if (sold.settled) continue;
+    const Race* race = RaceOf(sold);
+    const std::optional<int> at = race ? ResultConfirmedAt(*race) : std::nullopt;
+    if (at && (!next || *at < *next)) next = at;
+  }
+  if (!next || (settlement_at_ && *settlement_at_ <= *next)) return;
+  settlement_at_ = next;
+  // A settlement planned for later than this one is dropped when it comes.
+  const int generation = ++settlement_generation_;
   std::weak_ptr<bool> alive = alive_;
-  host_.After(kSettlementCheckMs, [this, alive] {
-    if (!alive.lock()) return;
-    settlement_scheduled_ = false;
+  host_.AtClockTime(*next, [this, alive, generation] {
+    if (!alive.lock() || generation != settlement_generation_) return;
+    settlement_at_.reset();
     Settle();
   });
 }
 
 void PatStandIn::Settle() {
-  int now = NowSeconds();
-  bool waiting = false;
+  const int now = NowSeconds();
   for (SoldTicket& sold : sold_) {
     if (sold.settled) continue;
-    const Meeting& meeting = scenario_.meetings[static_cast<std::size_t>(sold.meeting_index)];
-    const Race* race = FindRace(meeting, sold.ticket.race);
-    if (!race || !ResultConfirmed(*race, now)) {
-      waiting = waiting || (race && !race->finish_order.empty());
-      continue;
-    }
+    const Race* race = RaceOf(sold);
+    if (!race || !ResultConfirmed(*race, now)) continue;
     sold.settled = true;
     sold.payout_yen = Payout(*race, sold.ticket.bet_type, sold.ticket.horse, sold.ticket.units);
     if (sold.payout_yen > 0) {
@@ -138,7 +144,8 @@ void PatStandIn::Settle() {
       RecordLedger(LedgerKind::kPayout, sold.ticket, sold.payout_yen, "");
     }
   }
-  if (waiting) ScheduleSettlement();
+  // The clock may have been set back since the settlement was planned.
+  ScheduleSettlement();
 }
 
 }  // namespace velmora::standin

@@ -209,6 +209,7 @@ void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   // Its file comes with it: the faults of the scenario are kept for the program's votes.
   files_.Place(PatFileKind::kTicket, ticket.file_name + ".jra", TicketFileBytes(ticket));
   RecordLedger(LedgerKind::kTicket, ticket, verdict.amount_yen, verdict.status, true);
+  ScheduleSettlement();
 }
 
 void PatStandIn::FinishVote(const Communication& communication) {

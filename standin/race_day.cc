@@ -19,8 +19,13 @@ bool OnSale(const Meeting& meeting, const Race& race, int now_seconds) {
 }
 
 bool ResultConfirmed(const Race& race, int now_seconds) {
-  return !race.finish_order.empty() &&
-         now_seconds >= SecondsOf(race.post_time) + kResultConfirmedAfterSeconds;
+  const std::optional<int> at = ResultConfirmedAt(race);
+  return at && now_seconds >= *at;
+}
+
+std::optional<int> ResultConfirmedAt(const Race& race) {
+  if (race.finish_order.empty()) return std::nullopt;
+  return SecondsOf(race.post_time) + kResultConfirmedAfterSeconds;
 }
 
 bool Runs(const Race& race, int horse) {

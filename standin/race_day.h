@@ -23,6 +23,9 @@ bool OnSale(const Meeting& meeting, const Race& race, int now_seconds);
 // The result is confirmed once the race has been run (it has a finishing order) and
 // kResultConfirmedAfterSeconds have passed since its post time.
 bool ResultConfirmed(const Race& race, int now_seconds);
+// The time of day (seconds) from which the result is confirmed; nullopt for a race that
+// is never run (no finishing order).
+std::optional<int> ResultConfirmedAt(const Race& race);
 
 // The horse with this number among the starters that have not been scratched.
 bool Runs(const Race& race, int horse);

@@ -30,6 +30,11 @@ class StandInHost {
 
   // Runs `action` after `delay_ms` (0: as soon as the current message has been handled).
   virtual void After(int delay_ms, std::function<void()> action) = 0;
+  // Runs `action` once the stand-in's clock (StandInServices::clock) shows `seconds` after
+  // midnight or later, as soon as the current message has been handled when it does
+  // already. The clock may run faster than real time (the demo clock) or be set forward or
+  // back meanwhile: the action follows the clock, not a delay.
+  virtual void AtClockTime(int seconds, std::function<void()> action) = 0;
 
   // The stand-in has been closed by its user: the host may end.
   virtual void Quit() = 0;

@@ -73,6 +73,9 @@ void SimWorld::Impl::SetTimeOfDay(int hour, int minute, int second) {
   const std::int64_t days = FloorDiv(time_of_day_offset_ms + now_ms, kDayMs);
   const std::int64_t target = ((hour * 60LL + minute) * 60 + second) * 1000;
   time_of_day_offset_ms = days * kDayMs + target - now_ms;
+  for (const auto& [id, at] : clock_events) {
+    Reschedule(id, std::max(now_ms, at - time_of_day_offset_ms));
+  }
 }
 
 LocalTime SimClock::Now() { return world_.Now(); }
@@ -190,6 +193,7 @@ bool SimWorld::Impl::DispatchOne() {
   if (!events.empty() && events.begin()->first.first <= now_ms) {
     auto node = events.extract(events.begin());
     event_due.erase(node.key().second);
+    if (!clock_events.empty()) clock_events.erase(node.key().second);
     node.mapped()();
     return true;
   }
@@ -346,11 +350,33 @@ void SimWorld::SetPassingQuietTicks(bool on) { impl_->pass_quiet_ticks = on; }
 bool SimWorld::passing_quiet_ticks() const { return impl_->pass_quiet_ticks; }
 SimWorld::TickCounts SimWorld::tick_counts() const { return impl_->tick_counts; }
 
+SimWorld::EventId SimWorld::Impl::Schedule(std::int64_t due_ms, std::function<void()> action) {
+  const EventId id = next_event++;
+  events.emplace(std::make_pair(due_ms, id), std::move(action));
+  event_due.emplace(id, due_ms);
+  return id;
+}
+
+void SimWorld::Impl::Reschedule(EventId id, std::int64_t due_ms) {
+  auto due = event_due.find(id);
+  if (due == event_due.end()) return;
+  auto node = events.extract(std::make_pair(due->second, id));
+  node.key().first = due_ms;
+  events.insert(std::move(node));
+  due->second = due_ms;
+}
+
 SimWorld::EventId SimWorld::After(std::int64_t delay_ms, std::function<void()> action) {
-  const EventId id = impl_->next_event++;
-  const std::int64_t due = impl_->now_ms + std::max<std::int64_t>(delay_ms, 0);
-  impl_->events.emplace(std::make_pair(due, id), std::move(action));
-  impl_->event_due.emplace(id, due);
+  return impl_->Schedule(impl_->now_ms + std::max<std::int64_t>(delay_ms, 0), std::move(action));
+}
+
+SimWorld::EventId SimWorld::AtTimeOfDay(std::int64_t time_of_day_ms, std::function<void()> action) {
+  Impl& world = *impl_;
+  const std::int64_t day = FloorDiv(world.time_of_day_offset_ms + world.now_ms, kDayMs) * kDayMs;
+  const std::int64_t at = day + time_of_day_ms;
+  const EventId id =
+      world.Schedule(std::max(world.now_ms, at - world.time_of_day_offset_ms), std::move(action));
+  world.clock_events.emplace(id, at);
   return id;
 }
 
@@ -359,6 +385,7 @@ void SimWorld::Cancel(EventId id) {
   if (it == impl_->event_due.end()) return;
   impl_->events.erase(std::make_pair(it->second, id));
   impl_->event_due.erase(it);
+  impl_->clock_events.erase(id);
 }
 
 void SimWorld::RunFor(std::int64_t duration_ms) {

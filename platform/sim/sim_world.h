@@ -104,6 +104,9 @@ class SimWorld {
   // --- scheduled work, run during message processing once its time has come
   using EventId = std::uint64_t;
   EventId After(std::int64_t delay_ms, std::function<void()> action);
+  // Runs `action` once the clock shows `time_of_day_ms` (after midnight of the day it shows
+  // now) or later: at once when it does already. SetTimeOfDay moves it with the clock.
+  EventId AtTimeOfDay(std::int64_t time_of_day_ms, std::function<void()> action);
   void Cancel(EventId id);
 
   // --- running the world from outside (the test is the event loop)

@@ -341,6 +341,11 @@ struct SimWorld::Impl {
   std::deque<PostedMessage> posted;
   std::map<std::pair<std::int64_t, EventId>, std::function<void()>> events;
   std::map<EventId, std::int64_t> event_due;
+  // The events due at a time of day, by the time they wait for in ms after the first day's
+  // midnight: setting the clock moves them.
+  std::map<EventId, std::int64_t> clock_events;
+  EventId Schedule(std::int64_t due_ms, std::function<void()> action);
+  void Reschedule(EventId id, std::int64_t due_ms);
   EventId next_event = 1;
   // The timers ever armed (a handful), looked at on every dispatch: kept in a vector.
   std::vector<TimerSlot> timers;

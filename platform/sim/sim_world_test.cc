@@ -237,6 +237,28 @@ TEST(SimTimerTest, ScheduledEventsRunInTimeOrderAndCanBeCancelled) {
   EXPECT_EQ(w.world.now_ms(), 250);
 }
 
+TEST(SimTimerTest, AnEventAtATimeOfDayFollowsTheClockAsItIsSet) {
+  ScratchWorld w;  // 10:00:00
+  std::vector<std::int64_t> ran;
+  auto note = [&] { ran.push_back(w.world.now_ms()); };
+  w.world.AtTimeOfDay((10 * 60 + 1) * 60'000, note);  // 10:01
+  w.world.AtTimeOfDay(11 * 3'600'000, note);          // 11:00
+  w.world.RunFor(30'000);
+  w.world.SetTimeOfDay(9, 59, 0);  // set back: 10:01 is two minutes away again
+  w.world.RunFor(119'999);
+  EXPECT_TRUE(ran.empty());
+  w.world.RunFor(1);
+  EXPECT_EQ(ran, (std::vector<std::int64_t>{150'000}));
+  w.world.SetTimeOfDay(11, 30, 0);  // set past 11:00: due at once
+  w.world.RunFor(0);
+  EXPECT_EQ(ran, (std::vector<std::int64_t>{150'000, 150'000}));
+  // A time the clock shows already is due at once; a cancelled one never runs.
+  w.world.AtTimeOfDay(11 * 3'600'000, note);
+  w.world.Cancel(w.world.AtTimeOfDay(12 * 3'600'000, note));
+  w.world.RunFor(24 * 3'600'000);
+  EXPECT_EQ(ran, (std::vector<std::int64_t>{150'000, 150'000, 150'000}));
+}
+
 TEST(SimClockTest, KeepsTheTimeOfDayAndWritesTheLongTimeFormat) {
   ScratchWorld w(LocalTime{2026, 12, 31, 9, 5, 7, 0});
   Clock& clock = w.world.platform().clock;

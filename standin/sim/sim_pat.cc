@@ -83,6 +83,10 @@ void SimPatHost::After(int delay_ms, std::function<void()> action) {
   world_.After(delay_ms, std::move(action));
 }
 
+void SimPatHost::AtClockTime(int seconds, std::function<void()> action) {
+  world_.AtTimeOfDay(seconds * 1000LL, std::move(action));
+}
+
 StandInServices SimPatHost::Services() const {
   platform::Platform& platform = world_.platform();
   return StandInServices{platform.files, platform.clock, platform.clipboard, directory_};

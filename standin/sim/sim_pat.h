@@ -36,6 +36,7 @@ class SimPatHost : public StandInHost {
   void Close(const Screen& screen) override;
   void Refresh(const Screen& screen) override;
   void After(int delay_ms, std::function<void()> action) override;
+  void AtClockTime(int seconds, std::function<void()> action) override;
   void Quit() override { quit_ = true; }
   // Destroys every window still shown and detaches from the stand-in.
   void CloseAll();

@@ -636,6 +636,51 @@ TEST_F(PatTest, AKeyedTicketIsCheckedAcceptedLoggedAndDebited) {
   EXPECT_EQ(Read("Uy-A.jra").substr(26, 6), "021280");
 }
 
+// Paid the moment the clock shows the result confirmed (10:50:00 for race 3), whether the
+// clock gets there by running, is set back before it, or is set past it.
+TEST_F(PatTest, ATicketIsPaidWhenTheClockShowsItsResultConfirmed) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::sim::SimWorld&)> clock;
+    platform::LocalTime paid_at;
+  };
+  const Case cases[] = {
+      {"running",
+       [](platform::sim::SimWorld& world) {
+         world.SetTimeOfDay(10, 49, 59);
+         world.RunFor(999);
+         EXPECT_EQ(world.Now().second, 59);
+       },
+       {2026, 3, 1, 10, 50, 0, 0}},
+      {"set back",
+       [](platform::sim::SimWorld& world) {
+         world.SetTimeOfDay(10, 49, 58);
+         world.RunFor(1000);
+         world.SetTimeOfDay(10, 49, 0);
+         world.RunFor(59'999);
+       },
+       {2026, 3, 1, 10, 50, 0, 0}},
+      {"set forward",
+       [](platform::sim::SimWorld& world) { world.SetTimeOfDay(10, 58, 7); },
+       {2026, 3, 1, 10, 58, 7, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    Launch();
+    ToVoteWindow();
+    Buy({.horse = 3, .units = 16, .amount_yen = 1600});  // race 3 at 京都: horse 3 wins
+    c.clock(world());
+    ASSERT_EQ(Ledger().size(), 1u) << "paid before its result was confirmed";
+    world().RunFor(1);
+    const std::vector<LedgerEntry> ledger = Ledger();
+    ASSERT_EQ(ledger.size(), 2u);
+    EXPECT_EQ(ledger[1].kind, LedgerKind::kPayout);
+    EXPECT_EQ(ledger[1].time, c.paid_at);
+    EXPECT_EQ(pat_->standin()->balance_yen(), 18400 + 180 * 16);
+  }
+}
+
 TEST_F(PatTest, ARestartedStandInPaysWhatWasConfirmedWhileItWasClosedAndOnlyOnce) {
   Launch();
   ToVoteWindow();

@@ -113,7 +113,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       *parsed.scenario, now.hour * 3600 + now.minute * 60 + now.second);
   if (!order.empty()) return Fail("シナリオを使えません (" + path + "): " + order);
   velmora::platform::win32::Win32Clipboard clipboard;
-  velmora::standin::win32::Win32PatHost host(instance);
+  velmora::standin::win32::Win32PatHost host(instance, clock);
   std::string error;
   if (!host.Initialize(error)) return Fail(error);
   host.HangWhenShown(environment.Get(kHangVariable).value_or(""));

@@ -16,6 +16,8 @@ using platform::win32::PaintScope;
 using platform::win32::ToWide;
 
 constexpr UINT kRunPendingMessage = WM_APP + 1;
+// How often a wait for a time of day reads the clock.
+constexpr int kClockCheckMs = 1000;
 constexpr wchar_t kHostClass[] = L"VelmoraPat98Host";
 
 // The classes PAT's forms and controls have; all painted by ControlProc.
@@ -49,7 +51,8 @@ void KeepHostAtCreation(HWND window, UINT message, LPARAM lparam) {
 
 }  // namespace
 
-Win32PatHost::Win32PatHost(HINSTANCE instance) : instance_(instance) {}
+Win32PatHost::Win32PatHost(HINSTANCE instance, platform::Clock& clock)
+    : instance_(instance), clock_(clock) {}
 
 Win32PatHost::~Win32PatHost() {
   for (auto& [id, windows] : windows_) {
@@ -367,6 +370,18 @@ void Win32PatHost::After(int delay_ms, std::function<void()> action) {
     last_error_ = LastErrorText(delay_ms <= 0 ? "PostMessageW" : "SetTimer");
     RunPending(id);
   }
+}
+
+void Win32PatHost::AtClockTime(int seconds, std::function<void()> action) {
+  const platform::LocalTime now = clock_.Now();
+  if (now.hour * 3600 + now.minute * 60 + now.second >= seconds) {
+    After(0, std::move(action));
+    return;
+  }
+  // The demo clock runs faster than real time, and any clock may be set: it is read
+  // again every second rather than waited for.
+  After(kClockCheckMs,
+        [this, seconds, action = std::move(action)] { AtClockTime(seconds, action); });
 }
 
 void Win32PatHost::Quit() { PostQuitMessage(0); }

@@ -20,7 +20,8 @@ namespace velmora::standin::win32 {
 
 class Win32PatHost : public StandInHost {
  public:
-  explicit Win32PatHost(HINSTANCE instance);
+  // `clock`: the stand-in's clock, which AtClockTime follows.
+  Win32PatHost(HINSTANCE instance, platform::Clock& clock);
   ~Win32PatHost() override;
   Win32PatHost(const Win32PatHost&) = delete;
   Win32PatHost& operator=(const Win32PatHost&) = delete;
@@ -38,6 +39,7 @@ class Win32PatHost : public StandInHost {
   void Close(const Screen& screen) override;
   void Refresh(const Screen& screen) override;
   void After(int delay_ms, std::function<void()> action) override;
+  void AtClockTime(int seconds, std::function<void()> action) override;
   void Quit() override;
 
   // The last failure (window creation, timers), for diagnostics.
@@ -66,6 +68,7 @@ class Win32PatHost : public StandInHost {
   const Screen* ScreenOf(ScreenId id) const;
 
   HINSTANCE instance_;
+  platform::Clock& clock_;
   PatStandIn* standin_ = nullptr;
   HWND host_window_ = nullptr;
   platform::win32::ScopedFont font_;
