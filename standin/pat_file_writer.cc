@@ -51,7 +51,10 @@ void PatFileWriter::Write(PatFileKind kind, int race, const std::string& name, c
     recorded = Recorded(name);
     if (!recorded) return;  // the recorded day has no such file
   }
-  const Bytes bytes = recorded ? *recorded : grease_ ? Greased(kind, name, made) : made;
+  std::optional<Bytes> greased;
+  if (!recorded && grease_) greased = Greased(kind, name, made);
+  // The bytes made are written as they are: most writes bring a file PAT already holds.
+  const Bytes& bytes = recorded ? *recorded : greased ? *greased : made;
   late_.erase(name);
   FileFault fault = faults_.TakeFileFault(kind, race);
   switch (fault.fate) {

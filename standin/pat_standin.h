@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "standin/fault_book.h"
@@ -186,8 +187,12 @@ class PatStandIn {
 
   std::optional<Communication> communication_;
 
-  // The race cards made so far, by meeting index and race number.
+  // PAT's files of a race as made so far, by meeting index and race number (the odds also
+  // by the board in force, none before the first): the day does not change them, so
+  // each is made once however often it is downloaded.
   std::map<std::pair<int, int>, Bytes> race_cards_;
+  std::map<std::pair<int, int>, Bytes> results_;
+  std::map<std::tuple<int, int, const std::vector<int>*>, Bytes> odds_files_;
 
   TicketLogBook log_;
   std::vector<SoldTicket> sold_;

@@ -5,6 +5,17 @@
 #include "standin/race_day.h"
 
 namespace velmora::standin {
+namespace {
+
+// The file kept in `made` under `key`, made by `make` the first time it is asked for.
+template <typename Key, typename Make>
+const Bytes& MadeOnce(std::map<Key, Bytes>& made, const Key& key, Make make) {
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(key, make()).first;
+  return found->second;
+}
+
+}  // namespace
 
 // --- information window
 
@@ -192,28 +203,23 @@ void PatStandIn::FinishInformation(const Communication& communication) {
     const Race* race = FindRace(meeting, column + 1);
     if (!race) continue;
     if (marks.Marked(kInfoRowCard, column)) {
-      // A race card does not change during the day: it is made once.
-      auto card = race_cards_.find({index, race->number});
-      if (card == race_cards_.end()) {
-        card =
-            race_cards_
-                .emplace(std::pair{index, race->number}, RaceCardBytes(scenario_, meeting, *race))
-                .first;
-      }
       files_.Write(PatFileKind::kRaceCard, race->number, RaceCardFileName(meeting, race->number),
-                   card->second);
+                   MadeOnce(race_cards_, std::pair{index, race->number},
+                            [&] { return RaceCardBytes(scenario_, meeting, *race); }));
     }
     // The board in force as the download ends; before any is published the file still
     // comes, its odds blank.
     if (marks.Marked(kInfoRowWinOdds, column)) {
       const std::vector<int>* odds = OddsAt(*race, now);
       files_.Write(PatFileKind::kOdds, race->number, OddsFileName(meeting, race->number),
-                   OddsBytes(*race, odds ? *odds : std::vector<int>{}));
+                   MadeOnce(odds_files_, std::tuple{index, race->number, odds},
+                            [&] { return OddsBytes(*race, odds ? *odds : std::vector<int>{}); }));
     }
     // A result exists only once the race has been run and confirmed.
     if (marks.Marked(kInfoRowResult, column) && ResultConfirmed(*race, now)) {
       files_.Write(PatFileKind::kResult, race->number, ResultFileName(meeting, race->number),
-                   ResultBytes(scenario_, meeting, *race));
+                   MadeOnce(results_, std::pair{index, race->number},
+                            [&] { return ResultBytes(scenario_, meeting, *race); }));
     }
   }
   if (Screen* info = Live(information_)) {

@@ -104,6 +104,12 @@ void CollectFiles(const SimFileNode& directory, const std::string& path,
 SimFileSystem::SimFileSystem() { SetProgramPath("C:\\Velmora\\Velmora.exe"); }
 
 SimFileNode* SimFileSystem::Find(std::string_view windows_path) const {
+  const bool has_drive = windows_path.size() >= 2 && windows_path[1] == ':';
+  std::string relative;
+  if (!has_drive) relative = current_directory_ + '|' + std::string(windows_path);
+  const std::string_view asked = has_drive ? windows_path : std::string_view(relative);
+  if (auto known = found_.find(asked); known != found_.end()) return known->second;
+
   const WindowsPath path = Split(windows_path, current_directory_);
   auto drive = drives_.find(path.drive);
   if (drive == drives_.end()) return nullptr;
@@ -114,6 +120,7 @@ SimFileNode* SimFileSystem::Find(std::string_view windows_path) const {
     if (child == node->children.end()) return nullptr;
     node = child->second.get();
   }
+  found_.emplace(std::string(asked), node);
   return node;
 }
 
@@ -161,8 +168,8 @@ ReadResult SimFileSystem::ReadPrefix(std::string_view path, std::size_t count) {
     result.error = "アクセスが拒否されました。";
     return result;
   }
-  const std::size_t size = std::min(count, node->bytes.size());
-  result.bytes.assign(node->bytes.begin(), node->bytes.begin() + static_cast<std::ptrdiff_t>(size));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(node->bytes.data());
+  result.bytes.assign(bytes, bytes + std::min(count, node->bytes.size()));
   result.status = ReadStatus::kOk;
   return result;
 }
@@ -262,6 +269,7 @@ bool SimFileSystem::RemoveFile(std::string_view windows_path) {
   if (!directory) return false;
   auto file = directory->children.find(AsciiLower(path.parts.back()));
   if (file == directory->children.end() || file->second->directory) return false;
+  found_.clear();
   directory->children.erase(file);
   return true;
 }
@@ -295,31 +303,32 @@ bool SimFileSystem::AppendToFile(std::string_view path, std::string_view bytes,
 
 bool SimFileSystem::Write(std::string_view windows_path, std::string_view bytes, bool append,
                           std::string& error) {
-  const WindowsPath path = Split(windows_path, current_directory_);
-  // As on Windows, a file is written only into a directory that is there.
-  SimFileNode* directory = path.parts.empty()
-                               ? nullptr
-                               : Directory(path.drive, path.parts, path.parts.size() - 1, false);
-  if (IsUnwritable(windows_path) || !directory) {
+  const auto denied = [&error] {
     error = "アクセスが拒否されました。";
     return false;
-  }
-  std::string key = AsciiLower(path.parts.back());
-  auto file = directory->children.find(key);
-  if (file == directory->children.end()) {
+  };
+  if (IsUnwritable(windows_path)) return denied();
+  SimFileNode* file = Find(windows_path);
+  if (!file) {
+    // As on Windows, a file is made only in a directory that is there.
+    const WindowsPath path = Split(windows_path, current_directory_);
+    if (path.parts.empty()) return denied();
+    SimFileNode* directory = Directory(path.drive, path.parts, path.parts.size() - 1, false);
+    if (!directory) return denied();
     auto made = std::make_unique<SimFileNode>();
     made->name = path.parts.back();
-    file = directory->children.emplace(std::move(key), std::move(made)).first;
-  } else if (file->second->directory) {
+    file = made.get();
+    directory->children.emplace(AsciiLower(path.parts.back()), std::move(made));
+  } else if (file->directory) {
     error = "ファイルに書き込めません。";
     return false;
   }
   if (append) {
-    file->second->bytes.append(bytes);
+    file->bytes.append(bytes);
   } else {
-    file->second->bytes.assign(bytes);
+    file->bytes.assign(bytes);
   }
-  NoteWritten(*file->second);
+  NoteWritten(*file);
   return true;
 }
 

@@ -45,6 +45,7 @@ SimWorld::Impl::Impl(LocalTime start_time)
 
 LocalTime SimWorld::Impl::Now() const {
   const std::int64_t since_midnight = time_of_day_offset_ms + now_ms;
+  if (since_midnight == shown_at_) return shown_;
   const std::int64_t day_count = FloorDiv(since_midnight, kDayMs);
   const std::int64_t ms = since_midnight - day_count * kDayMs;
   if (day_count != dated_day_) {
@@ -66,6 +67,8 @@ LocalTime SimWorld::Impl::Now() const {
   result.minute = static_cast<int>(ms / 60'000 % 60);
   result.second = static_cast<int>(ms / 1000 % 60);
   result.millisecond = static_cast<int>(ms % 1000);
+  shown_at_ = since_midnight;
+  shown_ = result;
   return result;
 }
 

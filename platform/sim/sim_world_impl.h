@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sim/sim_world.h"
@@ -126,6 +127,16 @@ class SimFileSystem final : public FileSystem {
 
   // The drives by their upper-case letter; a drive is there once something was made on it.
   std::map<char, std::unique_ptr<SimFileNode>> drives_;
+  // Nodes found, by the path as asked (after the current directory and "|" for a relative
+  // one): a day asks for the same few paths thousands of times. Only what is there is
+  // kept, and taking a file away forgets them all.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+      return std::hash<std::string_view>{}(path);
+    }
+  };
+  mutable std::unordered_map<std::string, SimFileNode*, PathHash, std::equal_to<>> found_;
   std::string program_path_;
   std::string current_directory_;
   std::map<std::string, std::uint32_t> attributes_;
@@ -322,6 +333,10 @@ struct SimWorld::Impl {
   // The date of the day Now() last fell on (the clock is read on every tick).
   mutable std::int64_t dated_day_ = std::numeric_limits<std::int64_t>::min();
   mutable LocalTime dated_;
+  // The time Now() gave last, and for which ms after the first day's midnight: the clock
+  // is read many times at one moment.
+  mutable std::int64_t shown_at_ = std::numeric_limits<std::int64_t>::min();
+  mutable LocalTime shown_;
 
   // --- windows
   std::map<WindowHandle, SimWindow> windows;

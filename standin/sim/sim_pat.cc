@@ -58,24 +58,31 @@ void SimPatHost::Show(const Screen& screen) {
     };
     handles[i] = world_.CreateWindow(options);
   }
-  windows_[id] = std::move(handles);
+  std::vector<std::string> captions(screen.nodes().size());
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    captions[i] = screen.node(static_cast<int>(i)).caption;
+  }
+  windows_[id] = ShownScreen{std::move(handles), std::move(captions)};
 }
 
 void SimPatHost::Close(const Screen& screen) {
   auto it = windows_.find(screen.id());
   if (it == windows_.end()) return;
-  if (!it->second.empty()) world_.DestroyWindow(it->second.front());
+  if (!it->second.windows.empty()) world_.DestroyWindow(it->second.windows.front());
   windows_.erase(it);
 }
 
 void SimPatHost::Refresh(const Screen& screen) {
   auto it = windows_.find(screen.id());
   if (it == windows_.end()) return;
-  for (std::size_t i = 0; i < it->second.size(); ++i) {
-    platform::WindowHandle window = it->second[i];
+  ShownScreen& shown = it->second;
+  for (std::size_t i = 0; i < shown.windows.size(); ++i) {
+    platform::WindowHandle window = shown.windows[i];
     if (window == platform::kNoWindow) continue;
     const std::string& caption = screen.node(static_cast<int>(i)).caption;
-    if (world_.platform().desktop.GetCaption(window) != caption) world_.SetCaption(window, caption);
+    if (shown.captions[i] == caption) continue;
+    world_.SetCaption(window, caption);
+    shown.captions[i] = caption;
   }
 }
 
@@ -93,8 +100,8 @@ StandInServices SimPatHost::Services() const {
 }
 
 void SimPatHost::CloseAll() {
-  for (auto& [id, handles] : windows_) {
-    if (!handles.empty()) world_.DestroyWindow(handles.front());
+  for (auto& [id, shown] : windows_) {
+    if (!shown.windows.empty()) world_.DestroyWindow(shown.windows.front());
   }
   windows_.clear();
   standin_ = nullptr;
@@ -102,10 +109,10 @@ void SimPatHost::CloseAll() {
 
 platform::WindowHandle SimPatHost::WindowOf(ScreenId screen, int node) const {
   auto it = windows_.find(screen);
-  if (it == windows_.end() || node < 0 || node >= static_cast<int>(it->second.size())) {
+  if (it == windows_.end() || node < 0 || node >= static_cast<int>(it->second.windows.size())) {
     return platform::kNoWindow;
   }
-  return it->second[static_cast<std::size_t>(node)];
+  return it->second.windows[static_cast<std::size_t>(node)];
 }
 
 SimPat::SimPat(platform::sim::SimWorld& world, Scenario scenario, std::string program)

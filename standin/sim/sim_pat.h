@@ -47,10 +47,17 @@ class SimPatHost : public StandInHost {
   bool quit() const { return quit_; }
 
  private:
+  // A screen's windows by node (kNoWindow for a windowless label) and the captions they
+  // were given: only the host sets them, so a refresh compares with these.
+  struct ShownScreen {
+    std::vector<platform::WindowHandle> windows;
+    std::vector<std::string> captions;
+  };
+
   platform::sim::SimWorld& world_;
   std::string directory_;
   PatStandIn* standin_ = nullptr;
-  std::map<ScreenId, std::vector<platform::WindowHandle>> windows_;
+  std::map<ScreenId, ShownScreen> windows_;
   bool quit_ = false;
 };
 
