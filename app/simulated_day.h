@@ -88,6 +88,7 @@ class SimulatedDay {
   // --- the machine
 
   platform::sim::SimWorld& world() { return machine_.world; }
+  // The machine as the tests' fixtures hold it.
   platform::sim::ScratchWorld& machine() { return machine_; }
   const platform::sim::SimWorld& world() const { return machine_.world; }
   // Where the program reads its settings (next to the program, "C:\Velmora\Velmora.set").

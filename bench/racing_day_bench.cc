@@ -7,8 +7,8 @@
 //   BM_ThousandGeneratedDays      1,000 generated days (seeds 1-1,000), each from a fresh
 //                                 machine to the day's end, buying every favourite.
 //                                 Goal: the 1,000 days in at most 5 s on one core.
-// day_sys_ms and runs_sys_s are the system's share: the simulated machine's files are
-// files of the host, under TMPDIR.
+// day_sys_ms and runs_sys_s are the system's share, next to nothing: the simulated
+// machine's files are held in memory.
 //
 //   build/bin/racing_day_bench [--benchmark_repetitions=5] [--benchmark_filter=Twelve]
 #include <benchmark/benchmark.h>
@@ -42,7 +42,8 @@ double ThreadCpuMs() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Of it, the time spent in the system (the simulated machine's files are the host's).
+// Of it, the time spent in the system (none is asked of it: the machine's files are in
+// memory).
 double ThreadSystemMs() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
@@ -100,7 +101,7 @@ void TwelveRaceDay(benchmark::State& bench, const char* rule, bool buys) {
   // The reported time is the run's CPU time alone, without building and taking down the
   // machine; this counter says the same.
   bench.counters["day_cpu_ms"] = benchmark::Counter(day_ms, benchmark::Counter::kAvgIterations);
-  // Of it, in the system: the files of the simulated machine are the host's.
+  // Of it, in the system.
   bench.counters["day_sys_ms"] = benchmark::Counter(system_ms, benchmark::Counter::kAvgIterations);
   bench.counters["invested_yen"] = last.invested_yen;
 }
