@@ -183,15 +183,17 @@ void PatStandIn::OpenVoteResult(const Ticket& ticket, int amount_yen) {
 void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   const TicketVerdict vote = CheckTicket(scenario_, keyed, balance_yen_, NowSeconds());
   if (!vote.meeting || vote.race < 1) return;
-  const std::optional<int> race = faults_->HandTicketRace(vote.race);
-  if (!race) return;
+  const std::optional<FaultBook::HandTicket> hand_fault = faults_->HandTicketOn(vote.race);
+  if (!hand_fault) return;
   KeyedTicket hand = keyed;
-  hand.race_index += *race - vote.race;
+  hand.race_index += hand_fault->race - vote.race;
   hand.units = keyed.units + 1;
   hand.amount_yen = hand.units * 100;
-  const TicketVerdict verdict = CheckTicket(scenario_, hand, balance_yen_, NowSeconds());
+  TicketVerdict verdict = CheckTicket(scenario_, hand, balance_yen_, NowSeconds());
   if (!verdict.accepted) return;
   faults_->TakeHandTicket(vote.race);
+  const bool refused = hand_fault->status != kStatusAccepted;
+  if (refused) verdict.status = hand_fault->status;
   Ticket ticket;
   ticket.file_name = NextTicketName();
   ticket.year = scenario_.year;
@@ -204,11 +206,16 @@ void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   ticket.units = hand.units;
   ticket.total_units = hand.units;
   log_.Add(TicketLogEntry{ticket.file_name, verdict.status, ""});
-  balance_yen_ -= verdict.amount_yen;
-  sold_.push_back(SoldTicket{ticket, hand.meeting_index, verdict.amount_yen, false, 0});
   // Its file comes with it: the faults of the scenario are kept for the program's votes.
   files_.Place(PatFileKind::kTicket, ticket.file_name + ".jra", TicketFileBytes(ticket));
   RecordLedger(LedgerKind::kTicket, ticket, verdict.amount_yen, verdict.status, true);
+  if (refused) {
+    // The user's refusal lands in the log at once, whatever becomes of the vote's entry.
+    files_.Place(PatFileKind::kTicketLog, std::string(kTicketLogFileName), log_.FileBytes());
+    return;
+  }
+  balance_yen_ -= verdict.amount_yen;
+  sold_.push_back(SoldTicket{ticket, hand.meeting_index, verdict.amount_yen, false, 0});
 }
 
 void PatStandIn::FinishVote(const Communication& communication) {
@@ -238,6 +245,10 @@ void PatStandIn::FinishVote(const Communication& communication) {
 
   if (!verdict.accepted) {
     WriteTicketLog(ticket.race);
+    // A refused entry names its ticket file too: what was voted and refused.
+    if (const Bytes refused = TicketFileBytes(ticket); !refused.empty()) {
+      files_.Write(PatFileKind::kTicket, ticket.race, ticket.file_name + ".jra", refused);
+    }
     RecordLedger(LedgerKind::kTicket, ticket, keyed.units * 100, verdict.status);
     // Up before the communication window goes, so it is there when the vote is checked.
     ShowBox(true, verdict.message, nullptr, true);

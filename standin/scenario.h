@@ -82,7 +82,8 @@ enum class FaultKind {
                 // of `phase`, which then never comes (`count` times)
   kHandTicket,  // a ticket the user bought by hand on `race` (0: the race voted) lands in
                 // the log just before the next vote on it or an earlier race is settled:
-                // the vote's horse and bet type, one unit more (`count` times)
+                // the vote's horse and bet type, one unit more (`count` times); refused
+                // with `status` when that is not "0000", and then at once
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };
@@ -111,6 +112,9 @@ struct Behaviour {
   // Every byte of PAT's files that the program does not read holds random bytes, and the
   // pair field of a win or place ticket is blank.
   bool grease = false;
+  // Ticket files are named Tk000001 to Tk000099 and then from Tk000001 again, whatever
+  // the log still holds; false: every ticket has a name of its own.
+  bool ticket_names_cyclic = false;
   friend bool operator==(const Behaviour&, const Behaviour&) = default;
 };
 
@@ -141,6 +145,10 @@ struct Scenario {
   // when the stand-in starts there without one; 0 is an empty log (count 00). nullopt:
   // no log until the first vote.
   std::optional<int> ticket_log_at_start;
+  // PAT's directory holds last year's files of the day's names (meeting files, race
+  // cards, odds, results, and the tickets of the log at the start), with other contents
+  // and dated a year before the day, wherever the day has not written its own yet.
+  bool stale_files = false;
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 

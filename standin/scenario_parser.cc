@@ -298,6 +298,9 @@ class Parser {
       ok = BehaviourLine(args);
     } else if (keyword == "ticket-log") {
       ok = TicketLogLine(args);
+    } else if (keyword == "stale-files") {
+      ok = Positional(args, 0, 0, "stale-files takes nothing");
+      scenario_.stale_files = true;
     } else {
       Fail("unknown keyword " + Quote(keyword));
       return;
@@ -746,6 +749,8 @@ class Parser {
     if (fault.kind == FaultKind::kSlowWindows && fault.delay_ms == 0) {
       return Fail("slow-windows needs delay= (how much later windows appear)");
     }
+    // A ticket bought by hand is accepted unless it is given a refusal's status.
+    if (fault.kind == FaultKind::kHandTicket) fault.status = "0000";
     if (auto status = args.Take("status")) {
       if (status->size() != 4 || *status == "0000") {
         return Fail("status must be four characters other than 0000 (which means accepted)");
@@ -790,11 +795,12 @@ class Parser {
     bool given = false;
     if (!Choice(args, "vote-form", "cleared", "kept", behaviour.vote_form_kept, given) ||
         !Choice(args, "log-wrap", "shift", "restart", behaviour.log_wrap_restart, given) ||
-        !Choice(args, "grease", "off", "on", behaviour.grease, given)) {
+        !Choice(args, "grease", "off", "on", behaviour.grease, given) ||
+        !Choice(args, "ticket-names", "serial", "cyclic", behaviour.ticket_names_cyclic, given)) {
       return false;
     }
     if (!given && args.Unused().empty()) {
-      return Fail("behaviour needs vote-form=, log-wrap= or grease=");
+      return Fail("behaviour needs vote-form=, log-wrap=, grease= or ticket-names=");
     }
     return true;
   }
