@@ -84,13 +84,14 @@ void ApplyFrame(ui::Form& main, const BoardFrameActions& actions) {
 }  // namespace
 
 std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state,
-                       const state::MoneyTicket* ticket, state::TicketOutcome* outcome) {
+                       const FileDay& day, const state::MoneyTicket* ticket,
+                       state::TicketOutcome* outcome) {
   state::RunTable& run = state.run;
   const state::ChosenMeeting& meeting = state.meeting;
   const std::string path =
       ResultFilePath(state.settings.pat_dir, meeting.keibajou_code, meeting.kaisai_kai,
                      meeting.kaisai_nichi, run[state::run_index::kResultRace]);
-  const auto bytes = ReadFileStart(files, path, kResultFileBlock, kResultFile);
+  const auto bytes = ReadThisDaysFileStart(files, path, kResultFileBlock, kResultFile, day);
   if (!bytes) return kKekkaNone;
   const ResultRead read = ReadResultFile(*bytes);
   if (read.problem == ResultProblem::kShort) return kKekkaNone;
