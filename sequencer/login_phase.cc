@@ -209,7 +209,8 @@ StepResult LoginPhase::Mtrix_InfoPView() {
     if (!pat_.MoveOffScreen(guide)) return StepResult::NotYet();
     // Without the meeting files the course is unknown: they are read again on the next
     // ticks, and the run ends on the step's last one rather than guess.
-    if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir)) {
+    if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir,
+                                       context_.platform.clock.Now())) {
       if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
       sequencer_.ShowMessage(kMeetingFilesUnreadable);
       return StepResult::EndRun();

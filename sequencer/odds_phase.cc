@@ -100,22 +100,29 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
                                         state.meeting.kaisai_nichi, *late})) {
     run[run_index::kBetRace] = *late;
     awaited = *late;
-    run[run_index::kChosenHorse] = patdata::Syutuba(context_.platform.files, context_.main, state);
+    run[run_index::kChosenHorse] =
+        patdata::Syutuba(context_.platform.files, context_.main, state, OddsDay());
     context_.main[controls::kLabelGTime].SetCaption(kFetchingOdds);
     pat_.Took(kNoWindow);
     return StepResult::GoTo(step::kOddsGet);
   }
   if (!race) {
-    sequencer_.ShowMessage(kDayOverMessage);
+    // The day is over; a ticket still unknown is the last thing the user must be told.
+    if (const state::MoneyTicket* unknown = UnknownTicket(state.money)) {
+      sequencer_.ShowMessage(UnknownTicketMessage(*unknown));
+    } else {
+      sequencer_.ShowMessage(kDayOverMessage);
+    }
     pat_.Took(kNoWindow);
     return StepResult::EndRun();
   }
   run[run_index::kBetRace] = *race;
   std::int32_t& next_race = run[run_index::kNextRace];
   if (next_race < *race) {
-    // The board shows the race at hand with whatever odds PAT has saved so far.
+    // The board shows the race at hand with whatever odds PAT has saved so far today.
     next_race = *race;
-    run[run_index::kChosenHorse] = patdata::Syutuba(context_.platform.files, context_.main, state);
+    run[run_index::kChosenHorse] =
+        patdata::Syutuba(context_.platform.files, context_.main, state, OddsDay());
   }
   // Only in the minute of the awaited race's odds time; past the twelfth race there is
   // none.
@@ -126,6 +133,15 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
     return StepResult::GoTo(step::kOddsGet);
   }
   return StepResult::NotYet();
+}
+
+patdata::FileDay OddsPhase::OddsDay() const {
+  const state::ProgramState& state = context_.state;
+  const std::int32_t race = state.run[run_index::kBetRace];
+  patdata::FileDay day{context_.platform.clock.Now(), std::nullopt};
+  if (race >= 1 && race <= kMaxRaces)
+    day.ordered = state.orders.odds[static_cast<std::size_t>(race)];
+  return day;
 }
 
 StepResult OddsPhase::Mtrix_OddsGet() {
@@ -146,6 +162,11 @@ StepResult OddsPhase::Mtrix_OddsGet() {
   information_.GridKey(controls.grid, platform::kVkDown);
   information_.GridKey(controls.grid, platform::kVkReturn);
   if (controls.communicate == kNoWindow) return StepResult::NotYet();
+  // Odds written before this order are not the race's odds now.
+  const std::int32_t race = state.run[run_index::kBetRace];
+  if (race >= 1 && race <= kMaxRaces && !state.orders.odds[static_cast<std::size_t>(race)]) {
+    state.orders.odds[static_cast<std::size_t>(race)] = context_.platform.clock.Now();
+  }
   information_.Communicate(controls.communicate);
   pat_.Took(information);
   return StepResult::Done();
@@ -163,7 +184,8 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   state::ProgramState& state = context_.state;
   state::RunTable& run = state.run;
   state::JournalEntry look;
-  const std::int32_t horse = patdata::Syutuba(context_.platform.files, context_.main, state, &look);
+  const std::int32_t horse =
+      patdata::Syutuba(context_.platform.files, context_.main, state, OddsDay(), &look);
   run[run_index::kChosenHorse] = horse;
   if (horse != state::kHorseUnreadable) {
     look.time = clock_.caption();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "patdata/file_day.h"
 #include "sequencer/communication_window.h"
 #include "sequencer/information_window.h"
 #include "sequencer/pat_ticket_log.h"
@@ -36,6 +37,9 @@ class OddsPhase : public Phase {
   StepResult Mtrix_OddsDataCheck();  // 16: wait for its end, show the card, choose
 
  private:
+  // The odds of BetRace are this day's when written today, since they were ordered.
+  patdata::FileDay OddsDay() const;
+
   Sequencer& sequencer_;
   Context& context_;
   ui::Control& clock_;  // read on every tick of the wait

@@ -61,6 +61,39 @@ void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
   context.state.journal.entries.push_back(std::move(entry));
 }
 
+void NoteTicketUnknown(Context& context, const state::MoneyTicket& ticket) {
+  state::JournalEntry entry;
+  entry.kind = state::JournalEntry::Kind::kTicketUnknown;
+  entry.time = context.main[controls::kTimePanel].caption();
+  entry.race = ticket.race.race;
+  entry.horse = ticket.horse;
+  entry.bet_type = ticket.bet_type;
+  entry.stake_yen = ticket.stake_yen;
+  entry.ladder_step = ticket.ladder_step + 1;
+  context.state.journal.entries.push_back(std::move(entry));
+  // The status line is short; the journal, the report and the notification name it whole.
+  context.main[controls::kLabelGTime].SetCaption(std::to_string(ticket.race.race) +
+                                                 std::string(kUnknownStatusTail));
+}
+
+void NotePassedOver(Context& context, std::int32_t race, std::string_view reason) {
+  state::JournalEntry entry;
+  entry.kind = state::JournalEntry::Kind::kPassedOver;
+  entry.time = context.main[controls::kTimePanel].caption();
+  entry.race = race;
+  entry.reason = std::string(reason);
+  context.state.journal.entries.push_back(std::move(entry));
+}
+
+const state::MoneyTicket* UnknownTicket(const state::Money& money) {
+  const state::MoneyTicket* open = money.Open();
+  return open && open->stage == TicketStage::kSent ? open : nullptr;
+}
+
+std::string UnknownTicketReason(const state::MoneyTicket& ticket) {
+  return "前の馬券（" + TicketText(ticket) + "）が確かめられないため";
+}
+
 std::optional<StepResult> SettleOpenTicket(Sequencer& sequencer, PatTicketLog& log) {
   Context& context = sequencer.context();
   state::Money& money = context.state.money;
@@ -89,8 +122,8 @@ std::optional<StepResult> SettleOpenTicket(Sequencer& sequencer, PatTicketLog& l
         return StepResult::EndRun();
       case TicketProof::Kind::kFileNotYet:
       case TicketProof::Kind::kNothing:
-        sequencer.ShowMessage(UnknownTicketMessage(*ticket));
-        return StepResult::EndRun();
+        // Still unknown: the run goes on, and buys nothing until the log can tell.
+        return std::nullopt;
     }
   }
   if (ticket->stage == TicketStage::kMismatch) {

@@ -39,11 +39,13 @@ PurchasePhase::PurchasePhase(Sequencer& sequencer)
 
 std::vector<Step> PurchasePhase::Steps() {
   return {
+      // A race whose stake waits for an unknown ticket is passed over: back to the odds
+      // wait.
       {step::kMainMenuTouhyou,
        "Mtrix_MainMenuTouhyou",
        [this] { return Mtrix_MainMenuTouhyou(); },
        std::nullopt,
-       {{step::kTouhyouGet, 15}}},
+       {{step::kTouhyouGet, 15}, {step::kOddsTimeWait, 7200}}},
       // A race that cannot be bought is passed over: back to the odds wait.
       {step::kTouhyouGet,
        "Mtrix_TouhyouGet",
@@ -66,25 +68,38 @@ std::vector<Step> PurchasePhase::Steps() {
        [this] { return Mtrix_TouhyouDataCheck(); },
        Exit{step::kTouhyouDataResCheck, 15},
        {{step::kTouhyouDataReGet, 15}}},
+      // After a vote left unknown, PAT's box and vote result may never come: the odds
+      // wait, where the log is read again, follows instead of a time-out.
       {step::kTouhyouDataResCheck,
        "Mtrix_TouhyouDataResCheck",
        [this] { return Mtrix_TouhyouDataResCheck(); },
        Exit{step::kTouhyouDataResult, 15},
-       {}},
+       {{step::kOddsTimeWait, 7200}}},
+      // A ticket proved sold waits for its result; one still unknown goes back to the
+      // odds wait, which reads PAT's log on every look.
       {step::kTouhyouDataResult,
        "Mtrix_TouhyouDataResult",
        [this] { return Mtrix_TouhyouDataResult(); },
        Exit{step::kKakuteiTimeWait, 7200},
-       {}},
+       {{step::kOddsTimeWait, 7200}}},
   };
 }
 
 void PurchasePhase::RunEnded() {
   const state::MoneyTicket* open = money().Open();
   if (open && open->stage == TicketStage::kKeyed) money().Withdraw(context_.state.run);
+  // The user stops the run while a ticket is unknown: what it may have bought is said.
+  if (const state::MoneyTicket* unknown = UnknownTicket(money());
+      unknown && context_.state.journal.stopped_by_user) {
+    sequencer_.ShowMessage(UnknownTicketMessage(*unknown));
+  }
 }
 
 StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
+  // The stake of this race depends on a ticket PAT's log has not told yet.
+  if (const state::MoneyTicket* unknown = UnknownTicket(money())) {
+    return PassOver(kUnknownPassedOver, UnknownTicketReason(*unknown));
+  }
   // The vote window of an earlier purchase may still be open (step 26 only moves it).
   if (const WindowHandle vote_window = pat_.Find(pat_class::kForm, pat_caption::kVote)) {
     if (!pat_.MoveOffScreen(vote_window)) return StepResult::NotYet();
@@ -114,10 +129,11 @@ state::RaceId PurchasePhase::RaceAtHand() const {
           context_.state.run[run_index::kBetRace]};
 }
 
-StepResult PurchasePhase::PassOver(std::string_view why) {
+StepResult PurchasePhase::PassOver(std::string_view why, std::string_view noted) {
   state::RunTable& run = context_.state.run;
   context_.main[controls::kLabelGTime].SetCaption(std::to_string(run[run_index::kBetRace]) +
                                                   "レースは" + std::string(why) + "見送りました");
+  NotePassedOver(context_, run[run_index::kBetRace], noted.empty() ? why : noted);
   run[run_index::kNextRace] += 1;
   return StepResult::GoTo(step::kOddsTimeWait);
 }
@@ -129,7 +145,11 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying(const state::RaceId&
     case state::KeyRefusal::kNone:
       break;
     case state::KeyRefusal::kTicketOpen:
-      // The odds wait settles an open ticket before any race is looked at.
+      // The odds wait settles an open ticket before any race is looked at; one it leaves
+      // unknown holds up every stake after it.
+      if (const state::MoneyTicket* unknown = UnknownTicket(money())) {
+        return PassOver(kUnknownPassedOver, UnknownTicketReason(*unknown));
+      }
       sequencer_.ShowMessage(UnknownTicketMessage(*money().Open()));
       return StepResult::EndRun();
     case state::KeyRefusal::kRaceBought:
@@ -245,11 +265,12 @@ StepResult PurchasePhase::Mtrix_TouhyouDataGet() {
 StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
   state::MoneyTicket* ticket = money().Open();
   if (!ticket) return StepResult::NotYet();
-  // The last tick of the step: what is still unknown stays so, and the user must look.
+  // The last tick of the step: what is still unknown stays so. The run goes on (PAT's log
+  // is read again at every look) and buys nothing whose stake depends on it.
   const bool last_tick = sequencer_.MtrixTicks() <= 1;
   auto unknown = [&]() {
-    sequencer_.ShowMessage(UnknownTicketMessage(*ticket));
-    return StepResult::EndRun();
+    NoteTicketUnknown(context_, *ticket);
+    return StepResult::Done();
   };
   // A refusal already counted whose vote could not be pressed again yet.
   if (ticket->stage == TicketStage::kKeyed) return VoteAgain();
@@ -293,6 +314,25 @@ StepResult PurchasePhase::VoteAgain() {
   // Only "投  票" again: the ticket stays keyed; its refusal would be an entry after this log.
   const std::optional<state::LogSnapshot> log = log_.Read();
   if (!log) return StepResult::NotYet();
+  // Read once more just before the vote goes: a refused entry that reads accepted now, or
+  // an accepted entry for this ticket, is a sale, and another vote would buy it twice.
+  const TicketProof proof = log_.Prove(*money().Open(), *log);
+  switch (proof.kind) {
+    case TicketProof::Kind::kSold:
+      money().Sold(proof.name);
+      return ShowSold(proof.name);
+    case TicketProof::Kind::kMismatch:
+      money().Mismatch(proof.name);
+      sequencer_.ShowMessage(MismatchMessage(proof.difference));
+      return StepResult::EndRun();
+    case TicketProof::Kind::kFileNotYet:
+      // An accepted entry whose file is not there yet: it may be this ticket's sale.
+      money().RefusalWithdrawn();
+      return StepResult::NotYet();
+    case TicketProof::Kind::kRefused:
+    case TicketProof::Kind::kNothing:
+      break;
+  }
   if (!vote_.PressVote(vote_window)) return StepResult::NotYet();
   money().VotePressed(*log);
   pat_.Took(vote_window);
@@ -303,7 +343,7 @@ StepResult PurchasePhase::ShowSold(const std::string& name) {
   platform::FileSystem& files = context_.platform.files;
   NoteTicket(context_, *money().Open());
   // The ticket is proved; a view that cannot show it yet changes nothing of that.
-  patdata::BakenViewOf(files, context_.main, context_.state, name);
+  patdata::BakenViewOf(files, context_.main, context_.state, name, context_.platform.clock.Now());
   return StepResult::Done();
 }
 
@@ -315,7 +355,7 @@ StepResult PurchasePhase::Mtrix_TouhyouDataResCheck() {
     return StepResult::Done();
   }
   const WindowHandle ok = pat_.Child(box, pat_class::kBoxButton, "OK");
-  if (ok == kNoWindow) return StepResult::NotYet();
+  if (ok == kNoWindow) return NothingToPutAway();
   pat_.SendFocus(ok);
   pat_.Wait(100);
   pat_.PostClick(ok);
@@ -328,9 +368,19 @@ StepResult PurchasePhase::Mtrix_TouhyouDataResult() {
     pat_.MoveOffScreen(vote_window);
   }
   const WindowHandle result = pat_.Take(pat_class::kForm, pat_caption::kVoteResult, 1000);
-  if (!vote_.Close(result)) return StepResult::NotYet();
+  if (!vote_.Close(result)) return NothingToPutAway();
   pat_.Took(result);
+  // Unknown still: the odds wait asks the log again; sold: its result is awaited.
+  if (UnknownTicket(money())) return StepResult::GoTo(step::kOddsTimeWait);
   return StepResult::Done();
+}
+
+StepResult PurchasePhase::NothingToPutAway() {
+  // A vote left unknown may have brought no box and no vote result at all.
+  if (UnknownTicket(money()) && sequencer_.MtrixTicks() <= 1) {
+    return StepResult::GoTo(step::kOddsTimeWait);
+  }
+  return StepResult::NotYet();
 }
 
 }  // namespace velmora::sequencer

@@ -50,7 +50,8 @@ StepResult RaceCardPhase::Mtrix_PadocGet() {
 
   // Cards already readable (a run started again later in the day): PostTime is filled,
   // and NextRace and RaceCount stay as they are.
-  if (patdata::GetStartTime(context_.platform.files, state) != 0) {
+  // Only cards written today: one left from an earlier day is downloaded again.
+  if (patdata::GetStartTime(context_.platform.files, state, context_.platform.clock.Now()) != 0) {
     pat_.Took(information);
     return StepResult::GoTo(step::kOddsTimeWait);
   }
@@ -83,7 +84,8 @@ StepResult RaceCardPhase::Mtrix_PadocDataCheck() {
     return StepResult::NotYet();
   }
   state::ProgramState& state = context_.state;
-  state.meeting.race_count = patdata::GetStartTime(context_.platform.files, state);
+  state.meeting.race_count =
+      patdata::GetStartTime(context_.platform.files, state, context_.platform.clock.Now());
   if (state.meeting.race_count != 0) {
     // The odds wait starts over from the first race.
     state.run[state::run_index::kNextRace] = 0;

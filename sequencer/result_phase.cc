@@ -129,6 +129,12 @@ StepResult ResultPhase::Mtrix_KakuteiGet() {
   for (int row = 1; row < kResultRow; ++row) information_.GridKey(controls.grid, platform::kVkDown);
   information_.GridKey(controls.grid, platform::kVkReturn);
   if (controls.communicate == kNoWindow) return StepResult::NotYet();
+  // A result written before this order is another day's, or none this run asked for.
+  const std::int32_t race = state.run[run_index::kResultRace];
+  if (race >= 1 && race <= state::kMaxRaces &&
+      !state.orders.result[static_cast<std::size_t>(race)]) {
+    state.orders.result[static_cast<std::size_t>(race)] = context_.platform.clock.Now();
+  }
   information_.Communicate(controls.communicate);
   pat_.Took(information);
   return StepResult::Done();
@@ -151,8 +157,13 @@ StepResult ResultPhase::Mtrix_KakuteiDataCheck() {
     return StepResult::EndRun();
   }
   state::TicketOutcome outcome;
+  const std::int32_t race = run[run_index::kResultRace];
+  patdata::FileDay day{context_.platform.clock.Now(), std::nullopt};
+  if (race >= 1 && race <= state::kMaxRaces) {
+    day.ordered = state.orders.result[static_cast<std::size_t>(race)];
+  }
   const std::int32_t result =
-      patdata::KekkaView(context_.platform.files, context_.main, state, ticket, &outcome);
+      patdata::KekkaView(context_.platform.files, context_.main, state, day, ticket, &outcome);
   if (result == patdata::kKekkaHit || result == patdata::kKekkaMiss) {
     const state::LadderMove move = money.Judge(run, outcome);
     const state::MoneyTicket& judged = money.tickets().back();

@@ -225,6 +225,8 @@ TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
     EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
     EXPECT_EQ(Run(run_index::kChaseStep), ladder_step + 1);
     EXPECT_TRUE(MessageTexts().empty());
+    // The report and the notification count the steps from 1: the next ticket's step.
+    EXPECT_EQ(state.journal.entries.back().ladder_step_after, ladder_step + 2);
   }
   // The twelfth step missed too: no step beyond it; the next run starts at the first.
   Run(run_index::kChaseStep) = 11;
@@ -233,6 +235,24 @@ TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
   EXPECT_EQ(Run(run_index::kChaseStep), 0);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLadderRunOut)});
+}
+
+TEST_F(ResultPhaseTest, TheResultsCommunicationIsConfirmedWithAClickThatIsSent) {
+  const WindowHandle communication = Form("通信");
+  const WindowHandle ok = Make(communication, "ThunderRT6CommandButton", "ＯＫ");
+  const std::int64_t start = Mark();
+  EXPECT_EQ(phase.Mtrix_KakuteiDataGet(), StepResult::Done());
+  // Sent: PAT has taken the click before the step goes on to wait for the download.
+  EXPECT_EQ(Since(start, {{communication, "通信"}, {ok, "ＯＫ"}}),
+            Expected()
+                .Then("move 通信 to -600,-600")
+                .Wait(1000)
+                .Then("foreground 通信")
+                .Then("post ＯＫ focus")
+                .Wait(100)
+                .Then("send ＯＫ click")
+                .lines());
+  EXPECT_EQ(sequencer.LastPatWindow, communication);
 }
 
 TEST_F(ResultPhaseTest, WithoutATicketProvedSoldNothingIsJudged) {

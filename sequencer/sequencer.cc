@@ -221,9 +221,9 @@ void Sequencer::SequencerStop() {
 void Sequencer::EndJournal(bool by_user) {
   state::DayJournal& journal = context_.state.journal;
   if (journal.ended) return;
+  journal.stopped_by_user = by_user;
   for (const auto& phase : phases_) phase->RunEnded();
   journal.ended = true;
-  journal.stopped_by_user = by_user;
   journal.ended_at = time_panel_.caption();
   if (run_ended_) run_ended_();
 }

@@ -12,7 +12,11 @@
 namespace velmora::state {
 
 struct JournalEntry {
-  enum class Kind { kRaceLooked, kTicket, kResult };
+  // kPassedOver: a race chosen for a ticket that the run did not buy, for `reason`.
+  // kTicketUnknown: a ticket voted that PAT's log has neither proved nor refused by the
+  // end of the vote's check; it may have been sold, and the run goes on without buying
+  // what depends on it (its fields as for kTicket, from what was keyed).
+  enum class Kind { kRaceLooked, kTicket, kResult, kPassedOver, kTicketUnknown };
   Kind kind = Kind::kRaceLooked;
   std::string time;        // the clock's text when it happened
   std::int32_t race = 0;   // 1-12
@@ -23,7 +27,7 @@ struct JournalEntry {
   std::int32_t buy_method = 0;       // the rule applied (BuyMethod)
   std::int32_t popularity_rank = 0;  // the chosen horse's rank by the odds; 0 unknown
   std::int32_t odds_tenths = -1;     // the chosen horse's win odds; -1 none
-  std::string reason;                // why no horse, as the board's status line says it
+  std::string reason;  // why no horse (or, passed over, why not bought), as the status line says
 
   // kTicket (as PAT's ticket file records it)
   std::int32_t bet_type = 0;  // 1 win, 2 place

@@ -102,9 +102,22 @@ bool Money::Refused(RunTable& run) {
 
 void Money::Sold(const std::string& name) {
   MoneyTicket& ticket = OpenOrThrow("a sale");
-  if (ticket.stage != TicketStage::kSent) throw std::logic_error("a sale of no vote");
+  const bool refusal_counted = ticket.stage == TicketStage::kKeyed && ticket.votes_sent > 0;
+  if (ticket.stage != TicketStage::kSent && !refusal_counted) {
+    throw std::logic_error("a sale of no vote");
+  }
+  if (refusal_counted) --ticket.votes_refused;
   ticket.stage = TicketStage::kSold;
   ticket.proof_name = name;
+}
+
+void Money::RefusalWithdrawn() {
+  MoneyTicket& ticket = OpenOrThrow("a refusal withdrawn");
+  if (ticket.stage != TicketStage::kKeyed || ticket.votes_refused == 0) {
+    throw std::logic_error("a refusal withdrawn that was not counted");
+  }
+  --ticket.votes_refused;
+  ticket.stage = TicketStage::kSent;
 }
 
 void Money::Mismatch(const std::string& name) {

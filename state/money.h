@@ -8,7 +8,10 @@
 //   keyed  -> sent     "ＯＫ" of the vote's communication is pressed: PAT may sell it now
 //   sent   -> sold     PAT's log holds an accepted entry, new since the ticket's first
 //                      vote, whose ticket file holds what was keyed
-//   sent   -> keyed    a new entry for this vote carries a refusal: it may be voted again
+//   sent   -> keyed    an entry new since this vote refuses what was keyed: it may be
+//                      voted again
+//   keyed  -> sold     read once more before the next vote, the log holds its sale
+//   keyed  -> sent     ... or an accepted entry whose file cannot be read yet
 //   keyed  -> refused  four votes proved refused, or the run ended before a vote was
 //                      sent: nothing was bought, the stake comes off
 //   sold   -> judged   its race's result is read: the ladder moves, exactly once
@@ -132,8 +135,12 @@ class Money {
   // A new entry for the latest vote carries a refusal. True while it may be voted again;
   // at the fourth refusal the ticket is given up and its stake comes off.
   bool Refused(RunTable& run);
-  // PAT's accepted entry `name` holds what was keyed: sold, its race bought.
+  // PAT's accepted entry `name` holds what was keyed: sold, its race bought. Also for a
+  // ticket whose refusal was counted and that was not voted again since.
   void Sold(const std::string& name);
+  // The refusal counted for the latest vote no longer stands (an accepted entry came that
+  // may be its sale): the vote is in flight again, neither proved nor refused.
+  void RefusalWithdrawn();
   // PAT accepted a ticket that differs from what was keyed: the race counts as bought,
   // the stake stays counted, and nothing more is bought until the user has looked.
   void Mismatch(const std::string& name);

@@ -46,6 +46,14 @@ std::string EntryLine(const state::JournalEntry& entry) {
                                 : std::string("an amount PAT did not say (place)")) +
               "; next step " + std::to_string(entry.ladder_step_after);
       break;
+    case Kind::kPassedOver:
+      line += "passed over (" + entry.reason + ")";
+      break;
+    case Kind::kTicketUnknown:
+      line += std::string("voted ") + (entry.bet_type == 2 ? "place" : "win") + " horse " +
+              std::to_string(entry.horse) + " for " + std::to_string(entry.stake_yen) +
+              " yen, not proved by PAT's log yet";
+      break;
   }
   return line + "\n";
 }

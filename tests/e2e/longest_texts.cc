@@ -12,6 +12,7 @@
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/odds_phase.h"
+#include "sequencer/open_ticket.h"
 #include "sequencer/purchase_phase.h"
 #include "sequencer/result_phase.h"
 
@@ -119,6 +120,8 @@ Texts StatusLines() {
                  "９時３５分を待っています。", "初期設定を行っています。",
                  "12レースは掛け金0円のため見送りました", "12レースは購入済みのため見送りました",
                  "12レースは発売されていないため見送りました",
+                 "12レースは" + std::string(sequencer::kUnknownPassedOver) + "見送りました",
+                 "12" + std::string(sequencer::kUnknownStatusTail),
                  // A resume, with the widest counts.
                  app::ResumeStatusText(10, 10),
                  // The horse choice's refusals, with the widest number they can hold.
