@@ -205,7 +205,8 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
       "<title>Velmora 本日のレポート</title>\n<style>\n"
       "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
       "td,th{border:1px solid #999;padding:2px 8px}td.n{text-align:right}"
-      ".hit{background:#fde9a9}.miss{color:#555}\n</style>\n</head>\n<body>\n"
+      ".hit{background:#fde9a9}.miss{color:#555}.unknown{background:#f8d0d0}\n</style>\n</"
+      "head>\n<body>\n"
       "<h1>Velmora 本日のレポート</h1>\n";
   html += "<p>開始 " + Escaped(journal.started_at) + " ／ 終了 " + Escaped(journal.ended_at) +
           (context.meeting.empty() ? "" : " ／ " + Escaped(context.meeting)) + "</p>\n";
@@ -255,6 +256,15 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
         what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " +
                ReturnText(entry.return_yen) + "（次は" + std::to_string(entry.ladder_step_after) +
                "段目）";
+        break;
+      case Kind::kPassedOver:
+        what = "見送り：" + entry.reason;
+        break;
+      case Kind::kTicketUnknown:
+        row_class = "unknown";
+        what = "未確認 " + BetKindText(entry.bet_type) + " " + std::to_string(entry.horse) + "番 " +
+               Yen(entry.stake_yen) + "（" + std::to_string(entry.ladder_step) +
+               "段目）：PATの投票記録で購入を確かめられません";
         break;
     }
     html += "<tr" + (row_class.empty() ? "" : " class=\"" + row_class + "\"") + "><td>" +

@@ -210,5 +210,29 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
   EXPECT_EQ(Cell(CsvRows(DayTicketsCsv(journal)).at(0), 7), "不明");
 }
 
+TEST(DayReportHtmlTest, ATicketLeftUnknownAndTheRacesPassedOverForItAreEachARow) {
+  state::DayJournal journal;
+  journal.ended = true;
+  state::JournalEntry unknown;
+  unknown.kind = Kind::kTicketUnknown, unknown.time = "10:01:30", unknown.race = 1;
+  unknown.horse = 3, unknown.bet_type = 1, unknown.stake_yen = 100, unknown.ladder_step = 1;
+  state::JournalEntry passed;
+  passed.kind = Kind::kPassedOver, passed.time = "10:29:00", passed.race = 2;
+  passed.reason = "前の馬券（阪神 1レース 単勝 3番 100円）が確かめられないため";
+  journal.entries = {unknown, passed};
+  const std::string html = DayReportHtml(journal, DayReportContext{});
+  EXPECT_NE(html.find("<td>10:01:30</td><td class=\"n\">1R</td><td>未確認 単勝 3番 100円（1段目）："
+                      "PATの投票記録で購入を確かめられません</td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>10:29:00</td><td class=\"n\">2R</td><td>見送り：前の馬券（阪神 1レース "
+                      "単勝 3番 100円）が確かめられないため</td>"),
+            std::string::npos)
+      << html;
+  // Neither is a ticket bought: the totals and the tickets' file leave them out.
+  EXPECT_EQ(TotalsOf(journal).tickets, 0);
+  EXPECT_EQ(CsvRows(DayTicketsCsv(journal)).size(), 0u);
+}
+
 }  // namespace
 }  // namespace velmora::app

@@ -184,6 +184,27 @@ std::string ResultBody(const state::JournalEntry& result, const NotificationCont
   return End(object, text, context);
 }
 
+std::string UnknownTicketBody(const state::JournalEntry& ticket,
+                              const NotificationContext& context) {
+  JsonObject object = Begin("unknown_ticket", ticket.time);
+  object.Number("race", ticket.race)
+      .Number("horse", ticket.horse)
+      .Text("bet_type", BetTypeName(ticket.bet_type))
+      .Number("stake_yen", ticket.stake_yen)
+      .Number("ladder_step", ticket.ladder_step);
+  return End(object,
+             RaceHorseText(ticket) + " " + Yen(ticket.stake_yen) +
+                 "は購入されたか確かめられません（購入された可能性があります）。"
+                 "PATの投票内容を確認してください。確かめられるまで次の馬券は購入しません",
+             context);
+}
+
+std::string PassedOverBody(const state::JournalEntry& passed, const NotificationContext& context) {
+  JsonObject object = Begin("passed_over", passed.time);
+  object.Number("race", passed.race).Text("reason", Masked(passed.reason, context.secrets));
+  return End(object, std::to_string(passed.race) + "Rは" + passed.reason + "見送りました", context);
+}
+
 std::string StopBody(std::string_view time, std::string_view message, bool by_user,
                      const std::optional<std::string>& stop_record,
                      const NotificationContext& context) {

@@ -20,6 +20,10 @@ void Notifier::Watch(int run, const state::DayJournal& journal,
       Send(entry.time + " 購入" + race, PurchaseBody(entry, context));
     } else if (entry.kind == Kind::kResult) {
       Send(entry.time + " 結果" + race, ResultBody(entry, context));
+    } else if (entry.kind == Kind::kTicketUnknown) {
+      Send(entry.time + " 未確認" + race, UnknownTicketBody(entry, context));
+    } else if (entry.kind == Kind::kPassedOver) {
+      Send(entry.time + " 見送り" + race, PassedOverBody(entry, context));
     }
   }
 }

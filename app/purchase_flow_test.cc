@@ -139,11 +139,12 @@ TEST_F(PurchaseFlowTest, AVoteWhoseLogStaysSilentIsNeverSentAgain) {
 }
 
 TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceItComes) {
-  // The run is stopped while it waits for race 1's log entry, PAT is closed and the run
-  // started again. Sold (its entry came a minute late): judged first, counted once, never
-  // bought again, and the day goes on. A log that still says nothing (the vote's
-  // communication failed, but nothing proves PAT did not sell): the run ends naming the
-  // ticket, its stake counted, nothing more bought.
+  // The run is stopped while it waits for race 1's log entry (the stop says the ticket
+  // may have been sold), PAT is closed and the run started again. Sold (its entry came a
+  // minute late): judged first, counted once, never bought again, and the day goes on. A
+  // log that still says nothing (the vote's communication failed, but nothing proves PAT
+  // did not sell): the day runs to its end buying nothing, and ends naming the ticket,
+  // its stake counted.
   const struct {
     const char* fault;
     std::vector<int> accepted;
@@ -162,18 +163,21 @@ TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceIt
     form().Click("AutoBut");
     ASSERT_FALSE(sequencer().Running());
     EXPECT_EQ(state().run[run_index::kInvestedTotal], 100);  // not proved yet: still counted
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
+        << MessageTexts()[0];
     pat_->standin()->Quit();
     world().RunFor(120'000);
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
     EXPECT_EQ(AcceptedRaces(), c.accepted);
     EXPECT_EQ(state().run[run_index::kInvestedTotal], c.invested);
-    ASSERT_EQ(MessageTexts().size(), 1u);
+    ASSERT_EQ(MessageTexts().size(), 2u);
     if (c.day_ends) {
-      EXPECT_EQ(MessageTexts()[0], "本日は終了しました。");
+      EXPECT_EQ(MessageTexts()[1], "本日は終了しました。");
     } else {
-      EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
-          << MessageTexts()[0];
+      EXPECT_EQ(MessageTexts()[1].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
+          << MessageTexts()[1];
     }
   }
 }

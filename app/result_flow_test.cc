@@ -98,6 +98,37 @@ TEST_F(ResultFlowTest, ThreeMissesThenAHitClimbTheLadderAndStartItAgain) {
   EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 31), 5);
 }
 
+TEST_F(ResultFlowTest, LastYearsFilesOfTheSameNamesAreNeverUsed) {
+  // PAT's folder holds last year's files of the day's names (the names hold no year):
+  // race cards with other horses and post times, and a race 1 won by horse 2. Today
+  // horse 2 comes third, and today's result comes 20 s late.
+  Install(LadderDay() + "stale-files\nfault missing-file file=result race=1 count=1 delay=20s\n",
+          std::string(testing_support::kPatSettings) +
+              platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=2\r\n"));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  // The race cards were downloaded again: today's post times.
+  EXPECT_EQ(state().post_time[1], "1005");
+  EXPECT_EQ(Stakes(), std::vector<int>{100});
+  // Judged by today's result: a miss, no hit shown.
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(state().run[run_index::kChaseStep], 1);
+  ASSERT_EQ(state().money.tickets().size(), 1u);
+  EXPECT_FALSE(state().money.tickets()[0].hit);
+}
+
+TEST_F(ResultFlowTest, TheInvestmentLimitCountsTheStakeTheLadderWillKey) {
+  // Three misses at 100 yen: 300 invested; race 4 stakes the ladder's fourth step, 200
+  // yen, which would take it past 450 (StakeNow still says 100).
+  Install(LadderDay(), LadderSettings() + platform::Utf8ToCp932("[上限]\r\n投資=450\r\n"));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(Stakes(), (std::vector<int>{100, 100, 100}));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("4レースの馬券（200円）"), std::string::npos)
+      << MessageTexts()[0];
+}
+
 TEST_F(ResultFlowTest, AStoppedRunStartedAgainKeepsTheLadder) {
   Install(LadderDay(), LadderSettings());
   form().Click("AutoBut");
