@@ -1,5 +1,6 @@
 #include "campaign/campaign_day.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -15,8 +16,11 @@
 #include "campaign/pat_evidence.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
+#include "sequencer/login_phase.h"
+#include "sequencer/odds_phase.h"
 #include "sequencer/odds_time.h"
 #include "sequencer/open_ticket.h"
+#include "sequencer/result_phase.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"
@@ -73,13 +77,26 @@ int SecondsOf(const platform::LocalTime& time) {
   return time.hour * 3600 + time.minute * 60 + time.second;
 }
 
-std::string SettingsText(bool place_tickets, const Ladder& ladder) {
+std::string SettingsText(bool place_tickets, const Ladder& ladder, int invest_limit,
+                         int loss_limit) {
   std::string text = std::string(kPatSettings) +
                      (place_tickets ? kEveryFavouritePlace : kEveryFavouriteWin) + "[掛け金]\r\n";
   for (std::size_t i = 0; i < ladder.size(); ++i) {
     text += std::to_string(i + 1) + "Race=" + std::to_string(ladder[i]) + "\r\n";
   }
+  if (invest_limit > 0 || loss_limit > 0) {
+    text += "[上限]\r\n投資=" + std::to_string(invest_limit) +
+            "\r\n損失=" + std::to_string(loss_limit) + "\r\n";
+  }
   return platform::Utf8ToCp932(text);
+}
+
+// The course a file name of a race belongs to: the scenario's meeting of `course`.
+const standin::Meeting* MeetingOf(const standin::Scenario& day, int course) {
+  for (const standin::Meeting& meeting : day.meetings) {
+    if (meeting.course_code == course) return &meeting;
+  }
+  return nullptr;
 }
 
 // Plays one day on a fresh simulated machine: starts Velmora, plays the desktop's faults,
@@ -90,7 +107,7 @@ class DayPlay {
       : day_(day),
         record_(day.record),
         sim_day_(day.scenario,
-                 SettingsText(place_tickets, ladder) +
+                 SettingsText(place_tickets, ladder, day.invest_limit_yen, day.loss_limit_yen) +
                      (resume ? platform::Utf8ToCp932(kResumeOn) : std::string()),
                  kMorning),
         sim_(sim_day_.machine()),
@@ -98,6 +115,8 @@ class DayPlay {
         resume_(resume) {
     record_.ladder_yen = ladder;
     record_.resume_on = resume;
+    record_.invest_limit_yen = day.invest_limit_yen;
+    record_.loss_limit_yen = day.loss_limit_yen;
     pat_ = sim_day_.shared_pat();
     desktop_acted_.assign(day.faults.desktop.size(), 0);
     late_log_index_.assign(day.faults.desktop.size(), -1);
@@ -128,6 +147,7 @@ class DayPlay {
 
   void StartProgram() {
     main_ = &sim_day_.StartProgram();
+    journal_seen_ = 0;
     state_ = step::kStopped;
     ladder_ = main_->state().run[run_index::kChaseStep];
     stages_.clear();
@@ -137,6 +157,7 @@ class DayPlay {
   // The program's report of its tickets as it goes (closed by the campaign or at the
   // day's end), then the program itself.
   void CloseProgram(bool closed) {
+    NoteRaces();
     ProgramLife life;
     life.closed = closed;
     life.invested_total = main_->state().run[run_index::kInvestedTotal];
@@ -174,7 +195,25 @@ class DayPlay {
     return standin::ReadLedgerFile(ledger).entries.size();
   }
 
+  // What the program's journal says of the races it did not buy (the journal starts again
+  // with a run the user starts, so it is read at every run's end).
+  void NoteRaces() {
+    if (!main_) return;
+    const state::ProgramState& state = main_->state();
+    record_.meeting_course = state.meeting.keibajou_code;
+    for (const state::JournalEntry& entry : state.journal.entries) {
+      const bool passed = entry.kind == state::JournalEntry::Kind::kPassedOver;
+      const bool no_horse =
+          entry.kind == state::JournalEntry::Kind::kRaceLooked && entry.horse == 0;
+      if (!passed && !no_horse) continue;
+      const bool known = std::any_of(record_.race_notes.begin(), record_.race_notes.end(),
+                                     [&](const RaceNote& note) { return note.race == entry.race; });
+      if (!known) record_.race_notes.push_back({entry.race, entry.reason});
+    }
+  }
+
   void NoteRunEnd(bool program_closed) {
+    NoteRaces();
     RunEnd end;
     end.life = life_;
     end.by_user = user_stopped_;
@@ -214,6 +253,28 @@ class DayPlay {
     return false;
   }
 
+  // The entries of PAT's log now that were not there when the vote before was pressed
+  // (`since_latest_vote`) or when the ticket was keyed, each with the ticket its file holds
+  // when that file was written today.
+  std::vector<NewLogEntry> NewLogEntries(const std::vector<standin::TicketLogEntry>& log,
+                                         bool only_since_latest_vote) {
+    const std::vector<std::size_t> since_vote = PlacesAddedSince(log_at_vote_, log);
+    const std::vector<std::size_t> since_keying =
+        only_since_latest_vote ? since_vote : PlacesAddedSince(log_at_keying_, log);
+    std::vector<NewLogEntry> entries;
+    for (std::size_t place : since_keying) {
+      const standin::TicketLogEntry& entry = log[place];
+      std::optional<TicketOnFile> ticket;
+      if (evidence_.WrittenOn(entry.ticket_file + ".jra", sim_.world.Now())) {
+        ticket = evidence_.Ticket(entry.ticket_file);
+      }
+      const bool since_latest_vote =
+          std::find(since_vote.begin(), since_vote.end(), place) != since_vote.end();
+      entries.push_back({entry.ticket_file, entry.status, since_latest_vote, ticket});
+    }
+    return entries;
+  }
+
   // What PAT's log held when the program said a ticket (the one it keyed last) may have
   // been sold: every entry not there when the ticket was keyed, and what its file held.
   void NoteUnknownClaim() {
@@ -225,14 +286,31 @@ class DayPlay {
     }
     const auto log = evidence_.Log();
     claim.log_read = log.has_value();
-    for (const standin::TicketLogEntry& entry :
-         log.value_or(std::vector<standin::TicketLogEntry>{})) {
-      if (log_at_keying_.contains(entry.ticket_file)) continue;
-      claim.new_entries.push_back({entry.ticket_file, entry.status,
-                                   !log_at_vote_.contains(entry.ticket_file),
-                                   evidence_.Ticket(entry.ticket_file)});
-    }
+    if (log) claim.new_entries = NewLogEntries(*log, false);
     record_.unknown_claims.push_back(std::move(claim));
+  }
+
+  // The program sends a vote again: what PAT's log added since the vote before.
+  void NoteVoteAgain() {
+    VoteAgain again;
+    again.life = life_;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (keyed.life == life_) again.ticket = keyed;
+    }
+    if (const auto log = evidence_.Log()) again.new_entries = NewLogEntries(*log, true);
+    record_.votes_again.push_back(std::move(again));
+  }
+
+  // A ticket the program's journal noted unknown since the last look (the vote's check
+  // gave up on it).
+  void WatchJournal() {
+    const std::vector<state::JournalEntry>& entries = main_->state().journal.entries;
+    if (journal_seen_ > entries.size()) journal_seen_ = 0;  // a run the user started
+    for (; journal_seen_ < entries.size(); ++journal_seen_) {
+      if (entries[journal_seen_].kind == state::JournalEntry::Kind::kTicketUnknown) {
+        NoteUnknownClaim();
+      }
+    }
   }
 
   // --- watching, between dispatches (never inside a tick)
@@ -255,9 +333,10 @@ class DayPlay {
     const std::int32_t now = run.MtrixState();
     const std::int32_t ladder = table[run_index::kChaseStep];
     if (state_ != step::kTouhyouDataReGet && now == step::kTouhyouDataReGet) {
-      // "投  票" was pressed: for the first time when the ticket was keyed just now.
-      const std::vector<std::string> log = evidence_.LogNames();
-      log_at_vote_ = {log.begin(), log.end()};
+      // "投  票" was pressed: for the first time when the ticket was keyed just now; again
+      // after the vote's check, which only a refusal of that vote allows.
+      if (state_ == step::kTouhyouDataCheck) NoteVoteAgain();
+      log_at_vote_ = evidence_.Log().value_or(std::vector<standin::TicketLogEntry>{});
       if (state_ == step::kTouhyouGet) {
         log_at_keying_ = log_at_vote_;
         const int course = main_->state().meeting.keibajou_code;
@@ -265,9 +344,10 @@ class DayPlay {
         record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
                                  table[run_index::kBetKind] == 1 ? 1 : 2,
                                  table[run_index::kStakeNow], LedgerLines(),
-                                 LogShowsTicketOn(course, race)});
+                                 LogShowsTicketOn(course, race), ++order_});
       }
     }
+    WatchJournal();
     // The program started the run again by itself.
     if (!running_ && run.Running()) {
       running_ = true;
@@ -313,8 +393,7 @@ class DayPlay {
     for (std::size_t i = 0; i < tickets.size(); ++i) {
       const bool was = i < stages_.size() && stages_[i] == state::TicketStage::kJudged;
       if (tickets[i].stage == state::TicketStage::kJudged && !was) {
-        record_.judgements.push_back({life_, tickets[i].race.course_code, tickets[i].race.race,
-                                      ladder_, ladder, state_, LedgerLines()});
+        NoteJudgement(tickets[i].race.course_code, tickets[i].race.race, ladder);
         judged = true;
       }
     }
@@ -323,12 +402,34 @@ class DayPlay {
     if (tickets.empty() && state_ == step::kKakuteiDataCheck && now != step::kKakuteiDataCheck &&
         now != step::kKakuteiDataGet && (now == step::kOddsTimeWait || ladder != ladder_)) {
       const state::RunTable& table = main_->state().run;
-      record_.judgements.push_back({life_, main_->state().meeting.keibajou_code,
-                                    table[run_index::kResultRace], ladder_, ladder, state_,
-                                    LedgerLines()});
+      NoteJudgement(main_->state().meeting.keibajou_code, table[run_index::kResultRace], ladder);
       judged = true;
     }
     return judged;
+  }
+
+  // A judgement, with PAT's result file of its race as it stands now.
+  void NoteJudgement(int course, int race, std::int32_t ladder) {
+    Judgement judgement;
+    judgement.order = ++order_;
+    judgement.life = life_;
+    judgement.course_code = course;
+    judgement.race = race;
+    judgement.ladder_before = ladder_;
+    judgement.ladder_after = ladder;
+    judgement.step = state_;
+    judgement.ledger_lines = LedgerLines();
+    judgement.at_seconds = SecondsOf(sim_.world.Now());
+    // The day's result: its file written today, naming the scenario's winner.
+    judgement.result_of_the_day = false;
+    if (const standin::Meeting* meeting = MeetingOf(day_.scenario, course)) {
+      const standin::Race* run = standin::FindRace(*meeting, race);
+      const std::string name = standin::ResultFileName(*meeting, race);
+      judgement.result_of_the_day = run && !run->finish_order.empty() &&
+                                    evidence_.WrittenOn(name, sim_.world.Now()) &&
+                                    evidence_.ResultWinner(name) == run->finish_order.front();
+    }
+    record_.judgements.push_back(std::move(judgement));
   }
 
   // --- the desktop's faults
@@ -451,6 +552,7 @@ class DayPlay {
   // --- the day's end
 
   void Finish() {
+    NoteRaces();
     const standin::FaultBook& book = pat_->faults();
     for (std::size_t i = 0; i < day_.scenario.faults.size() && i < book.size(); ++i) {
       record_.pat_faults.push_back({FaultLabel(day_.scenario.faults[i]), book.Acted(i)});
@@ -481,8 +583,10 @@ class DayPlay {
   app::MainForm* main_ = nullptr;  // the day's program while it runs
   PatEvidence evidence_;
   // The log's entries when the last ticket was keyed, and when its latest vote was pressed.
-  std::set<std::string> log_at_keying_;
-  std::set<std::string> log_at_vote_;
+  std::vector<standin::TicketLogEntry> log_at_keying_;
+  std::vector<standin::TicketLogEntry> log_at_vote_;
+  std::size_t journal_seen_ = 0;  // of the program's journal, already looked at
+  int order_ = 0;                 // keyings and judgements so far
 
   int life_ = 0;
   int runs_ = 0;
@@ -532,19 +636,76 @@ DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options) {
   day.seed = seed;
   day.scenario = GeneratedDay(seed);
   day.faults = DrawFaults(seed, day.scenario);
+  bool resume = options.resume;
   if (options.harder) {
     HarderDraw harder = DrawHarder(seed, day.scenario);
     day.scenario.behaviour = harder.behaviour;
     day.scenario.ticket_log_at_start = harder.ticket_log_at_start;
+    day.scenario.stale_files = harder.stale_files;
+    day.invest_limit_yen = harder.invest_limit_yen;
+    day.loss_limit_yen = harder.loss_limit_yen;
+    resume = resume || harder.resume;
     day.faults.pat.insert(day.faults.pat.end(), harder.faults.pat.begin(), harder.faults.pat.end());
     day.faults.desktop.insert(day.faults.desktop.end(), harder.faults.desktop.begin(),
                               harder.faults.desktop.end());
   }
   day.scenario.faults.insert(day.scenario.faults.end(), day.faults.pat.begin(),
                              day.faults.pat.end());
-  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3, options.resume);
+  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3, resume);
   return day;
 }
+
+namespace {
+
+// A stop the program makes by rule, which no resume is for: the ladder's end, a limit of
+// the day, a balance too low, PAT refusing the account.
+bool StopByRule(const std::string& message) {
+  return message == sequencer::kLadderRunOut || message == sequencer::kBalanceTooLow ||
+         message == sequencer::kLoginRefused || message.starts_with("本日の投資額の上限") ||
+         message.starts_with("本日の損失が上限");
+}
+
+// Race by race: what became of each race of the chosen meeting.
+void RacesOf(const DayOutcome& day, UnattendedOutcome& outcome) {
+  const DayRecord& record = day.record;
+  const standin::Meeting* meeting = MeetingOf(day.scenario, record.meeting_course);
+  if (!meeting) return;
+  for (const standin::Race& race : meeting->races) {
+    if (race.odds.empty()) continue;
+    ++outcome.races_called_for;
+    const int post = race.post_time.seconds;
+    const bool bought = std::any_of(
+        record.ledger.begin(), record.ledger.end(), [&](const standin::LedgerEntry& entry) {
+          return entry.kind == standin::LedgerKind::kTicket && entry.status == "0000" &&
+                 !entry.by_hand && entry.course_code == meeting->course_code &&
+                 entry.race == race.number;
+        });
+    if (bought) continue;
+    const auto note = std::find_if(record.race_notes.begin(), record.race_notes.end(),
+                                   [&](const RaceNote& n) { return n.race == race.number; });
+    if (note != record.race_notes.end()) {
+      outcome.passed_over.push_back(note->reason);
+      continue;
+    }
+    // Gone by while a ticket bought before it waited for its result (the next stake
+    // depends on that result): judged only after the race's odds were due.
+    bool awaiting = false;
+    for (const Judgement& judgement : record.judgements) {
+      const standin::Race* judged = standin::FindRace(*meeting, judgement.race);
+      if (judged && judged->post_time.seconds < post &&
+          judgement.at_seconds > post - sequencer::kShortestOddsLead * 60) {
+        awaiting = true;
+      }
+    }
+    if (awaiting) {
+      ++outcome.races_awaiting_result;
+    } else {
+      outcome.unexplained.push_back(race.number);
+    }
+  }
+}
+
+}  // namespace
 
 UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   UnattendedOutcome outcome;
@@ -564,6 +725,7 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
       ++outcome.races_bought;
     }
   }
+  RacesOf(day, outcome);
   if (record.run_ends.empty()) {
     outcome.last_stop = "no run ended";
     return outcome;
@@ -576,8 +738,14 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   } else {
     outcome.last_stop = last.message.value_or("no message");
   }
+  // A stop by rule is set aside: no day without anyone could have gone on.
+  if (last.message && StopByRule(*last.message)) outcome.eligible = false;
+  // Ended by itself at the day's end: "本日は終了しました。", or a ticket still unknown when
+  // the last race was past.
+  const bool day_end = last.message && (*last.message == sequencer::kDayOverMessage ||
+                                        IsUnknownTicketMessage(*last.message));
   outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
-                       !last.program_closed && last.message == sequencer::kDayOverMessage;
+                       !last.program_closed && day_end;
   return outcome;
 }
 

@@ -32,6 +32,7 @@ struct KeyedTicket {
   // On a day the user bought a ticket by hand: PAT's log (its entries 1..n) held an
   // accepted ticket on the race when it was keyed.
   bool log_showed_race_bought = false;
+  int order = 0;  // its place among the day's keyings and judgements
 };
 
 // A program judged a ticket: its race's result moved the ladder (or kept it on a hit at
@@ -44,6 +45,11 @@ struct Judgement {
   int ladder_after = 0;
   int step = 0;  // the step it was judged in
   std::size_t ledger_lines = 0;
+  // PAT's result file of the race, as it stood when the program judged it, was written on
+  // the day and names the day's winner.
+  bool result_of_the_day = true;
+  int at_seconds = 0;  // the time of day it was judged
+  int order = 0;       // its place among the day's keyings and judgements
 };
 
 // The ladder's step changed during a dispatch in which no ticket was judged.
@@ -77,8 +83,17 @@ struct NewLogEntry {
   std::optional<TicketOnFile> ticket;  // nullopt: its file could not be read whole
 };
 
-// A program said that a ticket may have been sold and must be looked at in PAT: the
-// ticket it keyed last, and what PAT's log held at that moment.
+// A program sent a vote again, which it may do only after a refusal of that very vote: the
+// ticket, and the entries PAT's log held that were not there when the vote before was
+// pressed, each with the ticket its file held (when written on the day).
+struct VoteAgain {
+  int life = 0;
+  KeyedTicket ticket;
+  std::vector<NewLogEntry> new_entries;
+};
+
+// A program said that a ticket may have been sold: the ticket it keyed last, and what
+// PAT's log held at that moment.
 struct UnknownClaim {
   int life = 0;
   int step = 0;
@@ -109,14 +124,26 @@ struct FaultActs {
   int acted = 0;
 };
 
+// What a program's journal said of a race of the day's meeting it did not buy.
+struct RaceNote {
+  int race = 0;
+  std::string reason;  // passed over, or why no horse was chosen
+};
+
 struct DayRecord {
   std::array<int, 12> ladder_yen{};  // the bet settings' stake of each ladder step
+  int invest_limit_yen = 0;          // the day's limits set (0: none)
+  int loss_limit_yen = 0;
   std::vector<KeyedTicket> keyed;
   std::vector<Judgement> judgements;
   std::vector<LadderMove> ladder_moves;
   std::vector<RunEnd> run_ends;
   std::vector<ProgramLife> lives;
   std::vector<UnknownClaim> unknown_claims;
+  std::vector<VoteAgain> votes_again;
+  // The races the programs' journals passed over or looked at without a horse, with why.
+  std::vector<RaceNote> race_notes;
+  int meeting_course = -1;                // the course the day's program chose (-1: none yet)
   std::vector<std::string> messages;      // every message box, in order
   std::vector<FaultActs> pat_faults;      // the scenario's, in its order
   std::vector<FaultActs> desktop_faults;  // the drawn ones, in their order

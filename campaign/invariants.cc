@@ -95,6 +95,8 @@ class DayCheck {
     }
     for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
     UnknownClaims();
+    VotesAgain();
+    DayLimits();
     RunEnds();
     return std::move(broken_);
   }
@@ -200,6 +202,9 @@ class DayCheck {
         }
       }
       it->judged = true;
+      if (!judgement.result_of_the_day) {
+        Broken("a ticket judged by another day's result", RaceName(race));
+      }
       const bool hit = Hit(day_, race, it->entry->horse);
       const int want = NextStep(hit, judgement.ladder_before);
       if (judgement.ladder_after != want) {
@@ -260,12 +265,78 @@ class DayCheck {
       for (const NewLogEntry& entry : claim.new_entries) {
         if (entry.status == kAccepted && entry.ticket == wanted) {
           Broken("a ticket said unknown that PAT's log proved", what + "sold as " + entry.name);
-        } else if (entry.status != kAccepted && entry.since_latest_vote) {
+        } else if (entry.status != kAccepted && entry.since_latest_vote && entry.ticket == wanted) {
           Broken("a ticket said unknown that PAT's log proved",
                  what + "refused as " + entry.name + " (" + entry.status + ")");
         }
       }
     }
+  }
+
+  // A vote is sent again only after PAT's log refused that very vote: an entry new since
+  // it, with a refusal status, whose ticket file (of the day) holds what was keyed. The
+  // user's own ticket refused is no answer to it.
+  void VotesAgain() {
+    for (const VoteAgain& again : record_.votes_again) {
+      const KeyedTicket& keyed = again.ticket;
+      const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
+                                keyed.stake_yen / kStakeUnitYen};
+      const bool refused = std::any_of(
+          again.new_entries.begin(), again.new_entries.end(), [&](const NewLogEntry& e) {
+            return e.status != kAccepted && e.since_latest_vote && e.ticket == wanted;
+          });
+      if (!refused) {
+        Broken("a vote sent again without its refusal",
+               ProgramName(again.life) + " " + RaceName({keyed.course_code, keyed.race}) +
+                   " horse " + std::to_string(keyed.horse));
+      }
+    }
+  }
+
+  // Within a program's life, the day's limits: no ticket keyed whose stake takes the
+  // investment (the stakes PAT sold it) past its limit, none once the loss (the stakes of
+  // its judged tickets less their returns by the day's results) has reached its limit.
+  void DayLimits() {
+    if (record_.invest_limit_yen <= 0 && record_.loss_limit_yen <= 0) return;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      const RaceKey race{keyed.course_code, keyed.race};
+      std::int64_t invested = keyed.stake_yen;
+      for (const Purchase& purchase : purchases_) {
+        if (purchase.life == keyed.life && purchase.line < keyed.ledger_lines) {
+          invested += purchase.entry->amount_yen;
+        }
+      }
+      if (record_.invest_limit_yen > 0 && invested > record_.invest_limit_yen) {
+        Broken("a ticket keyed past the day's investment limit",
+               ProgramName(keyed.life) + " " + RaceName(race) + ": " + std::to_string(invested) +
+                   " yen past " + std::to_string(record_.invest_limit_yen));
+      }
+      std::int64_t loss = 0;
+      for (const Judgement& judgement : record_.judgements) {
+        if (judgement.life != keyed.life || judgement.order > keyed.order) continue;
+        const RaceKey judged{judgement.course_code, judgement.race};
+        const auto bought = std::find_if(
+            purchases_.begin(), purchases_.end(),
+            [&](const Purchase& p) { return p.life == judgement.life && p.race == judged; });
+        if (bought == purchases_.end()) continue;
+        const standin::LedgerEntry& ticket = *bought->entry;
+        loss += ticket.amount_yen - ReturnOf(judged, ticket);
+      }
+      if (record_.loss_limit_yen > 0 && loss >= record_.loss_limit_yen) {
+        Broken("a ticket keyed once the day's loss limit was reached",
+               ProgramName(keyed.life) + " " + RaceName(race) + ": loss " + std::to_string(loss) +
+                   " yen, limit " + std::to_string(record_.loss_limit_yen));
+      }
+    }
+  }
+
+  // What a ticket returned by the day's result: a win ticket's hit its payout, a place
+  // ticket's hit its stake back (the program cannot know more), a miss nothing.
+  std::int64_t ReturnOf(RaceKey race, const standin::LedgerEntry& ticket) const {
+    if (!Hit(day_, race, ticket.horse)) return 0;
+    if (ticket.bet_type != 1) return ticket.amount_yen;
+    const standin::Race* run = FindRace(day_, race);
+    return std::int64_t{run ? run->win_payout_yen : 0} * (ticket.amount_yen / kStakeUnitYen);
   }
 
   // Every run ends with the message its cause calls for, or by the user's hand.
@@ -298,6 +369,8 @@ bool IsRunEndMessage(const std::string& text) {
   for (std::string_view known : kRunEndTexts) {
     if (text == known) return true;
   }
+  // The day's limits name their figures.
+  if (StartsWith(text, "本日の投資額の上限") || StartsWith(text, "本日の損失が上限")) return true;
   return IsTimeOutMessage(text) || sequencer::IsOpenTicketMessage(text);
 }
 
@@ -314,6 +387,8 @@ bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faul
                             fault.kind == standin::FaultKind::kShortFile;
     // PAT's refused log-in leaves its error box up where the run waits for its question.
     if (fault.kind == standin::FaultKind::kLoginError && end.step == 1) return true;
+    // A box of PAT's no step knows stands where a communication window should come.
+    if (fault.kind == standin::FaultKind::kUnknownBox) return true;
     // Meeting files not there when the guide comes leave no course to press in it.
     if (file_fault && fault.file == standin::PatFileKind::kMeeting && end.step == 5) return true;
     // An accepted ticket whose file never comes cannot be checked: the vote's check waits.

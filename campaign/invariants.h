@@ -49,8 +49,15 @@ std::string_view InvariantOf(std::string_view violation);
 //   unknown or a mismatch that the ledger does not hold (and, when it was closed mid-purchase, the
 //   one it was keying);
 // - a ticket is said to be unknown ("may have been sold") only while PAT's log holds no
-//   proof of it: no accepted entry new since it was keyed whose ticket file holds what was
-//   keyed, no refusal new since its latest vote;
+//   proof of it: no accepted entry new since it was keyed whose ticket file (written on
+//   the day) holds what was keyed, no refusal of it new since its latest vote; new entries
+//   found by the campaign's own reading of the log's order, never by names alone;
+// - a vote is sent again only after a refusal of that very vote: an entry new since it
+//   whose ticket file holds what was keyed (the user's own refused ticket is none);
+// - every ticket is judged by its race's result of the day: PAT's result file written on
+//   the day, naming the day's winner;
+// - within a program's life, no ticket is keyed past the day's investment limit, nor once
+//   the loss (by the day's results) has reached the loss limit;
 // - every run ends with a message its cause calls for, a time-out only where a fault
 //   explains it.
 std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenario& day);

@@ -359,10 +359,64 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        nullptr},
       {"unknown while its latest vote's refusal was in the log",
        [] {
-         return Claimed({{"Tk000003", "0102", true, std::nullopt}});
+         return Claimed({{"Tk000003", "0102", true, TicketOnFile{kCourse, 2, 1, 2, 1}}});
        },
        "a ticket said unknown that PAT's log proved: program 1 course 9 race 2 horse 2 in step "
        "24: refused as Tk000003 (0102)"},
+      {"unknown while the only new refusal was the user's own ticket",
+       [] {
+         return Claimed({{"Tk000003", "0031", true, TicketOnFile{kCourse, 2, 1, 2, 2}}});
+       },
+       nullptr},
+      // A vote sent again needs its own refusal.
+      {"a vote sent again after its refusal",
+       [] {
+         return Good([](DayRecord& d) {
+           d.votes_again.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0102", true, TicketOnFile{kCourse, 2, 1, 2, 1}}}});
+         });
+       },
+       nullptr},
+      {"a vote sent again on the user's refusal",
+       [] {
+         return Good([](DayRecord& d) {
+           d.votes_again.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0031", true, TicketOnFile{kCourse, 2, 1, 2, 2}}}});
+         });
+       },
+       "a vote sent again without its refusal: program 1 course 9 race 2 horse 2"},
+      {"a vote sent again on the refusal of the vote before",
+       [] {
+         return Good([](DayRecord& d) {
+           d.votes_again.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0102", false, TicketOnFile{kCourse, 2, 1, 2, 1}}}});
+         });
+       },
+       "a vote sent again without its refusal"},
+      // A result of another day.
+      {"judged by last year's result",
+       [] { return Good([](DayRecord& d) { d.judgements[1].result_of_the_day = false; }); },
+       "a ticket judged by another day's result: course 9 race 2"},
+      // The day's limits, within a program's life: race 1 (100 yen, a hit returning 0 by
+      // this day's payout) then race 2 (100 yen).
+      {"within the investment limit",
+       [] { return Good([](DayRecord& d) { d.invest_limit_yen = 200; }); }, nullptr},
+      {"past the investment limit",
+       [] { return Good([](DayRecord& d) { d.invest_limit_yen = 150; }); },
+       "a ticket keyed past the day's investment limit: program 1 course 9 race 2: 200 yen past "
+       "150"},
+      {"keyed once the loss limit was reached",
+       [] {
+         return Good([](DayRecord& d) {
+           d.loss_limit_yen = 100;
+           d.keyed[0].order = 1;
+           d.judgements[0].order = 2;
+           d.keyed[1].order = 3;
+           d.judgements[1].order = 4;
+         });
+       },
+       "a ticket keyed once the day's loss limit was reached: program 1 course 9 race 2: loss "
+       "100 yen, limit 100"},
       {"unknown with an earlier vote's refusal in the log",
        [] {
          return Claimed({{"Tk000003", "0102", false, std::nullopt}});
