@@ -18,7 +18,7 @@ account subscriber=12345678 pin=8147 balance=100000 second=0
 timing communication=3s window=300ms
 meeting 阪神 kai=2 nichi=6 open=000000000011
   fill races=12 seed=2026 first-post=08:00 every=5m
-  race 11 post=09:55
+  race 11 post=10:09
     horse 1 ハヤテノキセキ 岩田亮
     horse 2 ソラノツバサ   北村友一
     horse 3 ミライスター   坂井翔太
@@ -26,7 +26,7 @@ meeting 阪神 kai=2 nichi=6 open=000000000011
     horse 5 サクラダンス   鮫島健一
     odds 08:00 4.8 3.1 12.5 25.0 7.4
     result order=1,3,2,4,5 win=480
-  race 12 post=11:25
+  race 12 post=11:40
     horse 1 スズカゼ       北村友一
     horse 2 アマノガワ     坂井翔太
     horse 3 ヒノデボシ     岩田亮
@@ -37,11 +37,11 @@ meeting 阪神 kai=2 nichi=6 open=000000000011
 fault missing-file file=ticket-log race=11 count=1 delay=5m
 SCN
 e2e_stage_pat "$scenario" "$folder" Pat98_ID=12345678
-printf '[買い目]\r\n11Race=2\r\n12Race=2\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[掛け金]\r\n' |
+printf '[買い目]\r\n11Race=2\r\n12Race=2\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[その他]\r\n獲得時刻=9\r\n[掛け金]\r\n' |
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
 for step in $(seq 1 12); do printf '%dRace=%d\r\n' "$step" $((100 * step)); done >>"$folder/Velmora.set"
-# Fifteen times real speed: race 11's odds at 9:49 (about a minute after the start), its
-# entry five real minutes (75 minutes of the day) after the sale, race 12 at 11:25.
+# Fifteen times real speed: race 11's odds at 10:00 (under two minutes after the start), its
+# entry five real minutes (75 minutes of the day) after the sale, race 12 at 11:40.
 export VELMORA_CLOCK=09:34@15
 e2e_launch "$folder" Velmora.exe
 e2e_press_start

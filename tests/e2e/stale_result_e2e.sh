@@ -16,7 +16,7 @@ account subscriber=12345678 pin=8147 balance=100000 second=0
 timing communication=3s window=300ms
 meeting 阪神 kai=2 nichi=6 open=000000000011
   fill races=12 seed=2026 first-post=08:00 every=5m
-  race 11 post=09:55
+  race 11 post=10:09
     horse 1 ハヤテノキセキ 岩田亮
     horse 2 ソラノツバサ   北村友一
     horse 3 ミライスター   坂井翔太
@@ -24,20 +24,20 @@ meeting 阪神 kai=2 nichi=6 open=000000000011
     horse 5 サクラダンス   鮫島健一
     odds 08:00 2.0 3.1 12.5 25.0 7.4
     result order=3,1,2,4,5 win=1250
-  race 12 post=10:05
+  race 12 post=10:19
 stale-files
 fault missing-file file=result race=11 count=1 delay=20s
 SCN
 e2e_stage_pat "$scenario" "$folder" Pat98_ID=12345678
-printf '[買い目]\r\n11Race=1\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n' |
+printf '[買い目]\r\n11Race=1\r\n[買い方]\r\n方法=1\r\n購入勝式=1\r\n[その他]\r\n獲得時刻=9\r\n' |
   iconv -f UTF-8 -t CP932 >>"$folder/Velmora.set"
 export VELMORA_CLOCK=09:34@15
 e2e_launch "$folder" Velmora.exe
 e2e_press_start
 e2e_confirm_demo_meeting
 
-# Last year's card says 09:50; today's says 09:55.
-wt find "$main" --caption "09時55分 発走" --timeout 180 >/dev/null ||
+# Last year's card says 10:04; today's says 10:09.
+wt find "$main" --caption "10時09分 発走" --timeout 180 >/dev/null ||
   e2e_fail "race 11's card is not today's"
 
 box=$(wt box --caption Velmora --timeout 420) || e2e_fail "the day did not end"
