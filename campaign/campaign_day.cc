@@ -63,6 +63,9 @@ constexpr int kSweepLateLogMs = 30'000;
 constexpr int kSweepNth = 3;
 constexpr int kSweepLogAtStart = 98;
 
+// The start of the message of a ticket PAT accepted otherwise than it was keyed.
+constexpr std::string_view kMismatchStart = "購入された馬券が指定した内容と異なります";
+
 // The message that ends a run on a ticket whose sale PAT's log can neither prove nor
 // disprove: it names the ticket, then says it may have been sold.
 bool IsUnknownTicketMessage(const std::string& text) {
@@ -71,6 +74,10 @@ bool IsUnknownTicketMessage(const std::string& text) {
     return sequencer::UnknownTicketMessage(any).substr(sequencer::TicketText(any).size());
   }();
   return text.ends_with(tail);
+}
+
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
 int SecondsOf(const platform::LocalTime& time) {
@@ -124,6 +131,7 @@ class DayPlay {
       record_.messages.push_back(box.text);
       run_message_ = box.text;
       if (IsUnknownTicketMessage(box.text)) NoteUnknownClaim();
+      if (box.text.starts_with(kMismatchStart)) NoteMismatchClaim();
     });
   }
 
@@ -290,6 +298,30 @@ class DayPlay {
     record_.unknown_claims.push_back(std::move(claim));
   }
 
+  // The program said the ticket it keyed last was sold as another: what PAT's log holds.
+  void NoteMismatchClaim() {
+    MismatchClaim claim;
+    claim.life = life_;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (keyed.life == life_) claim.ticket = keyed;
+    }
+    if (const auto log = evidence_.Log()) claim.new_entries = NewLogEntries(*log, false);
+    record_.mismatch_claims.push_back(std::move(claim));
+  }
+
+  // Whether the board shows race `race` by the day's race card: its race number and the
+  // scenario's post time, as the user reads them.
+  bool BoardShowsTheDaysCard(int course, int race) {
+    const standin::Meeting* meeting = MeetingOf(day_.scenario, course);
+    const standin::Race* run = meeting ? standin::FindRace(*meeting, race) : nullptr;
+    if (!run) return false;
+    const std::string post = standin::HhMmText(run->post_time.seconds);
+    const ui::Form& form = main_->form();
+    return form[controls::kLabelRace].caption() == TwoDigits(race) + "レース" &&
+           form[controls::kLabelGOpen].caption() ==
+               post.substr(0, 2) + "時" + post.substr(2, 2) + "分 発走";
+  }
+
   // The program sends a vote again: what PAT's log added since the vote before.
   void NoteVoteAgain() {
     VoteAgain again;
@@ -335,16 +367,19 @@ class DayPlay {
     if (state_ != step::kTouhyouDataReGet && now == step::kTouhyouDataReGet) {
       // "投  票" was pressed: for the first time when the ticket was keyed just now; again
       // after the vote's check, which only a refusal of that vote allows.
-      if (state_ == step::kTouhyouDataCheck) NoteVoteAgain();
+      if (state_ == step::kTouhyouDataCheck) {
+        NoteVoteAgain();
+        ActAtVoteAgain();
+      }
       log_at_vote_ = evidence_.Log().value_or(std::vector<standin::TicketLogEntry>{});
       if (state_ == step::kTouhyouGet) {
         log_at_keying_ = log_at_vote_;
         const int course = main_->state().meeting.keibajou_code;
         const int race = table[run_index::kBetRace];
-        record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
-                                 table[run_index::kBetKind] == 1 ? 1 : 2,
-                                 table[run_index::kStakeNow], LedgerLines(),
-                                 LogShowsTicketOn(course, race), ++order_});
+        record_.keyed.push_back(
+            {life_, course, race, table[run_index::kChosenHorse],
+             table[run_index::kBetKind] == 1 ? 1 : 2, table[run_index::kStakeNow], LedgerLines(),
+             LogShowsTicketOn(course, race), ++order_, BoardShowsTheDaysCard(course, race)});
       }
     }
     WatchJournal();
@@ -436,7 +471,8 @@ class DayPlay {
 
   void Schedule(std::size_t index) {
     const DesktopFault& fault = day_.faults.desktop[index];
-    if (fault.step > 0) return;  // played as its step is entered
+    // Played as its step is entered, or as a vote is sent again.
+    if (fault.step > 0 || fault.after_refusal) return;
     const std::int64_t delay_ms =
         (static_cast<std::int64_t>(fault.at_seconds) - SecondsOf(sim_.world.Now())) * 1000;
     if (delay_ms < 0) return;
@@ -470,6 +506,16 @@ class DayPlay {
         stop_waiting_[i] = false;
         PressStopInStep(i, entered, 0);
       } else {
+        Act(i);
+      }
+    }
+  }
+
+  // The faults that wait for a vote sent again after a refusal: the first such vote.
+  void ActAtVoteAgain() {
+    for (std::size_t i = 0; i < day_.faults.desktop.size(); ++i) {
+      if (day_.faults.desktop[i].after_refusal && desktop_acted_[i] == 0 &&
+          late_log_index_[i] < 0) {
         Act(i);
       }
     }
@@ -561,10 +607,11 @@ class DayPlay {
       const DesktopFault& fault = day_.faults.desktop[i];
       int acted = desktop_acted_[i];
       if (late_log_index_[i] >= 0) acted = book.Acted(static_cast<std::size_t>(late_log_index_[i]));
-      record_.desktop_faults.push_back(
-          {std::string(DesktopFaultName(fault)) +
-               (fault.step > 0 ? "@step" + std::to_string(fault.step) : "@time"),
-           acted});
+      record_.desktop_faults.push_back({std::string(DesktopFaultName(fault)) +
+                                            (fault.after_refusal ? std::string("@vote-again")
+                                             : fault.step > 0 ? "@step" + std::to_string(fault.step)
+                                                              : std::string("@time")),
+                                        acted});
     }
     const std::filesystem::path ledger = pat_->HostPath(standin::kLedgerFileName);
     std::error_code ignored;
@@ -718,6 +765,15 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
     if ((kind == DesktopFaultKind::kStopDuringWait || kind == DesktopFaultKind::kProgramRestart) &&
         record.desktop_faults[i].acted > 0) {
       outcome.eligible = false;
+      outcome.set_aside = "someone at Velmora's desktop";
+    }
+  }
+  // Someone at PAT's desktop: a ticket bought there by hand.
+  for (std::size_t i = 0; i < day.scenario.faults.size() && i < record.pat_faults.size(); ++i) {
+    if (day.scenario.faults[i].kind == standin::FaultKind::kHandTicket &&
+        record.pat_faults[i].acted > 0) {
+      outcome.eligible = false;
+      outcome.set_aside = "someone at PAT's desktop (a ticket bought by hand)";
     }
   }
   for (const standin::LedgerEntry& entry : record.ledger) {
@@ -739,7 +795,12 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
     outcome.last_stop = last.message.value_or("no message");
   }
   // A stop by rule is set aside: no day without anyone could have gone on.
-  if (last.message && StopByRule(*last.message)) outcome.eligible = false;
+  if (last.message && StopByRule(*last.message) && outcome.eligible) {
+    outcome.eligible = false;
+    outcome.set_aside =
+        "a stop by rule: " +
+        (last.message->starts_with("本日の") ? std::string("a limit of the day") : *last.message);
+  }
   // Ended by itself at the day's end: "本日は終了しました。", or a ticket still unknown when
   // the last race was past.
   const bool day_end = last.message && (*last.message == sequencer::kDayOverMessage ||

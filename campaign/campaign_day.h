@@ -38,14 +38,17 @@ struct DayOutcome {
 DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options = {});
 
 // How an unattended day went (DayOptions::resume): whether its faults let it run without
-// anyone (no stop button pressed, Velmora not closed), whether it did (every run ended by
-// the program's own resume, the last with the day's end), and the stop that ended it when
-// it did not.
+// anyone (no stop button pressed, Velmora not closed, no ticket bought by hand in PAT) and
+// it did not end on a stop by rule (the ladder's end, a limit of the day, the balance, PAT
+// refusing the account), whether it ran by itself (every run ended by the program's own
+// resume, the last at the day's end: "本日は終了しました。", or a ticket still unknown when
+// the last race was past), and the stop that ended it when it did not.
 // Race by race, what became of every race of the chosen meeting that the settings (the
 // favourite of every race) call for: bought, passed over with the reason the program gave,
 // gone by while a ticket bought before it awaited its result, or gone by unexplained.
 struct UnattendedOutcome {
   bool eligible = false;
+  std::string set_aside;  // why not eligible: someone at the desktop, or the stop by rule
   bool unattended = false;
   int resumes = 0;
   int races_bought = 0;  // accepted tickets of the program

@@ -90,6 +90,7 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
     ++unattended.days;
     unattended.resumes += outcome.resumes;
     unattended.days_resumed += outcome.resumes > 0 ? 1 : 0;
+    if (!outcome.eligible) ++unattended.set_aside[outcome.set_aside];
     if (outcome.eligible) {
       ++unattended.eligible;
       if (any_acted) ++unattended.eligible_with_faults_acted;
@@ -173,6 +174,10 @@ std::string CampaignTally::Report() const {
     text += "  stops that remain (days):\n";
     for (const auto& [label, count] : unattended.remaining_stops) {
       text += "    " + label + ": " + std::to_string(count) + "\n";
+    }
+    text += "  days set aside:\n";
+    for (const auto& [why, count] : unattended.set_aside) {
+      text += "    " + why + ": " + std::to_string(count) + "\n";
     }
     text += "  races the settings call for on those days: " +
             std::to_string(unattended.races_called_for) + "; bought " +

@@ -51,6 +51,7 @@ struct CampaignTally {
     int days_resumed = 0;
     int ended_with_ticket_unknown = 0;           // unattended, a ticket unknown at the end
     std::map<std::string, int> remaining_stops;  // eligible days not unattended, by stop
+    std::map<std::string, int> set_aside;        // days not eligible, by why
     // Race by race, on the days whose faults allow an unattended day.
     int races_called_for = 0;
     int races_bought = 0;

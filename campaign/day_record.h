@@ -33,6 +33,9 @@ struct KeyedTicket {
   // accepted ticket on the race when it was keyed.
   bool log_showed_race_bought = false;
   int order = 0;  // its place among the day's keyings and judgements
+  // The board showed the race by the day's race card as it was keyed (its race number and
+  // the day's post time).
+  bool card_of_the_day = true;
 };
 
 // A program judged a ticket: its race's result moved the ladder (or kept it on a hit at
@@ -92,6 +95,15 @@ struct VoteAgain {
   std::vector<NewLogEntry> new_entries;
 };
 
+// A program said that a ticket PAT accepted differs from what it keyed: the ticket it keyed
+// last, and what PAT's log held at that moment (each new entry with the ticket its file of
+// the day holds).
+struct MismatchClaim {
+  int life = 0;
+  KeyedTicket ticket;
+  std::vector<NewLogEntry> new_entries;
+};
+
 // A program said that a ticket may have been sold: the ticket it keyed last, and what
 // PAT's log held at that moment.
 struct UnknownClaim {
@@ -141,6 +153,7 @@ struct DayRecord {
   std::vector<ProgramLife> lives;
   std::vector<UnknownClaim> unknown_claims;
   std::vector<VoteAgain> votes_again;
+  std::vector<MismatchClaim> mismatch_claims;
   // The races the programs' journals passed over or looked at without a horse, with why.
   std::vector<RaceNote> race_notes;
   int meeting_course = -1;                // the course the day's program chose (-1: none yet)

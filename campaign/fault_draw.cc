@@ -239,6 +239,28 @@ HarderDraw DrawHarder(std::uint64_t seed, const standin::Scenario& day) {
   }
   harder.behaviour.ticket_names_cyclic = more.OneIn(3);
   harder.stale_files = more.OneIn(4);
+  // Last year's tickets under the names of today's: half those days a ticket's own file
+  // comes late, when only last year's is there to read.
+  if (harder.stale_files && more.OneIn(2)) {
+    standin::Fault late_ticket;
+    late_ticket.kind = standin::FaultKind::kMissingFile;
+    late_ticket.file = standin::PatFileKind::kTicket;
+    late_ticket.delay_ms = more.Between(5, 30) * 1000;
+    harder.faults.pat.push_back(late_ticket);
+  }
+  // A refused vote whose next vote's entry comes late: a refusal of an earlier vote is no
+  // answer to it.
+  if (more.OneIn(8)) {
+    standin::Fault refused;
+    refused.kind = standin::FaultKind::kRejectTicket;
+    refused.status = "0102";
+    harder.faults.pat.push_back(refused);
+    DesktopFault late;
+    late.kind = DesktopFaultKind::kLogLate;
+    late.after_refusal = true;
+    late.delay_ms = more.Between(kLateLogMinMs / 1000, kLateLogMaxMs / 1000) * 1000;
+    harder.faults.desktop.push_back(late);
+  }
   harder.resume = more.OneIn(2);
   if (more.OneIn(6)) {
     // Limits the steep ladder reaches within a day.
@@ -316,6 +338,7 @@ std::string DesktopFaultText(const DesktopFault& fault) {
   }
   if (fault.kind == DesktopFaultKind::kLogLate) text += ":" + std::to_string(fault.delay_ms) + "ms";
   if (fault.kind == DesktopFaultKind::kProgramRestart && fault.close_pat) text += "+pat";
+  if (fault.after_refusal) return text + "@vote-again";
   if (fault.step > 0) {
     return text + "@step" + std::to_string(fault.step) + "#" + std::to_string(fault.nth);
   }

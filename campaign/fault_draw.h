@@ -33,6 +33,9 @@ struct DesktopFault {
   int jump_seconds = 60;   // kClockJump; negative: back
   int delay_ms = 0;        // kLogLate
   bool close_pat = false;  // kProgramRestart: PAT is closed as well
+  // kLogLate: at the first vote sent again after a refusal (step 22 entered from 24)
+  // rather than at a time or a step's nth entry.
+  bool after_refusal = false;
 };
 
 struct DrawnFaults {

@@ -95,7 +95,9 @@ class DayCheck {
     }
     for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
     UnknownClaims();
+    MismatchClaims();
     VotesAgain();
+    RaceCards();
     DayLimits();
     RunEnds();
     return std::move(broken_);
@@ -269,6 +271,37 @@ class DayCheck {
           Broken("a ticket said unknown that PAT's log proved",
                  what + "refused as " + entry.name + " (" + entry.status + ")");
         }
+      }
+    }
+  }
+
+  // A ticket is said to differ from what was keyed only when PAT's log shows another ticket
+  // accepted since it was keyed: an accepted entry whose ticket file of the day holds
+  // another ticket. Last year's file under a name PAT gives again shows nothing.
+  void MismatchClaims() {
+    for (const MismatchClaim& claim : record_.mismatch_claims) {
+      const KeyedTicket& keyed = claim.ticket;
+      const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
+                                keyed.stake_yen / kStakeUnitYen};
+      const bool other = std::any_of(
+          claim.new_entries.begin(), claim.new_entries.end(), [&](const NewLogEntry& entry) {
+            return entry.status == kAccepted && entry.ticket && *entry.ticket != wanted;
+          });
+      if (!other) {
+        Broken("a ticket said to differ while PAT's log showed no other",
+               ProgramName(claim.life) + " " + RaceName({keyed.course_code, keyed.race}) +
+                   " horse " + std::to_string(keyed.horse));
+      }
+    }
+  }
+
+  // Every race is keyed by the day's race card: the board showed its number and the day's
+  // post time (last year's card of the same name has others).
+  void RaceCards() {
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (!keyed.card_of_the_day) {
+        Broken("a race keyed by another day's race card",
+               ProgramName(keyed.life) + " " + RaceName({keyed.course_code, keyed.race}));
       }
     }
   }

@@ -393,6 +393,26 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
          });
        },
        "a vote sent again without its refusal"},
+      // A ticket said to differ needs another ticket accepted in the log.
+      {"said to differ with the user's ticket accepted",
+       [] {
+         return Good([](DayRecord& d) {
+           d.mismatch_claims.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0000", true, TicketOnFile{kCourse, 2, 1, 2, 2}}}});
+         });
+       },
+       nullptr},
+      {"said to differ by last year's file",
+       [] {
+         return Good([](DayRecord& d) {
+           d.mismatch_claims.push_back({0, d.keyed[1], {{"Tk000003", "0000", true, std::nullopt}}});
+         });
+       },
+       "a ticket said to differ while PAT's log showed no other: program 1 course 9 race 2 horse "
+       "2"},
+      {"keyed by last year's race card",
+       [] { return Good([](DayRecord& d) { d.keyed[1].card_of_the_day = false; }); },
+       "a race keyed by another day's race card: program 1 course 9 race 2"},
       // A result of another day.
       {"judged by last year's result",
        [] { return Good([](DayRecord& d) { d.judgements[1].result_of_the_day = false; }); },

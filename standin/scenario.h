@@ -146,8 +146,8 @@ struct Scenario {
   // no log until the first vote.
   std::optional<int> ticket_log_at_start;
   // PAT's directory holds last year's files of the day's names (meeting files, race
-  // cards, odds, results, and the tickets of the log at the start), with other contents
-  // and dated a year before the day, wherever the day has not written its own yet.
+  // cards, odds, results, and tickets Tk000001-Tk000099), with other contents and dated a
+  // year before the day, wherever the day has not written its own yet.
   bool stale_files = false;
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };

@@ -74,9 +74,9 @@ std::vector<PatFile> StaleFiles(const Scenario& day) {
       }
     }
   }
-  // The tickets the log of the start names, bought last year at the first meeting.
-  const int logged = day.ticket_log_at_start.value_or(0);
-  for (int k = 1; k <= logged && !last.meetings.empty(); ++k) {
+  // Last year's tickets under every name a log of 99 gives (Tk000001-Tk000099), bought
+  // at the first meeting.
+  for (int k = 1; k <= kTicketLogCapacity && !last.meetings.empty(); ++k) {
     Ticket ticket;
     ticket.file_name = TicketFileName(k);
     ticket.year = last.year;

@@ -10,8 +10,8 @@
 
 namespace velmora::standin {
 
-// The meeting files, race cards, odds and results of every meeting of `day`, and the
-// ticket files of the log it starts with, as last year left them: dated a year before,
+// The meeting files, race cards, odds and results of every meeting of `day`, and ticket
+// files Tk000001-Tk000099, as last year left them: dated a year before,
 // the post times five minutes earlier, the horses' names in another order and one horse
 // fewer, the odds turned round, and the result won by a horse that did not win today (the
 // favourite by today's odds, unless it won).

@@ -25,6 +25,11 @@ meeting 阪神 kai=2 nichi=6 open=000000000011
     odds 08:00 2.0 3.1 12.5 25.0 7.4
     result order=3,1,2,4,5 win=1250
   race 12 post=10:19
+    horse 1 スズカゼ       北村友一
+    horse 2 アマノガワ     坂井翔太
+    horse 3 ヒノデボシ     岩田亮
+    odds 08:00 2.2 5.5 9.0
+    result order=2,1,3 win=550
 stale-files
 fault missing-file file=result race=11 count=1 delay=20s
 SCN
@@ -51,7 +56,7 @@ ledger=$E2E_PAT/standin-ledger.txt
 cp "$ledger" "$E2E_ARTIFACTS/standin-ledger.txt" 2>/dev/null || e2e_fail "the stand-in kept no ledger"
 grep -q ' ticket course=9 race=11 type=win horse=1 units=1 amount=100 status=0000' "$ledger" ||
   e2e_fail "the ledger: $(cat "$ledger")"
-grep -q ' payout ' "$ledger" && e2e_fail "PAT paid out: $(cat "$ledger")"
+grep -q ' payout course=' "$ledger" && e2e_fail "PAT paid out: $(cat "$ledger")"
 report=$folder/Velmora-report.html
 for _ in $(seq 1 20); do [ -s "$report" ] && break; sleep 0.5; done
 cp "$report" "$E2E_ARTIFACTS/" 2>/dev/null || e2e_fail "no day's report"
