@@ -239,14 +239,14 @@ HarderDraw DrawHarder(std::uint64_t seed, const standin::Scenario& day) {
   }
   harder.behaviour.ticket_names_cyclic = more.OneIn(3);
   harder.stale_files = more.OneIn(4);
-  // Last year's tickets under the names of today's: half those days a ticket's own file
-  // comes late, when only last year's is there to read.
-  if (harder.stale_files && more.OneIn(2)) {
-    standin::Fault late_ticket;
-    late_ticket.kind = standin::FaultKind::kMissingFile;
-    late_ticket.file = standin::PatFileKind::kTicket;
-    late_ticket.delay_ms = more.Between(5, 30) * 1000;
-    harder.faults.pat.push_back(late_ticket);
+  // Last year's files under the names of today's: on those days a ticket's own file, or a
+  // race's result, comes late, when only last year's is there to read.
+  if (harder.stale_files) {
+    standin::Fault late;
+    late.kind = standin::FaultKind::kMissingFile;
+    late.file = more.OneIn(2) ? standin::PatFileKind::kTicket : standin::PatFileKind::kResult;
+    late.delay_ms = more.Between(5, 30) * 1000;
+    harder.faults.pat.push_back(late);
   }
   // A refused vote whose next vote's entry comes late: a refusal of an earlier vote is no
   // answer to it.
