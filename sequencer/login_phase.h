@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sequencer/course_choice.h"
+#include "sequencer/login_window.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/step.h"
@@ -89,6 +90,7 @@ class LoginPhase : public Phase {
   Sequencer& sequencer_;
   Context& context_;
   PatWindow pat_;
+  LoginWindows windows_;
   TypedWindow typed_;
   // PAT's error boxes after the log-in, counted for one run.
   struct LoginFailures {

@@ -133,20 +133,12 @@ StepResult OddsPhase::Mtrix_OddsGet() {
   state.run[run_index::kRetryCount] = 0;
   const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
   if (information == kNoWindow) return StepResult::NotYet();
-  const InformationControls controls = information_.BeginOrder(
-      information, /*post_focus=*/true, /*ups=*/4, state.meeting.kaisai_slot);
-  if (controls.grid == kNoWindow) return StepResult::NotYet();
-  // To the column of the race, then the first three rows: its odds and its card.
-  for (std::int32_t column = 1; column < state.run[run_index::kBetRace]; ++column) {
-    information_.GridKey(controls.grid, platform::kVkRight);
+  // The column of the race, then the first three rows: its odds and its card.
+  const InformationControls controls = information_.OrderOdds(
+      information, state.meeting.kaisai_slot, state.run[run_index::kBetRace]);
+  if (controls.grid == kNoWindow || controls.communicate == kNoWindow) {
+    return StepResult::NotYet();
   }
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  if (controls.communicate == kNoWindow) return StepResult::NotYet();
-  information_.Communicate(controls.communicate);
   pat_.Took(information);
   return StepResult::Done();
 }

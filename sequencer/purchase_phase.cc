@@ -92,13 +92,10 @@ StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
     pat_.Foreground(vote_window);
     return StepResult::GoTo(step::kTouhyouGet);
   }
-  const WindowHandle menu = pat_.Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
-  const WindowHandle picture = pat_.Child(menu, pat_class::kPictureBox, "");
-  if (picture == kNoWindow) return StepResult::NotYet();
-  pat_.Wait(1000);
-  // Menu position 0 opens the vote window.
+  // Menu position 0 opens the vote window; PAT's menu has its focus there again.
   sequencer_.PatMenuCursor = 0;
-  sequencer_.MainMenuSelect(picture, 0);
+  const WindowHandle menu = pat_.SelectInMainMenu(0);
+  if (menu == kNoWindow) return StepResult::NotYet();
   pat_.Took(menu);
   return StepResult::GoTo(step::kTouhyouGet);
 }

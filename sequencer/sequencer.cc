@@ -19,7 +19,6 @@ constexpr std::string_view kGatePassed = "初期設定を行っています。";
 
 constexpr std::int32_t kStartTicks = 15;
 constexpr std::int32_t kStoppingTicks = 15;
-constexpr int kMenuPositions = 7;
 
 // Marks a tick as running, and clears the mark and any stop request when the tick
 // ends, however it ends.
@@ -414,34 +413,6 @@ void Sequencer::StopWithError(const std::exception& error) {
 
 void Sequencer::ThrowIfStopped() const {
   if (stop_requested_) throw RunStopped();
-}
-
-void Sequencer::TimeWait(int ms) {
-  ThrowIfStopped();
-  const int slices = ms / 10;
-  if (context_.trail && slices > 0) context_.trail->RecordWait(ms);
-  for (int i = 0; i < slices; ++i) {
-    context_.platform.loop.ProcessPendingMessages();
-    ThrowIfStopped();
-    context_.platform.loop.Sleep(10);
-  }
-}
-
-int Sequencer::MainMenuSelect(platform::WindowHandle menu, int target) {
-  if (target < 0 || target >= kMenuPositions || PatMenuCursor < 0 ||
-      PatMenuCursor >= kMenuPositions) {
-    throw std::invalid_argument("MainMenuSelect: menu position " + std::to_string(PatMenuCursor) +
-                                " -> " + std::to_string(target) + " outside 0-6");
-  }
-  platform::Desktop& desktop = context_.platform.desktop;
-  while (PatMenuCursor != target) {
-    desktop.Post(menu, platform::kWmKeyDown, platform::kVkTab, 0);
-    TimeWait(500);
-    PatMenuCursor = (PatMenuCursor + 1) % kMenuPositions;
-  }
-  desktop.Post(menu, platform::kWmKeyDown, platform::kVkReturn, 0);
-  TimeWait(100);
-  return PatMenuCursor;
 }
 
 }  // namespace velmora::sequencer

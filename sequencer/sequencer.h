@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "sequencer/action_trail.h"
 #include "sequencer/clock_text.h"
+#include "sequencer/pat_session.h"
 #include "sequencer/step.h"
 #include "sequencer/step_numbers.h"
 #include "state/program_state.h"
@@ -48,7 +49,7 @@ inline constexpr std::string_view kNoPinMessage =
 inline constexpr std::string_view kNoPatMessage =
     "JRA PAT98/95 がありません。(「オプション」－「起動ディレクトリ」を設定してください。)";
 
-class Sequencer {
+class Sequencer final : public PatSession {
  public:
   explicit Sequencer(Context& context);
   ~Sequencer();
@@ -119,15 +120,8 @@ class Sequencer {
   // One tick of Mtrix_Timer.
   void Mtrix_TimerTimer();
 
-  // Waits about `ms` milliseconds in 10 ms slices, handling window messages meanwhile.
-  // Throws RunStopped when the run was stopped by the button during the wait.
-  void TimeWait(int ms);
-  // Tabs through PAT's main menu picture box from PatMenuCursor to `target` (0-6) and
-  // opens it with Enter; returns the position reached.
-  int MainMenuSelect(platform::WindowHandle menu, int target);
-  // Throws RunStopped when the run was stopped by the button meanwhile (after work that
-  // handled window messages without TimeWait, such as the clipboard's retries).
-  void ThrowIfStopped() const;
+  // Waits (PatSession::TimeWait) throw RunStopped when the run was stopped by the button.
+  void ThrowIfStopped() const override;
 
   // A modal message box captioned with the application title; `note` (PAT's own words)
   // is shown set apart below the text.
@@ -150,7 +144,7 @@ class Sequencer {
   int nested_ticks() const { return nested_ticks_; }
 
   // The current step (99: stopped) and the ticks left before it times out.
-  std::int32_t MtrixState() const { return state_; }
+  std::int32_t MtrixState() const override { return state_; }
   std::int32_t MtrixTicks() const { return ticks_; }
 
   // The run only waits for the clock: the last tick found the morning gate closed, or the
@@ -173,11 +167,7 @@ class Sequencer {
   // starts a run in the middle of the day).
   void SetStep(std::int32_t step, std::int32_t ticks);
 
-  // The PAT window acted on last, and where PAT's main menu has its focus.
-  platform::WindowHandle LastPatWindow = platform::kNoWindow;
-  std::int32_t PatMenuCursor = 0;
-
-  Context& context() { return context_; }
+  Context& context() override { return context_; }
 
  private:
   ui::Timer& MtrixTimer();
