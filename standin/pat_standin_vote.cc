@@ -12,6 +12,31 @@ std::string RaceName(int race) { return std::to_string(race) + "R"; }
 
 std::string BetTypeName(int bet_type) { return bet_type == 1 ? "単勝" : "複勝"; }
 
+// The node of the vote window's control `name` (VoteControlNames), -1 for none.
+int VoteControlNode(const VoteScreen& ids, std::string_view name) {
+  const struct {
+    std::string_view name;
+    int node;
+  } controls[] = {{"course", ids.course}, {"race", ids.race},         {"win", ids.win},
+                  {"place", ids.place},   {"ordinary", ids.ordinary}, {"grid", ids.horses},
+                  {"clear", ids.clear},   {"units-ok", ids.units_ok}, {"vote", ids.vote}};
+  for (const auto& control : controls) {
+    if (control.name == name) return control.node;
+  }
+  if (name.starts_with("units-") && name.size() == 7 && name[6] >= '0' && name[6] <= '9') {
+    return ids.digits[name[6] - '0'];
+  }
+  return -1;
+}
+
+// Leaves a control out of the window the hosts make: no window of its own, nothing painted.
+void LeaveOut(Screen& screen, int node) {
+  Node& control = screen.node(node);
+  control.kind = NodeKind::kLabel;
+  control.class_name.clear();
+  control.caption.clear();
+}
+
 }  // namespace
 
 // --- vote windows
@@ -61,6 +86,10 @@ void PatStandIn::OpenVote() {
     CloseScreen(id);
     vote_ = 0;
   };
+  // A PAT whose vote window lacks what the program keys a ticket into.
+  for (const std::string& name : scenario_.vote_window_without) {
+    if (const int node = VoteControlNode(vote_ids_, name); node >= 0) LeaveOut(screen, node);
+  }
   units_keys_.Clear();
   units_confirmed_ = 0;
   vote_ = id;

@@ -221,6 +221,14 @@ int StarterCount(const Race& race) {
   return highest;
 }
 
+std::span<const std::string_view> VoteControlNames() {
+  static constexpr std::string_view kNames[] = {
+      "course",  "race",    "win",     "place",    "ordinary", "grid",    "clear",
+      "units-0", "units-1", "units-2", "units-3",  "units-4",  "units-5", "units-6",
+      "units-7", "units-8", "units-9", "units-ok", "vote"};
+  return kNames;
+}
+
 std::string_view FaultKindName(FaultKind kind) {
   for (const auto& [k, name] : kFaultNames) {
     if (k == kind) return name;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,10 @@ struct Scenario {
   // when the stand-in starts there without one; 0 is an empty log (count 00). nullopt:
   // no log until the first vote.
   std::optional<int> ticket_log_at_start;
+  // Controls the vote window is built without (`vote-window without=`), by the names of
+  // VoteControlNames(), in the order written: a PAT whose vote window differs from the one
+  // the program keys a ticket into. Empty: the whole window.
+  std::vector<std::string> vote_window_without;
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
@@ -191,6 +196,10 @@ const std::vector<int>* OddsAt(const Race& race, int now_seconds);
 
 // The number of horse records a race uses: its highest horse number (0 with no horses).
 int StarterCount(const Race& race);
+
+// The vote window's controls as `vote-window without=` names them: "course", "race",
+// "win", "place", "ordinary", "grid", "clear", "units-0" .. "units-9", "units-ok", "vote".
+std::span<const std::string_view> VoteControlNames();
 
 // Names of fault kinds, file kinds and phases as scenario files write them
 // ("login-error", "race-card", "odds"); nullopt for an unknown name.
