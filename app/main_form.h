@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/traced_platform.h"
+#include "sequencer/trial_run.h"
 #include "state/program_state.h"
 #include "ui/form.h"
 #include "ui/form_host.h"
@@ -26,6 +27,11 @@ namespace velmora::app {
 inline constexpr std::string_view kApplicationTitle = "Velmora";
 // The main window's caption once shown.
 inline constexpr std::string_view kMainCaption = "Velmora Ver1.0d";
+// A trial of PAT works PAT's windows: no run starts meanwhile, and no trial during a run.
+inline constexpr std::string_view kAutoDuringTrial =
+    "PAT試走の間は「AUTO実行」を始められません。試走が終わってから押してください。";
+inline constexpr std::string_view kTrialDuringRun =
+    "自動実行中はPAT試走を始められません。停止してからもう一度選んでください。";
 // The application title of this process: marked as a rehearsal when it is one.
 std::string ApplicationTitle(platform::Environment& environment);
 
@@ -84,6 +90,14 @@ class MainForm {
   // directory and program, patwin.def, the settings, the clock, PAT already running) and
   // shows one line per check with what to do.
   void PatCheckClick();
+  // "PAT試走（購入しない）": PAT worked through what a day does, at once, up to the ticket keyed
+  // in its vote window, never sent; then PAT's files read and the report written beside
+  // the settings. Refused while a run is on (or about to start again).
+  void PatTrialClick();
+  // The trial's timer: one of its steps per tick, and its end.
+  void TrialTimerTimer();
+  // A trial is going.
+  bool TrialRunning() const { return trial_ != nullptr; }
   // This program was started for a rehearsal.
   bool rehearsal() const { return rehearsal_; }
 
@@ -162,6 +176,8 @@ class MainForm {
   void CancelResume();
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
+  // The trial's end: PAT's files read, its report written, the box shown.
+  void FinishTrial();
   // Tells a host on a virtual clock which ticks of the window's timers it may pass over.
   void WireQuietTicks();
   // How long Mtrix_Timer's ticks (every `interval_ms`) would change nothing but the step's
@@ -211,6 +227,8 @@ class MainForm {
     std::int64_t due_ms = 0;  // the bound of the stage, on the monotonic clock
   };
   std::optional<PendingResume> resume_;
+  // The trial going, if one is.
+  std::unique_ptr<sequencer::TrialRun> trial_;
   // Stop records of the journal already named by a stop notification.
   int stop_records_run_ = 0;
   std::size_t stop_records_told_ = 0;

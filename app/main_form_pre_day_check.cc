@@ -3,6 +3,7 @@
 
 #include "app/main_form.h"
 #include "app/pre_day_check.h"
+#include "app/trial_files.h"
 #include "patdata/pat_paths.h"
 #include "patdata/patwin_def.h"
 #include "resources/main_form_controls.h"
@@ -38,6 +39,7 @@ void MainForm::PatCheckClick() {
     facts.stakes[static_cast<std::size_t>(i - 1)] = run.ChaseStake(i);
   }
   facts.clock_text = time_panel_.caption();
+  facts.trial_passed = TrialPassed(files, SettingsFilePath(), settings.pat_dir);
   for (platform::WindowHandle window : desktop.TopLevelWindows()) {
     const std::optional<platform::WindowFacts> top = desktop.Facts(window);
     if (top && top->class_name == sequencer::pat_class::kForm)

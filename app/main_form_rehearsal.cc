@@ -52,7 +52,7 @@ void Write(platform::FileSystem& files, const std::string& path, std::string_vie
 
 void MainForm::RehearsalClick() {
   // Both would work windows of PAT's classes and captions: one must not reach the other's.
-  if (sequencer_.Running()) {
+  if (sequencer_.Running() || trial_) {
     ShowMessage(kRunOn);
     return;
   }

@@ -131,6 +131,16 @@ CheckLine Clock(const PreDayFacts& facts) {
   return Good("時計 " + facts.clock_text + "：「AUTO実行」ですぐにログインします。");
 }
 
+CheckLine Trial(const PreDayFacts& facts) {
+  if (facts.trial_passed) {
+    return Good("いまの PAT で「PAT試走（購入しない）」が違いなく終わっています。");
+  }
+  return Warning(
+      "いまの PAT（Pat98.Exe が最後に変わってから）で「PAT試走（購入しない）」がまだ違いなく終わ"
+      "っていません。初めての日の前と PAT を更新した後は、「メニュー」－「PAT試走（購入しない）」"
+      "で、PAT の画面とファイルが Velmora の思うとおりかを確かめてください（馬券は買いません）。");
+}
+
 CheckLine PatRunning(const PreDayFacts& facts) {
   if (facts.pat_windows.empty()) return Good("PAT は起動していません。");
   const bool at_login = std::all_of(facts.pat_windows.begin(), facts.pat_windows.end(),
@@ -155,6 +165,7 @@ std::vector<CheckLine> PreDayCheck(const PreDayFacts& facts) {
   } else {
     lines.push_back(Good("PAT のフォルダー " + facts.pat_dir + " があります。"));
     lines.push_back(PatProgram(facts));
+    if (facts.pat_program_is != StandInProof::kMissing) lines.push_back(Trial(facts));
     lines.push_back(Patwin(facts));
   }
   lines.push_back(Subscriber(facts));

@@ -29,6 +29,8 @@ struct PreDayFacts {
   std::array<std::int32_t, 12> stakes{};
   std::string clock_text;                // the clock panel's text
   std::vector<std::string> pat_windows;  // captions of PAT's windows now open
+  // A trial of PAT (PAT試走) ended without a difference since PAT's program last changed.
+  bool trial_passed = false;
 };
 
 enum class CheckMark { kGood, kWarning, kWrong };
