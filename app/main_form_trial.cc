@@ -80,6 +80,8 @@ void MainForm::FinishTrial() {
   std::unique_ptr<sequencer::TrialRun> trial = std::move(trial_);
   form_.GetTimer(controls::kTrialTimer).Disarm();
   form_.Menu(controls::kPatTrial).SetEnabled(true);
+  // The board may show the chosen horse's mark: nothing was bought on it.
+  form_[controls::kLabelGTime].SetCaption(sequencer::kTrialOver);
   platform::FileSystem& files = platform_.files;
   const state::Settings& settings = state_.settings;
   const platform::LocalTime now = platform_.clock.Now();

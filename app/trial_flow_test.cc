@@ -217,6 +217,7 @@ TEST(TrialFlowTest, TheDemoDayIsWalkedToTheKeyedTicketAndNothingIsBought) {
   // The clipboard holds nothing of the log-in.
   EXPECT_FALSE(day.world().clipboard_text().has_value() && !day.world().clipboard_text()->empty());
   EXPECT_TRUE(day.program().form().Menu(controls::kPatTrial).enabled());
+  EXPECT_EQ(day.program().form()[controls::kLabelGTime].caption(), sequencer::kTrialOver);
 }
 
 // The trial types the same keys with the same waits into the vote window as a day's

@@ -100,7 +100,7 @@ std::string TrialReportText(const TrialReportFacts& facts, std::string_view help
       "）\n";
   text += differences == 0 ? std::string(kNoDifference)
                            : "結果: 違いが " + std::to_string(differences) + " 件ありました。";
-  text += " 購入はしていません（「投  票」「通常投票」と投票の通信の「ＯＫ」は押しません）。\n";
+  text += "\n購入はしていません（「投  票」「通常投票」と投票の通信の「ＯＫ」は押しません）。\n";
 
   text += "\n■ 手順（一日の自動実行が通る順。時刻は待ちません）\n";
   for (const sequencer::TrialStepRecord& step : facts.record.steps) {

@@ -24,8 +24,6 @@ namespace {
 using platform::kNoWindow;
 namespace run_index = state::run_index;
 
-inline constexpr std::string_view kTrying = "PAT試走中（購入はしません）";
-
 std::string Window(std::string_view caption, std::string_view what = {}) {
   return "ウインドウ " + std::string(pat_class::kForm) + "「" + std::string(caption) + "」" +
          (what.empty() ? "" : "（" + std::string(what) + "）");
@@ -116,7 +114,7 @@ void TrialRun::Enter(Stage stage, std::int32_t ticks) {
 }
 
 void TrialRun::Start() {
-  context_.main[controls::kLabelGTime].SetCaption(kTrying);
+  context_.main[controls::kLabelGTime].SetCaption(kTrialGoing);
   record_.steps.emplace_back(step::kInputIDPW, "PAT の起動");
   const state::Settings& settings = state_.settings;
   // As a day: no PAT is started to be logged in to without a PIN.

@@ -29,6 +29,10 @@
 
 namespace velmora::sequencer {
 
+// The status line while a trial goes, and once it is over.
+inline constexpr std::string_view kTrialGoing = "PAT試走中（購入はしません）";
+inline constexpr std::string_view kTrialOver = "PAT試走が終わりました（購入はしていません）";
+
 // One step of the trial as it went.
 struct TrialStepRecord {
   TrialStepRecord() = default;

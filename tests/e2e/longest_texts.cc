@@ -14,6 +14,7 @@
 #include "sequencer/odds_phase.h"
 #include "sequencer/purchase_phase.h"
 #include "sequencer/result_phase.h"
+#include "sequencer/trial_run.h"
 
 namespace velmora::e2e {
 namespace {
@@ -121,6 +122,8 @@ Texts StatusLines() {
                  "12レースは発売されていないため見送りました",
                  // A resume, with the widest counts.
                  app::ResumeStatusText(10, 10),
+                 // A trial of PAT going.
+                 std::string(sequencer::kTrialGoing), std::string(sequencer::kTrialOver),
                  // The horse choice's refusals, with the widest number they can hold.
                  "出走頭数が不正です(99)", "指定馬番が不正です(2147483647)",
                  "レース番号が不正です(-2147483648)"};
