@@ -90,11 +90,15 @@ std::vector<TrialFile> ReadTrialFiles(platform::FileSystem& files, std::string_v
                                       const sequencer::TrialRecord& record) {
   Reader reader(files, pat_dir);
   std::vector<TrialFile> found;
-  // The first meeting file a day always needs; the others come with the day's meetings.
+  // The first meeting file a day always needs once PAT has fetched the meeting data (a
+  // trial that stopped before it differed there already); the others come with the
+  // day's meetings.
+  const bool meeting_fetched = !record.data_date.empty();
   for (const char letter : std::string_view(kMeetingLetters)) {
     const std::string name = std::string("Uy-") + letter + ".jra";
     if (letter != 'A' && !reader.Exists(name)) continue;
-    found.push_back(reader.Read(patdata::PatFilePath(pat_dir, name), "開催情報", letter == 'A'));
+    found.push_back(reader.Read(patdata::PatFilePath(pat_dir, name), "開催情報",
+                                letter == 'A' && meeting_fetched));
   }
 
   const state::ChosenMeeting& meeting = record.meeting;

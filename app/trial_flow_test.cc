@@ -405,6 +405,37 @@ TEST(TrialFlowTest, AVoteWindowWithoutAControlIsReportedAndNothingIsKeyed) {
       << play.report;
 }
 
+// PAT refuses the log-in, quoting the PIN: the report says so with PAT's words masked and
+// what to check, and the log-in is never typed again (wrong PINs tried again and again may
+// lock the account).
+TEST(TrialFlowTest, ARefusedLogInIsReportedAndNeverTypedAgain) {
+  standin::Scenario scenario = Demo();
+  standin::Fault refusal;
+  refusal.kind = standin::FaultKind::kLoginRefused;
+  refusal.count = 9;
+  refusal.text = std::string("暗証番号 ") + kPin + " が違います。";
+  scenario.faults.push_back(refusal);
+  SimulatedDay day(scenario, DesignatedSettings(), kMorning);
+  day.StartProgram();
+  const TrialPlay play = PlayTrial(day);
+  ASSERT_TRUE(play.ended);
+  EXPECT_TRUE(play.box.starts_with(std::string(kEnded) + "\n違い: 1件")) << play.box;
+  for (const char* part : {
+           "[違い] 開催データを取得するかの問い合わせ（一日の手順 1）",
+           "PAT の表示: 「暗証番号 <PIN> が違います。」",
+           "確かめること: PAT が加入者番号か暗証番号について断りました",
+       }) {
+    EXPECT_NE(play.report.find(part), std::string::npos) << part << "\n" << play.report;
+  }
+  ExpectNoSecret(play.report);
+  int pastes = 0;
+  for (std::size_t i = play.messages_before; i < day.world().messages().size(); ++i) {
+    if (day.world().messages()[i].message == platform::kWmPaste) ++pastes;
+  }
+  EXPECT_EQ(pastes, 2);  // the number and the PIN, once each
+  EXPECT_EQ(LedgerTickets(day), 0);
+}
+
 TEST(TrialFlowTest, NoTrialDuringARunAndNoRunDuringATrial) {
   SimulatedDay day(Demo(), DesignatedSettings(), kMorning);
   MainForm& program = day.StartProgram();
