@@ -19,8 +19,8 @@ class PatSession {
   virtual ~PatSession() = default;
 
   virtual Context& context() = 0;
-  // Throws RunStopped (sequencer/sequencer.h) when the work was stopped meanwhile (after work that
-  // handled window messages without TimeWait, such as the clipboard's retries).
+  // Throws RunStopped (sequencer/sequencer.h) when the work was stopped meanwhile (after
+  // work that handled window messages without TimeWait, such as the clipboard's retries).
   virtual void ThrowIfStopped() const = 0;
   // The step now worked on, noted with PAT's boxes (99: none).
   virtual std::int32_t MtrixState() const = 0;
