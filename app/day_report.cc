@@ -101,8 +101,7 @@ std::string OpenTicketText(state::TicketStage stage) {
 
 std::string EndText(const state::DayJournal& journal) {
   if (!journal.ended) return "実行中";
-  if (journal.stopped_by_user) return "停止ボタンで停止しました";
-  return journal.last_message.empty() ? "終了しました" : journal.last_message;
+  return journal.stop ? journal.stop->Text() : "終了しました";
 }
 
 // PAT's boxes the run answered, the runs started again by the program and why, and the
@@ -126,7 +125,7 @@ std::string PatWordsAndStopsHtml(const state::DayJournal& journal) {
     for (std::size_t i = 0; i < journal.resumes.size(); ++i) {
       const state::ResumeNote& resume = journal.resumes[i];
       html += "<tr><td>" + Escaped(resume.time) + "</td><td class=\"n\">" + std::to_string(i + 1) +
-              "</td><td>" + Escaped(resume.reason) + "</td></tr>\n";
+              "</td><td>" + Escaped(resume.reason.Text()) + "</td></tr>\n";
     }
     html += "</table>\n";
   }

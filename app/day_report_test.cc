@@ -169,7 +169,7 @@ TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
 TEST(DayReportHtmlTest, TextFromTheFilesIsEscaped) {
   state::DayJournal journal;
   journal.ended = true;
-  journal.last_message = "<script>x</script>";
+  journal.stop = state::Stop(state::StopId::kErrorInStep, {"<script>x</script>"});
   state::JournalEntry look;
   look.reason = "a&b";
   journal.entries.push_back(look);

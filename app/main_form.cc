@@ -88,10 +88,8 @@ void MainForm::Wire() {
     WriteDayReport();
     ScheduleResume();
   });
-  sequencer_.SetStopDiverter([this](std::string_view message) { return DivertStop(message); });
-  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note, bool certain) {
-    return StopNote(message, note, certain);
-  });
+  sequencer_.SetStopDiverter([this](const state::Stop& stop) { return DivertStop(stop); });
+  sequencer_.SetStopRecorder([this](const state::Stop& stop) { return StopNote(stop); });
   WireSettingsPanels();
   WireQuietTicks();
 }

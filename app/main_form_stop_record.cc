@@ -7,7 +7,6 @@
 #include "app/stop_record.h"
 #include "patdata/pat_paths.h"
 #include "sequencer/pat_window.h"
-#include "sequencer/stop_messages.h"
 #include "tools/pat_file_inspection.h"
 
 namespace velmora::app {
@@ -56,12 +55,12 @@ void AddTree(platform::Desktop& desktop, platform::WindowHandle window, int dept
 
 }  // namespace
 
-std::string MainForm::StopNote(std::string_view message, std::string_view note, bool certain) {
-  const sequencer::StopMessage* known = sequencer::FindStopMessage(message);
-  if (!certain && (!known || known->day_over)) return {};
+std::string MainForm::StopNote(const state::Stop& stop) {
+  if (!state::WritesStopRecord(stop.id)) return {};
   std::string error;
-  const std::string path = WriteStopRecord(
-      note.empty() ? std::string(message) : std::string(message) + "\n" + std::string(note), error);
+  const std::string text = stop.Text();
+  const std::string path =
+      WriteStopRecord(stop.note.empty() ? text : text + "\n" + stop.note, error);
   if (path.empty()) return "停止の記録を保存できませんでした。（" + error + "）";
   return "停止の記録: " + path;
 }

@@ -120,7 +120,7 @@ TEST_F(PreDayCheckOnSimTest, FromTheMenuWithTheStandInAsPatAndPatRunning) {
   const std::string during = world().message_boxes().back().text;
   EXPECT_NE(during.find("△ PAT がすでに起動しています"), std::string::npos) << during;
   EXPECT_TRUE(sequencer().Running());
-  EXPECT_TRUE(state().journal.last_message.empty()) << state().journal.last_message;
+  EXPECT_FALSE(state().journal.stop) << state().journal.stop->Text();
 }
 
 }  // namespace

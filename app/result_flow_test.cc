@@ -88,7 +88,7 @@ TEST_F(ResultFlowTest, ThreeMissesThenAHitClimbTheLadderAndStartItAgain) {
   EXPECT_EQ(state().run[run_index::kInvestedTotal], 600);
   // Race 4's hit: 450 per 100 yen on 200 yen, against the 500 yen invested by then.
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"★購入馬券的中！！★回収：900円／投資：500円",
-                                                      "本日は終了しました。"}));
+                                                      StopText(state::StopId::kDayOver)}));
   const auto payouts = Ledger(standin::LedgerKind::kPayout);
   ASSERT_EQ(payouts.size(), 1u);
   EXPECT_EQ(payouts[0].race, 4);
@@ -177,7 +177,7 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     std::vector<std::string> shown = MessageTexts();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(),
-              ran_out ? std::string(sequencer::kLadderRunOut) : "本日は終了しました。");
+              StopText(ran_out ? state::StopId::kLadderRunOut : state::StopId::kDayOver));
     shown.pop_back();
     EXPECT_EQ(shown, hits);
     // The stand-in paid each hit what the message says.

@@ -15,8 +15,6 @@
 #include "campaign/pat_evidence.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
-#include "sequencer/odds_time.h"
-#include "sequencer/open_ticket.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"
@@ -59,16 +57,6 @@ constexpr int kSweepLateLogMs = 30'000;
 constexpr int kSweepNth = 3;
 constexpr int kSweepLogAtStart = 98;
 
-// The message that ends a run on a ticket whose sale PAT's log can neither prove nor
-// disprove: it names the ticket, then says it may have been sold.
-bool IsUnknownTicketMessage(const std::string& text) {
-  static const std::string tail = [] {
-    const state::MoneyTicket any;
-    return sequencer::UnknownTicketMessage(any).substr(sequencer::TicketText(any).size());
-  }();
-  return text.ends_with(tail);
-}
-
 int SecondsOf(const platform::LocalTime& time) {
   return time.hour * 3600 + time.minute * 60 + time.second;
 }
@@ -103,8 +91,12 @@ class DayPlay {
     late_log_index_.assign(day.faults.desktop.size(), -1);
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
       record_.messages.push_back(box.text);
-      run_message_ = box.text;
-      if (IsUnknownTicketMessage(box.text)) NoteUnknownClaim();
+      // The box of the stop that says a ticket may have been sold: the log as it is now.
+      const std::optional<state::Stop>& stop = main_ ? main_->state().journal.stop : kNoStop;
+      if (!unknown_claimed_ && stop && stop->id == state::StopId::kTicketUnknown) {
+        unknown_claimed_ = true;
+        NoteUnknownClaim();
+      }
     });
   }
 
@@ -152,7 +144,7 @@ class DayPlay {
   }
 
   void StartRun() {
-    run_message_.reset();
+    unknown_claimed_ = false;
     running_ = true;
     pat_running_at_start_ = pat_->running();
     sim_day_.PressAuto();
@@ -183,13 +175,9 @@ class DayPlay {
     end.pat_running_at_start = pat_running_at_start_;
     end.pat_running = pat_->running();
     end.step = last_step_;
-    end.message = program_closed ? std::nullopt : run_message_;
-    // A stop the program resumes from shows no box: the run ended on its journal's last
-    // message, the status line's.
-    if (resume_ && !program_closed && !user_stopped_ && main_ &&
-        !main_->state().journal.last_message.empty()) {
-      end.message = main_->state().journal.last_message;
-    }
+    // The stop its journal holds, whether it was shown in a box or, for a stop the
+    // program resumes from, on the status line.
+    if (!program_closed && main_) end.stop = main_->state().journal.stop;
     end.faults_acted = FaultsActed();
     record_.run_ends.push_back(std::move(end));
     ++runs_;
@@ -271,6 +259,7 @@ class DayPlay {
     // The program started the run again by itself.
     if (!running_ && run.Running()) {
       running_ = true;
+      unknown_claimed_ = false;
       pat_running_at_start_ = pat_->running();
       ++record_.resumes;
     }
@@ -280,7 +269,8 @@ class DayPlay {
     if (running_ && !run.Running()) {
       running_ = false;
       NoteRunEnd(false);
-      const bool day_over = run_message_ && *run_message_ == sequencer::kDayOverMessage;
+      const std::optional<state::Stop>& stop = record_.run_ends.back().stop;
+      const bool day_over = stop && stop->id == state::StopId::kDayOver;
       // On an unattended day nobody starts a stopped run again: the program may.
       if (!day_over && restarts_ < kMaxRestarts && !resume_) {
         ++restarts_;
@@ -501,7 +491,9 @@ class DayPlay {
   bool relaunch_due_ = false;
   bool close_due_ = false;
   bool close_due_with_pat_ = false;
-  std::optional<std::string> run_message_;
+  // The run's stop that says a ticket may have been sold has been noted.
+  bool unknown_claimed_ = false;
+  static inline const std::optional<state::Stop> kNoStop;
   std::map<std::int32_t, int> step_entries_;
   std::vector<int> desktop_acted_;
   std::vector<int> late_log_index_;  // the log-late fault's place in the fault book
@@ -574,10 +566,11 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   } else if (last.program_closed) {
     outcome.last_stop = "Velmora closed";
   } else {
-    outcome.last_stop = last.message.value_or("no message");
+    outcome.last_stop = EndingLabel(last);
   }
   outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
-                       !last.program_closed && last.message == sequencer::kDayOverMessage;
+                       !last.program_closed && last.stop &&
+                       last.stop->id == state::StopId::kDayOver;
   return outcome;
 }
 

@@ -16,6 +16,7 @@
 #include "campaign/pat_evidence.h"
 #include "standin/ledger.h"
 #include "state/money.h"
+#include "state/stop.h"
 
 namespace velmora::campaign {
 
@@ -62,8 +63,9 @@ struct RunEnd {
   bool pat_running_at_start = false;  // PAT was running (past its log-in) as the run began
   bool pat_running = false;           // PAT was running when the run ended
   int step = 0;                       // the step the run was at when it ended
-  // The last message the run showed, when it showed one.
-  std::optional<std::string> message;
+  // The stop the run ended with, as its journal holds it; nullopt when it ended without
+  // one (or the program was closed).
+  std::optional<state::Stop> stop;
   // How often each of the day's PAT faults had acted when the run ended (their order).
   std::vector<int> faults_acted;
 };

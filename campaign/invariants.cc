@@ -6,35 +6,12 @@
 #include <set>
 #include <utility>
 
-#include "sequencer/login_phase.h"
-#include "sequencer/odds_phase.h"
-#include "sequencer/odds_time.h"
-#include "sequencer/open_ticket.h"
-#include "sequencer/purchase_phase.h"
-#include "sequencer/race_card_phase.h"
-#include "sequencer/result_phase.h"
-
 namespace velmora::campaign {
 namespace {
 
-constexpr std::string_view kTimeOutPrefix = "ウインドウ間通信異常(エラーコードNo.00";
 constexpr int kLadderSteps = 12;
 constexpr int kStakeUnitYen = 100;
 constexpr std::string_view kAccepted = "0000";
-
-// Texts that end a run for a reason the run names.
-constexpr std::string_view kRunEndTexts[] = {
-    sequencer::kDayOverMessage,        sequencer::kVoteNotProved,
-    sequencer::kResultNotFetched,      sequencer::kLadderRunOut,
-    sequencer::kOddsNotFetched,        sequencer::kRaceCardsNotFetched,
-    sequencer::kMeetingDataNotFetched, sequencer::kBalanceTooLow,
-    sequencer::kLoginInterrupted,      sequencer::kLoginRefused,
-    sequencer::kLoginFailed,           sequencer::kMeetingFilesUnreadable,
-};
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
 
 using RaceKey = std::pair<int, int>;  // course code, race
 
@@ -273,12 +250,14 @@ class DayCheck {
     for (const RunEnd& end : record_.run_ends) {
       if (end.by_user || end.program_closed) continue;
       const std::string at = "step " + std::to_string(end.step);
-      if (!end.message) {
+      if (!end.stop) {
         Broken("a run ended without a message", at);
-      } else if (!IsRunEndMessage(*end.message)) {
-        Broken("a run ended with another text", at + " \"" + *end.message + "\"");
-      } else if (IsTimeOutMessage(*end.message) && !TimeOutExplained(end, day_.faults)) {
-        Broken("a time-out no fault explains", *end.message);
+      } else if (!IsRunEndStop(end.stop->id)) {
+        Broken("a run ended with another text", at + " " +
+                                                    std::string(state::StopName(end.stop->id)) +
+                                                    " \"" + end.stop->Text() + "\"");
+      } else if (end.stop->id == state::StopId::kTimeOut && !TimeOutExplained(end, day_.faults)) {
+        Broken("a time-out no fault explains", end.stop->Text());
       }
     }
     if (record_.run_ends.empty()) Broken("the day's run never ended", "");
@@ -292,13 +271,31 @@ class DayCheck {
 
 }  // namespace
 
-bool IsTimeOutMessage(const std::string& text) { return StartsWith(text, kTimeOutPrefix); }
-
-bool IsRunEndMessage(const std::string& text) {
-  for (std::string_view known : kRunEndTexts) {
-    if (text == known) return true;
+bool IsRunEndStop(state::StopId stop) {
+  switch (state::KindOf(stop)) {
+    case state::StopKind::kDayOver:
+    case state::StopKind::kPatFailed:
+    case state::StopKind::kAccount:
+    case state::StopKind::kOpenTicket:
+    case state::StopKind::kLadderEnd:
+      return true;
+    case state::StopKind::kByUser:
+    case state::StopKind::kStartRefused:
+    case state::StopKind::kGuard:
+    case state::StopKind::kLimit:
+    case state::StopKind::kError:
+      return false;
   }
-  return IsTimeOutMessage(text) || sequencer::IsOpenTicketMessage(text);
+  return false;
+}
+
+std::string EndingLabel(const RunEnd& end) {
+  if (end.program_closed) return "Velmora closed";
+  if (end.by_user) return "stopped by the user";
+  if (!end.stop) return "no message";
+  // Each names its ticket: counted together.
+  if (end.stop->Kind() == state::StopKind::kOpenTicket) return "an open ticket named for the user";
+  return end.stop->Text();
 }
 
 bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faults) {

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "sequencer/odds_time.h"
-#include "sequencer/result_phase.h"
-
 namespace velmora::campaign {
 namespace {
 
@@ -50,7 +47,8 @@ standin::LedgerEntry Accepted(int race, int horse, int amount) {
   return entry;
 }
 
-const std::string kTimeOut24 = "ウインドウ間通信異常(エラーコードNo.0024)";
+const state::Stop kTimeOut24 = state::TimeOut(24);
+const state::Stop kDayOver(state::StopId::kDayOver);
 
 // One program: race 1 bought on horse 3 at 100 yen and hit; race 2 bought on horse 2 at
 // the first step again, 100 yen, and missed; the day ended.
@@ -62,8 +60,7 @@ DayRecord GoodDay() {
   day.ledger = {Accepted(1, 3, 100), Accepted(2, 2, 100)};
   day.judgements = {{0, kCourse, 1, 0, 0, 33, 1}, {0, kCourse, 2, 0, 1, 33, 2}};
   day.lives = {{false, 200, {}}};
-  day.run_ends = {
-      {0, false, false, false, false, true, 13, std::string(sequencer::kDayOverMessage), {}}};
+  day.run_ends = {{0, false, false, false, false, true, 13, kDayOver, {}}};
   return day;
 }
 
@@ -76,9 +73,8 @@ DayRecord TwoPrograms() {
   day.keyed.push_back({1, kCourse, 3, 1, 1, 100, 2});
   day.ledger.push_back(Accepted(3, 1, 100));
   day.judgements.push_back({1, kCourse, 3, 0, 0, 33, 3});
-  day.run_ends = {
-      {0, false, true, false, false, true, 30, std::nullopt, {}},
-      {1, false, false, true, false, true, 13, std::string(sequencer::kDayOverMessage), {}}};
+  day.run_ends = {{0, false, true, false, false, true, 30, std::nullopt, {}},
+                  {1, false, false, true, false, true, 13, kDayOver, {}}};
   return day;
 }
 
@@ -369,26 +365,30 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        },
        nullptr},
       {"a run ended silently",
-       [] { return Good([](DayRecord& d) { d.run_ends[0].message.reset(); }); },
+       [] { return Good([](DayRecord& d) { d.run_ends[0].stop.reset(); }); },
        "a run ended without a message: step 13"},
       {"the user's stop needs no message",
        [] {
          return Good([](DayRecord& d) {
-           d.run_ends[0].message.reset();
+           d.run_ends[0].stop.reset();
            d.run_ends[0].by_user = true;
          });
        },
        nullptr},
       {"an error's own text",
-       [] { return Good([](DayRecord& d) { d.run_ends[0].message = "map::at"; }); },
-       "a run ended with another text: step 13 \"map::at\""},
+       [] {
+         return Good([](DayRecord& d) {
+           d.run_ends[0].stop = state::Stop(state::StopId::kErrorInStep, {"map::at"});
+         });
+       },
+       "a run ended with another text: step 13 error-in-step"},
       {"a time-out with PAT open",
-       [] { return Good([](DayRecord& d) { d.run_ends[0].message = kTimeOut24; }); },
+       [] { return Good([](DayRecord& d) { d.run_ends[0].stop = kTimeOut24; }); },
        "a time-out no fault explains"},
       {"a time-out with PAT gone",
        [] {
          return Good([](DayRecord& d) {
-           d.run_ends[0].message = kTimeOut24;
+           d.run_ends[0].stop = kTimeOut24;
            d.run_ends[0].pat_running = false;
          });
        },
@@ -463,7 +463,7 @@ TEST(CampaignInvariantsTest, ATimeOutIsExplainedOnlyByAFaultAtItsOwnStep) {
     end.pat_running = c.pat_running;
     end.pat_running_at_start = c.pat_at_start;
     end.faults_acted = c.acted;
-    end.message = kTimeOut24;
+    end.stop = kTimeOut24;
     EXPECT_EQ(TimeOutExplained(end, faults), c.explained) << c.what;
   }
 }

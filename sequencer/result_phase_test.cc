@@ -125,8 +125,8 @@ TEST_F(ResultPhaseTest, TheWaitOrdersTheRaceWhosePostTimeWasFifteenMinutesAgo) {
   // After the last race's result minute, the day is over.
   Run(run_index::kBetRace) = 0;
   At("13:56:00");
-  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(),
+            StepResult::EndRun(state::Stop(state::StopId::kDayOver)));
 }
 
 TEST_F(ResultPhaseTest, ARaceBoughtLateIsJudgedByItsOwnResultNotTheOneDueFirst) {
@@ -230,17 +230,17 @@ TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
   Run(run_index::kChaseStep) = 11;
   state.money = {};
   Sold(3, 1, 100);
-  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(),
+            StepResult::EndRun(state::Stop(state::StopId::kLadderRunOut)));
   EXPECT_EQ(Run(run_index::kChaseStep), 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLadderRunOut)});
 }
 
 TEST_F(ResultPhaseTest, WithoutATicketProvedSoldNothingIsJudged) {
   WriteResult();
   Run(run_index::kChaseStep) = 2;
-  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(),
+            StepResult::EndRun(state::Stop(state::StopId::kNoTicketToJudge)));
   EXPECT_EQ(Run(run_index::kChaseStep), 2);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kNoTicketToJudge)});
 }
 
 TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderStays) {
@@ -268,8 +268,8 @@ TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderSt
   Sold(5, 3, 100);
   Run(run_index::kRetryCount) = 3;
   sequencer.LastPatWindow = kNoWindow;
-  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"結果データが獲得できませんでした。"});
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(),
+            StepResult::EndRun(state::Stop(state::StopId::kResultNotFetched)));
   EXPECT_EQ(Run(run_index::kChaseStep), 4);
   ASSERT_NE(state.money.Open(), nullptr);
   EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSold);

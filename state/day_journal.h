@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "state/stop.h"
+
 namespace velmora::state {
 
 struct JournalEntry {
@@ -46,15 +48,17 @@ struct PatBoxNote {
 
 // A run started again by the program itself after a stop that PAT's failure caused.
 struct ResumeNote {
-  std::string time;    // the clock's text when the run started again
-  std::string reason;  // the message of the stop it resumed from
+  std::string time;  // the clock's text when the run started again
+  Stop reason;       // the stop it resumed from
 };
 
 struct DayJournal {
   std::string started_at;  // the clock's text when the run started
   std::vector<JournalEntry> entries;
-  // The last message the run showed; at the run's end, the message it ended with.
-  std::string last_message;
+  // The stop the run ends with, from the moment it is shown (the user's button: when the
+  // run has ended); nullopt while the run goes on, or when it ended at a step without a
+  // handler.
+  std::optional<Stop> stop;
   // PAT's boxes the run answered, in order.
   std::vector<PatBoxNote> pat_boxes;
   // The stop records written for this run (file names beside the report).
@@ -62,7 +66,6 @@ struct DayJournal {
   // The runs the program started again by itself since the user's start, in order.
   std::vector<ResumeNote> resumes;
   bool ended = false;
-  bool stopped_by_user = false;
   std::string ended_at;
 
   void Restart(std::string clock) {
@@ -72,9 +75,8 @@ struct DayJournal {
   // The run goes on after a stop, started again by the program: what it did so far stays.
   void Continue(ResumeNote resume) {
     resumes.push_back(std::move(resume));
-    last_message.clear();
+    stop.reset();
     ended = false;
-    stopped_by_user = false;
     ended_at.clear();
   }
 };

@@ -74,8 +74,12 @@ DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings) {
     outcome.journal = sim.program().state().journal;
   }
   outcome.totals = app::TotalsOf(outcome.journal);
-  outcome.end_message = outcome.journal.stopped_by_user ? "(did not end within the day)"
-                                                        : outcome.journal.last_message;
+  const std::optional<state::Stop>& stop = outcome.journal.stop;
+  if (stop && stop->Kind() == state::StopKind::kByUser) {
+    outcome.end_message = "(did not end within the day)";
+  } else if (stop) {
+    outcome.end_message = stop->Text();
+  }
   return outcome;
 }
 
