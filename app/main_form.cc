@@ -109,7 +109,7 @@ void MainForm::FormShow() {
   form_.SetCaption(std::string(kMainCaption) + (rehearsal_ ? std::string(kRehearsalMark) : ""));
   LoadSettingsFile();
   state::RunTable& run = state_.run;
-  run[state::run_index::kChaseStep] = 0;
+  run.SetChaseStep(state::LadderStep::First());
   run[state::run_index::kInvestedTotal] = 0;
   run[state::run_index::kReturnNow] = 0;
   BakenHide();

@@ -41,7 +41,7 @@ TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
     const char* what;
     void (*change)(PreDayFacts&);
     const char* marks;
-    const char* says;  // in the line that changed
+    std::string says;  // in the line that changed
   } cases[] = {
       {"ready", [](PreDayFacts&) {}, "ooooooooo", "9時35分になるとログインします"},
       {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xoooooo",
@@ -69,8 +69,9 @@ TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
       {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "oooxooooo",
        "加入者番号が設定されていません"},
       {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "ooooxoooo", "暗証番号が入っていません"},
+      // The stake rule's one message, named for its step.
       {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "oooooxooo",
-       "7段目の掛け金 150円"},
+       "7段目の" + state::Stop(state::StopId::kStakeRefused, {"150"}).Text()},
       {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "ooooo^ooo",
        "何も買いません"},
       {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "ooooooxoo", "馬番が一つも"},

@@ -133,7 +133,7 @@ TEST_F(PurchaseFlowTest, AVoteWhoseLogStaysSilentIsNeverSentAgain) {
       EXPECT_EQ(MessageTexts()[0], StopText(state::StopId::kDayOver));
     } else {
       EXPECT_EQ(MessageTexts()[0],
-                StopText(state::StopId::kTicketUnknown, {"阪神 1レース 単勝 3番 100円"}));
+                StopText(state::StopId::kTicketUnknown, {"阪神 1R 単勝 3番 100円"}));
     }
   }
 }
@@ -173,7 +173,7 @@ TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceIt
       EXPECT_EQ(MessageTexts()[0], StopText(state::StopId::kDayOver));
     } else {
       EXPECT_EQ(MessageTexts()[0],
-                StopText(state::StopId::kTicketUnknown, {"阪神 1レース 単勝 3番 100円"}));
+                StopText(state::StopId::kTicketUnknown, {"阪神 1R 単勝 3番 100円"}));
     }
   }
 }

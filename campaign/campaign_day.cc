@@ -21,6 +21,7 @@
 #include "standin/scenario_writer.h"
 #include "standin/sim/sim_pat.h"
 #include "state/run_table.h"
+#include "state/ticket.h"
 
 namespace velmora::campaign {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 namespace run_index = state::run_index;
 namespace step = sequencer::step;
 
-using Ladder = std::array<int, 12>;
+using Ladder = std::array<int, state::kLadderSteps>;
 
 constexpr char kPatDirectory[] = "C:\\Pat98";
 constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
@@ -121,7 +122,7 @@ class DayPlay {
   void StartProgram() {
     main_ = &sim_day_.StartProgram();
     state_ = step::kStopped;
-    ladder_ = main_->state().run[run_index::kChaseStep];
+    ladder_ = main_->state().run.ChaseStep();
     stages_.clear();
     StartRun();
   }
@@ -241,7 +242,7 @@ class DayPlay {
     const sequencer::Sequencer& run = main_->sequencer();
     const state::RunTable& table = main_->state().run;
     const std::int32_t now = run.MtrixState();
-    const std::int32_t ladder = table[run_index::kChaseStep];
+    const state::LadderStep ladder = table.ChaseStep();
     if (state_ != step::kTouhyouDataReGet && now == step::kTouhyouDataReGet) {
       // "投  票" was pressed: for the first time when the ticket was keyed just now.
       const std::vector<std::string> log = evidence_.LogNames();
@@ -251,7 +252,7 @@ class DayPlay {
         const int course = main_->state().meeting.keibajou_code;
         const int race = table[run_index::kBetRace];
         record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
-                                 table[run_index::kBetKind] == 1 ? 1 : 2,
+                                 state::CodeOf(state::BetTypeOfSetting(table[run_index::kBetKind])),
                                  table[run_index::kStakeNow], LedgerLines(),
                                  LogShowsTicketOn(course, race)});
       }
@@ -297,7 +298,7 @@ class DayPlay {
   // A ticket judged in the last dispatch: one the program's money turned judged, or, for a
   // program that keeps no tickets there, the result step ending with the ladder moved or
   // the run back at the odds wait.
-  bool NoteJudgements(std::int32_t now, std::int32_t ladder) {
+  bool NoteJudgements(std::int32_t now, state::LadderStep ladder) {
     const std::vector<state::MoneyTicket>& tickets = main_->state().money.tickets();
     bool judged = false;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
@@ -481,7 +482,7 @@ class DayPlay {
   // The step the run was last in: a phase that gives up passes through the stopped step
   // before the run ends.
   std::int32_t last_step_ = step::kStopped;
-  std::int32_t ladder_ = 0;
+  state::LadderStep ladder_;
   std::vector<state::TicketStage> stages_;
   bool running_ = false;
   bool pat_running_at_start_ = false;

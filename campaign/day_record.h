@@ -17,6 +17,7 @@
 #include "standin/ledger.h"
 #include "state/money.h"
 #include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::campaign {
 
@@ -41,8 +42,8 @@ struct Judgement {
   int life = 0;
   int course_code = 0;
   int race = 0;
-  int ladder_before = 0;
-  int ladder_after = 0;
+  state::LadderStep ladder_before;
+  state::LadderStep ladder_after;
   int step = 0;  // the step it was judged in
   std::size_t ledger_lines = 0;
 };
@@ -51,8 +52,8 @@ struct Judgement {
 struct LadderMove {
   int life = 0;
   int step = 0;
-  int from = 0;
-  int to = 0;
+  state::LadderStep from;
+  state::LadderStep to;
 };
 
 struct RunEnd {
@@ -112,7 +113,7 @@ struct FaultActs {
 };
 
 struct DayRecord {
-  std::array<int, 12> ladder_yen{};  // the bet settings' stake of each ladder step
+  std::array<int, state::kLadderSteps> ladder_yen{};  // the bet settings' stake of each step
   std::vector<KeyedTicket> keyed;
   std::vector<Judgement> judgements;
   std::vector<LadderMove> ladder_moves;

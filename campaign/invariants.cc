@@ -9,8 +9,6 @@
 namespace velmora::campaign {
 namespace {
 
-constexpr int kLadderSteps = 12;
-constexpr int kStakeUnitYen = 100;
 constexpr std::string_view kAccepted = "0000";
 
 using RaceKey = std::pair<int, int>;  // course code, race
@@ -34,7 +32,13 @@ bool Hit(const standin::Scenario& day, RaceKey race, int horse) {
   return run && !run->finish_order.empty() && run->finish_order.front() == horse;
 }
 
-int NextStep(bool hit, int step) { return hit ? 0 : (step + 1) % kLadderSteps; }
+// A hit goes back to the first step, a miss one up; past the last there is none.
+state::LadderStep NextStep(bool hit, state::LadderStep step) {
+  if (hit || !step.Up().InLadder()) return state::LadderStep::First();
+  return step.Up();
+}
+
+std::string StepText(state::LadderStep step) { return std::to_string(step.number()); }
 
 // An accepted ticket, given to the program that keyed its race last before the sale.
 struct Purchase {
@@ -67,8 +71,8 @@ class DayCheck {
     Judgements();
     for (const LadderMove& move : record_.ladder_moves) {
       Broken("the ladder moved outside a judgement",
-             ProgramName(move.life) + " from " + std::to_string(move.from) + " to " +
-                 std::to_string(move.to) + " in step " + std::to_string(move.step));
+             ProgramName(move.life) + " from " + StepText(move.from) + " to " + StepText(move.to) +
+                 " in step " + std::to_string(move.step));
     }
     for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
     UnknownClaims();
@@ -134,7 +138,7 @@ class DayCheck {
   void Stakes() {
     for (const KeyedTicket& keyed : record_.keyed) {
       const RaceKey race{keyed.course_code, keyed.race};
-      int step = 0;
+      state::LadderStep step = state::LadderStep::First();
       for (const Purchase& purchase : purchases_) {
         if (purchase.life != keyed.life || purchase.line >= keyed.ledger_lines ||
             purchase.race == race) {
@@ -142,11 +146,11 @@ class DayCheck {
         }
         step = NextStep(Hit(day_, purchase.race, purchase.entry->horse), step);
       }
-      const int want = record_.ladder_yen[static_cast<std::size_t>(step)];
+      const int want = record_.ladder_yen[static_cast<std::size_t>(step.number() - 1)];
       if (keyed.stake_yen != want) {
         Broken("a stake off the ladder",
                RaceName(race) + " keyed " + std::to_string(keyed.stake_yen) + " yen; step " +
-                   std::to_string(step + 1) + " of the ladder stakes " + std::to_string(want));
+                   StepText(step) + " of the ladder stakes " + std::to_string(want));
       }
     }
   }
@@ -178,12 +182,12 @@ class DayCheck {
       }
       it->judged = true;
       const bool hit = Hit(day_, race, it->entry->horse);
-      const int want = NextStep(hit, judgement.ladder_before);
+      const state::LadderStep want = NextStep(hit, judgement.ladder_before);
       if (judgement.ladder_after != want) {
         Broken("the ladder moved other than the result calls for",
                RaceName(race) + ": " + (hit ? "hit" : "miss") + " moved it from " +
-                   std::to_string(judgement.ladder_before) + " to " +
-                   std::to_string(judgement.ladder_after) + ", not to " + std::to_string(want));
+                   StepText(judgement.ladder_before) + " to " + StepText(judgement.ladder_after) +
+                   ", not to " + StepText(want));
       }
     }
   }
@@ -230,7 +234,7 @@ class DayCheck {
     for (const UnknownClaim& claim : record_.unknown_claims) {
       const KeyedTicket& keyed = claim.ticket;
       const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
-                                keyed.stake_yen / kStakeUnitYen};
+                                keyed.stake_yen / state::kStakeUnitYen};
       const std::string what =
           ProgramName(claim.life) + " " + RaceName({keyed.course_code, keyed.race}) + " horse " +
           std::to_string(keyed.horse) + " in step " + std::to_string(claim.step) + ": ";

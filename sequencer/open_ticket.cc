@@ -12,9 +12,7 @@ using state::TicketStage;
 
 std::string TicketText(const state::MoneyTicket& ticket) {
   return std::string(patdata::CourseName(ticket.race.course_code)) + " " +
-         std::to_string(ticket.race.race) + "レース " +
-         (ticket.bet_type == state::kWinTicket ? "単勝" : "複勝") + " " +
-         std::to_string(ticket.horse) + "番 " + std::to_string(ticket.stake_yen) + "円";
+         state::TicketWords(ticket.race.race, ticket.bet_type, ticket.horse, ticket.stake_yen);
 }
 
 state::Stop UnknownTicketStop(const state::MoneyTicket& ticket) {
@@ -37,7 +35,7 @@ void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
   entry.horse = ticket.horse;
   entry.bet_type = ticket.bet_type;
   entry.stake_yen = ticket.stake_yen;
-  entry.ladder_step = ticket.ladder_step + 1;
+  entry.ladder_step = ticket.ladder_step;
   context.state.journal.entries.push_back(std::move(entry));
 }
 

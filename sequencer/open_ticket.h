@@ -15,7 +15,8 @@
 
 namespace velmora::sequencer {
 
-// "阪神 9レース 単勝 3番 200円".
+// The ticket in words with its racecourse, for the user to find it in PAT:
+// "阪神 9R 単勝 3番 200円".
 std::string TicketText(const state::MoneyTicket& ticket);
 // A ticket whose sale can be neither proved nor disproved: the user must look in PAT.
 state::Stop UnknownTicketStop(const state::MoneyTicket& ticket);

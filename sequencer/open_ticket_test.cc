@@ -21,7 +21,7 @@ class OpenTicketTest : public PhaseTest {
   OpenTicketTest() {
     state.meeting = {9, 0, 2, 6, 12, 1};
     state.run.ChaseStake(2) = 200;
-    Run(run_index::kChaseStep) = 1;
+    state.run.SetChaseStep(state::LadderStep(2));
     Run(run_index::kInvestedTotal) = 100;
   }
   // PAT's log with the given entries (names and statuses).
@@ -41,7 +41,7 @@ class OpenTicketTest : public PhaseTest {
   // Keyed with the log holding Tk000001, and sent.
   void KeyAndSend() {
     WriteLog({{"Tk000001", "0000"}});
-    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {{"Tk000001", "0000"}});
+    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {{"Tk000001", "0000"}});
     state.money.Sent();
   }
   std::optional<StepResult> Settle() { return SettleOpenTicket(sequencer, log_); }
@@ -55,7 +55,7 @@ TEST_F(OpenTicketTest, NothingOpenLetsTheRunGoOn) {
 }
 
 TEST_F(OpenTicketTest, ATicketWithNoVoteInFlightWasNotBought) {
-  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {});
+  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {});
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
   EXPECT_EQ(Settle(), std::nullopt);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
@@ -78,8 +78,8 @@ TEST_F(OpenTicketTest, ASoldTicketIsJudgedBeforeAnyOtherRace) {
 
 TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
   // The stop names the ticket for the user to look up in PAT.
-  const StepResult kUnknown = StepResult::EndRun(
-      state::Stop(state::StopId::kTicketUnknown, {"阪神 5レース 単勝 7番 200円"}));
+  const StepResult kUnknown =
+      StepResult::EndRun(state::Stop(state::StopId::kTicketUnknown, {"阪神 5R 単勝 7番 200円"}));
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> log;
@@ -142,8 +142,8 @@ TEST_F(OpenTicketTest, ATicketThatDiffersFromWhatWasKeyedStopsEveryRun) {
   EXPECT_EQ(Settle(), StepResult::EndRun(
                           state::Stop(state::StopId::kTicketMismatch, {"馬番（購入 7／記録 8）"})));
   EXPECT_EQ(state.money.Open()->stage, TicketStage::kMismatch);
-  EXPECT_EQ(Settle(), StepResult::EndRun(state::Stop(state::StopId::kTicketMismatch,
-                                                     {"阪神 5レース 単勝 7番 200円"})));
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"阪神 5R 単勝 7番 200円"})));
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
 }
 
@@ -151,8 +151,8 @@ TEST_F(OpenTicketTest, ASoldTicketOfAnotherMeetingIsNotJudgedByThisOne) {
   KeyAndSend();
   state.money.Sold("Tk000002");
   state.meeting.keibajou_code = 6;
-  EXPECT_EQ(Settle(), StepResult::EndRun(state::Stop(state::StopId::kOtherMeeting,
-                                                     {"阪神 5レース 単勝 7番 200円"})));
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kOtherMeeting, {"阪神 5R 単勝 7番 200円"})));
 }
 
 }  // namespace

@@ -130,22 +130,21 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying(const state::RaceId&
     case state::KeyRefusal::kBadHorse:
       return StepResult::EndRun(state::Stop(state::StopId::kBadHorse, {std::to_string(horse)}));
     case state::KeyRefusal::kBadLadderStep:
-      return StepResult::EndRun(state::Stop(state::StopId::kBadLadderStep,
-                                            {std::to_string(run[run_index::kChaseStep] + 1)}));
+      return StepResult::EndRun(
+          state::Stop(state::StopId::kBadLadderStep, {std::to_string(run.ChaseStep().number())}));
     case state::KeyRefusal::kZeroStake:
       // The bet registration offers a stake of 0 as the way to buy nothing.
       return PassOver("掛け金0円のため");
     case state::KeyRefusal::kBadStake:
-      return StepResult::EndRun(
-          state::Stop(state::StopId::kStakeRefused,
-                      {std::to_string(run.ChaseStake(run[run_index::kChaseStep] + 1))}));
+      return StepResult::EndRun(state::Stop(state::StopId::kStakeRefused,
+                                            {std::to_string(run.ChaseStake(run.ChaseStep()))}));
     case state::KeyRefusal::kTotalFull:
       return StepResult::EndRun(
           state::Stop(state::StopId::kTotalFull, {std::to_string(run[run_index::kInvestedTotal])}));
   }
   // The day's limits, before anything is keyed: a stop here leaves no ticket behind.
   const state::DayLimits& limits = context_.state.day_limits;
-  const std::int32_t stake = run.ChaseStake(run[run_index::kChaseStep] + 1);
+  const std::int32_t stake = run.ChaseStake(run.ChaseStep());
   const state::DaySpending spent = state::SpendingOn(money(), Today());
   switch (state::CheckDayLimits(limits, spent, stake)) {
     case state::LimitRefusal::kNone:
@@ -184,21 +183,21 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
   }
 
   const WindowHandle vote_window = pat_.Take(pat_class::kForm, pat_caption::kVote, 1000);
-  const bool win = run[run_index::kBetKind] == state::kWinTicket;
-  const VoteControls controls = vote_.Controls(vote_window, win);
+  const state::BetType bet_type = state::BetTypeOfSetting(run[run_index::kBetKind]);
+  const VoteControls controls = vote_.Controls(vote_window, bet_type);
   // Every part of the ticket must be keyed before it is sent: a box not there would
   // leave PAT's own choice in it (the first open race, say) and buy that instead.
   if (!controls.Complete()) return StepResult::NotYet();
 
   const std::int32_t horse = run[run_index::kChosenHorse];
-  VoteKeys keys{state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, win, horse, 0};
-  keys.units = (keyed_before ? open->stake_yen : run.ChaseStake(run[run_index::kChaseStep] + 1)) /
-               state::kStakeUnitYen;
+  VoteKeys keys{
+      state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, bet_type, horse, 0};
+  keys.units =
+      (keyed_before ? open->stake_yen : run.ChaseStake(run.ChaseStep())) / state::kStakeUnitYen;
   vote_.KeyTicket(controls, keys, [&] {
     // The ladder: this ticket's stake, counted once however often it is keyed.
     if (!keyed_before) {
-      money().Key(run, race, horse, win ? state::kWinTicket : state::kPlaceTicket, *log).keyed_on =
-          Today();
+      money().Key(run, race, horse, bet_type, *log).keyed_on = Today();
     } else {
       run[run_index::kReturnNow] = 0;
       run[run_index::kStakeNow] = money().Open()->stake_yen;

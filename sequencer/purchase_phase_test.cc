@@ -41,8 +41,8 @@ class PurchasePhaseTest : public PhaseTest {
     Run(run_index::kBetRace) = 1;
     Run(run_index::kChosenHorse) = 3;
     Run(run_index::kBetKind) = 1;
-    Run(run_index::kChaseStep) = 0;
-    for (int step = 1; step <= 12; ++step) state.run.ChaseStake(step) = 100;
+    state.run.SetChaseStep(state::LadderStep::First());
+    for (int step = 1; step <= state::kLadderSteps; ++step) state.run.ChaseStake(step) = 100;
   }
 
   VoteWindowFake MakeVote() {
@@ -451,9 +451,9 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   // The step's last tick: the run ends naming the ticket; its stake stays counted, its
   // race bought, and it stays open.
   sequencer.SetStep(24, 1);
-  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(),
-            StepResult::EndRun(
-                state::Stop(state::StopId::kTicketUnknown, {"阪神 3レース 単勝 3番 100円"})));
+  EXPECT_EQ(
+      phase.Mtrix_TouhyouDataCheck(),
+      StepResult::EndRun(state::Stop(state::StopId::kTicketUnknown, {"阪神 3R 単勝 3番 100円"})));
   EXPECT_FALSE(VotedAgain());
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
   EXPECT_TRUE(state.money.Bought({9, 0, 0, 3}));

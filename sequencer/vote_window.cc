@@ -1,5 +1,6 @@
 #include "sequencer/vote_window.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,6 @@ inline constexpr std::string_view kVoteButton = "投  票";  // two half-width b
 inline constexpr std::string_view kCourseFrame = "場名";
 inline constexpr std::string_view kRaceFrame = "ﾚｰｽ番号";
 inline constexpr std::string_view kTypeFrame = "式別";
-inline constexpr std::string_view kWin = "単勝";
-inline constexpr std::string_view kPlace = "複勝";
 inline constexpr std::string_view kHorseFrame = "馬番／枠番";
 inline constexpr std::string_view kOrdinary = "通常";
 inline constexpr std::string_view kUnitsFrame = "投票枚数";
@@ -33,6 +32,19 @@ constexpr int kKeyWaitMs = 100;
 constexpr int kUnitDigitCount = 3;    // the units keypad takes three digits
 constexpr int kAmountDigitCount = 5;  // the amount keypad five
 constexpr int kHorsesPerRow = 9;      // the horse grid: 1-9 above, 10-18 below
+
+// The option of the frame "式別" that keys `bet_type`; none for a type the vote window
+// offers no option for, which leaves the controls incomplete.
+std::optional<std::string_view> BetTypeOption(state::BetType bet_type) {
+  switch (bet_type) {
+    case state::BetType::kWin:
+      return "単勝";
+    case state::BetType::kPlace:
+      return "複勝";
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -55,7 +67,7 @@ bool VoteControls::Complete() const {
   return true;
 }
 
-VoteControls VoteWindow::Controls(WindowHandle window, bool win) {
+VoteControls VoteWindow::Controls(WindowHandle window, state::BetType bet_type) {
   VoteControls controls;
   const WindowHandle f1 = pat_.Child(window, pat_class::kFrame);
   const WindowHandle f2 = pat_.NextChild(window, f1, pat_class::kFrame);
@@ -63,8 +75,10 @@ VoteControls VoteWindow::Controls(WindowHandle window, bool win) {
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kCourseFrame), pat_class::kComboBox);
   controls.race_box =
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kRaceFrame), pat_class::kComboBox);
-  controls.bet_type = pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
-                                 pat_class::kOptionButton, win ? kWin : kPlace);
+  const std::optional<std::string_view> option = BetTypeOption(bet_type);
+  controls.bet_type = option ? pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
+                                          pat_class::kOptionButton, *option)
+                             : kNoWindow;
   const WindowHandle horse_frame = pat_.Child(f2, pat_class::kFrame, kHorseFrame);
   controls.ordinary = pat_.Child(horse_frame, pat_class::kOptionButton, kOrdinary);
   controls.grid = pat_.Child(horse_frame, pat_class::kGrid);

@@ -10,7 +10,13 @@ namespace {
 
 std::string RaceName(int race) { return std::to_string(race) + "R"; }
 
-std::string BetTypeName(int bet_type) { return bet_type == 1 ? "単勝" : "複勝"; }
+// PAT's words for the bet type of a ticket or of what was keyed.
+std::string BetTypeName(int code) {
+  return std::string(state::BetTypeWords(state::BetTypeOfSetting(code)));
+}
+std::string BetTypeName(const std::optional<state::BetType>& type) {
+  return BetTypeName(type ? state::CodeOf(*type) : 0);
+}
 
 }  // namespace
 
@@ -93,9 +99,11 @@ void PatStandIn::OnVote() {
   KeyedTicket ticket;
   ticket.meeting_index = vote->node(vote_ids_.course).list.selected();
   ticket.race_index = vote->node(vote_ids_.race).list.selected();
-  ticket.bet_type = vote->node(vote_ids_.win).checked     ? 1
-                    : vote->node(vote_ids_.place).checked ? 2
-                                                          : 0;
+  if (vote->node(vote_ids_.win).checked) {
+    ticket.bet_type = state::BetType::kWin;
+  } else if (vote->node(vote_ids_.place).checked) {
+    ticket.bet_type = state::BetType::kPlace;
+  }
   const GridState& horses = vote->node(vote_ids_.horses).grid;
   for (int row = 0; row < horses.rows(); ++row) {
     for (int column = 0; column < horses.columns(); ++column) {
@@ -199,7 +207,7 @@ void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   ticket.day = scenario_.day;
   ticket.course_code = verdict.meeting->course_code;
   ticket.race = verdict.race;
-  ticket.bet_type = hand.bet_type;
+  ticket.bet_type = state::CodeOf(*hand.bet_type);
   ticket.horse = hand.horse;
   ticket.units = hand.units;
   ticket.total_units = hand.units;
@@ -230,7 +238,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   ticket.day = scenario_.day;
   ticket.course_code = verdict.meeting ? verdict.meeting->course_code : 0;
   ticket.race = verdict.race;
-  ticket.bet_type = keyed.bet_type;
+  ticket.bet_type = keyed.bet_type ? state::CodeOf(*keyed.bet_type) : 0;
   ticket.horse = keyed.horse;
   ticket.units = keyed.units;
   ticket.total_units = keyed.units;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::state {
 
@@ -28,14 +29,14 @@ struct JournalEntry {
   std::string reason;                // why no horse, as the board's status line says it
 
   // kTicket (as PAT's ticket file records it)
-  std::int32_t bet_type = 0;  // 1 win, 2 place
+  BetType bet_type = BetType::kWin;
   std::int32_t stake_yen = 0;
-  std::int32_t ladder_step = 0;  // 1-12
+  LadderStep ladder_step;
 
   // kResult
   bool hit = false;
   std::optional<std::int32_t> return_yen{0};  // nullopt: a hit whose return is not known
-  std::int32_t ladder_step_after = 0;         // 1-12: the step the next ticket is bought at
+  LadderStep ladder_step_after;               // the step the next ticket is bought at
 };
 
 // A message box PAT showed and the run answered, with PAT's own words.

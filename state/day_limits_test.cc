@@ -40,7 +40,7 @@ class DaySpendingTest : public ::testing::Test {
     for (int step = 1; step <= kLadderSteps; ++step) run_.ChaseStake(step) = 100 * step;
   }
   MoneyTicket& Key(std::int32_t race, std::int32_t date) {
-    MoneyTicket& ticket = money_.Key(run_, RaceId{9, 2, 6, race}, 3, kPlaceTicket, {});
+    MoneyTicket& ticket = money_.Key(run_, RaceId{9, 2, 6, race}, 3, BetType::kPlace, {});
     ticket.keyed_on = date;
     return ticket;
   }
@@ -50,7 +50,7 @@ class DaySpendingTest : public ::testing::Test {
   }
   void Judge(std::int32_t winner) {
     const std::int32_t stake = run_[run_index::kStakeNow];
-    money_.Judge(run_, JudgeOutcome(3, kPlaceTicket, stake, winner, winner, 150));
+    money_.Judge(run_, JudgeOutcome(3, BetType::kPlace, stake, winner, winner, 150));
   }
 
   RunTable run_;

@@ -13,6 +13,7 @@
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_log_file.h"
 #include "platform/text_codec.h"
+#include "state/ticket.h"
 
 namespace velmora::tools {
 namespace {
@@ -107,21 +108,10 @@ Fields TicketLogFields(const patdata::TicketLogEntry& e) {
   };
 }
 
-std::string BetTypeShown(std::int32_t type) {
-  switch (type) {
-    case patdata::kBetTypeWin:
-      return "1 win";
-    case patdata::kBetTypePlace:
-      return "2 place";
-    case patdata::kBetTypeBracketQuinella:
-      return "3 bracket quinella";
-    case patdata::kBetTypeQuinella:
-      return "4 quinella";
-    case patdata::kBetTypeWide:
-      return "5 wide";
-    default:
-      return std::to_string(type) + " (read as win)";
-  }
+std::string BetTypeShown(std::int32_t code) {
+  const std::optional<state::BetType> type = state::BetTypeOfCode(code);
+  return std::to_string(code) + " " +
+         (type ? std::string(state::BetTypeName(*type)) : std::string("(read as win)"));
 }
 
 Fields TicketFields(const patdata::TicketRecord& t) {
