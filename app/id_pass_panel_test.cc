@@ -65,7 +65,7 @@ TEST_F(IdPassPanelTest, SavesTheTextsAsTypedWithThePinProtected) {
   form()["PATIDEdit"].UserSetCaption("");
   world().Type(form(), "123456789");
   EXPECT_EQ(form()["PATIDEdit"].caption(), "12345678");
-  world().PressKey(form(), platform::PanelKey::kTab);
+  world().PressKey(form(), ui::PanelKey::kTab);
   form()["PATPWEdit"].UserSetCaption("");
   world().Type(form(), "98765");
   EXPECT_EQ(form()["PATPWEdit"].caption(), "9876");

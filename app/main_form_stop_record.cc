@@ -5,9 +5,9 @@
 
 #include "app/main_form.h"
 #include "app/stop_record.h"
+#include "patdata/pat_file_inspection.h"
 #include "patdata/pat_paths.h"
 #include "sequencer/pat_window.h"
-#include "tools/pat_file_inspection.h"
 
 namespace velmora::app {
 namespace {
@@ -96,9 +96,9 @@ std::string MainForm::WriteStopRecord(std::string_view message, std::string& err
     const platform::ReadResult read =
         files.ReadPrefix(patdata::PatFilePath(state_.settings.pat_dir, entry.name), kLargestRead);
     if (read.status == platform::ReadStatus::kOk) {
-      const tools::PatFileKind kind = tools::KindOfFile(entry.name);
-      file.reading = tools::InspectionSummary(
-          tools::InspectPatFile(kind, read.bytes, tools::IsFirstMeetingFile(entry.name)));
+      const patdata::PatFileKind kind = patdata::KindOfFile(entry.name);
+      file.reading = patdata::InspectionSummary(
+          patdata::InspectPatFile(kind, read.bytes, patdata::IsFirstMeetingFile(entry.name)));
     } else {
       file.reading = read.status == platform::ReadStatus::kMissing
                          ? "なくなりました"
