@@ -99,10 +99,12 @@ void PatStandIn::OnVote() {
   KeyedTicket ticket;
   ticket.meeting_index = vote->node(vote_ids_.course).list.selected();
   ticket.race_index = vote->node(vote_ids_.race).list.selected();
-  if (vote->node(vote_ids_.win).checked) {
-    ticket.bet_type = state::BetType::kWin;
-  } else if (vote->node(vote_ids_.place).checked) {
-    ticket.bet_type = state::BetType::kPlace;
+  // The first option checked, in the window's order.
+  for (const auto& [type, option] : vote_ids_.bet_types) {
+    if (vote->node(option).checked) {
+      ticket.bet_type = type;
+      break;
+    }
   }
   const GridState& horses = vote->node(vote_ids_.horses).grid;
   for (int row = 0; row < horses.rows(); ++row) {
