@@ -143,7 +143,8 @@ TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
   state::DayJournal journal;
   auto ticket = [&](int race, int step, int stake) {
     state::JournalEntry e;
-    e.kind = Kind::kTicket, e.race = race, e.ladder_step = step, e.stake_yen = stake;
+    e.kind = Kind::kTicket, e.race = race, e.ladder_step = state::LadderStep(step);
+    e.stake_yen = stake;
     journal.entries.push_back(e);
   };
   auto result = [&](int race, bool hit, int returned) {
@@ -169,7 +170,7 @@ TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
 TEST(DayReportHtmlTest, TextFromTheFilesIsEscaped) {
   state::DayJournal journal;
   journal.ended = true;
-  journal.last_message = "<script>x</script>";
+  journal.stop = state::Stop(state::StopId::kErrorInStep, {"<script>x</script>"});
   state::JournalEntry look;
   look.reason = "a&b";
   journal.entries.push_back(look);
@@ -185,15 +186,16 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
   state::DayJournal journal;
   journal.ended = true;
   state::JournalEntry ticket;
-  ticket.kind = Kind::kTicket, ticket.race = 2, ticket.horse = 4, ticket.bet_type = 2;
-  ticket.stake_yen = 300, ticket.ladder_step = 1;
+  ticket.kind = Kind::kTicket, ticket.race = 2, ticket.horse = 4;
+  ticket.bet_type = state::BetType::kPlace, ticket.stake_yen = 300;
+  ticket.ladder_step = state::LadderStep(1);
   state::JournalEntry result;
   result.kind = Kind::kResult, result.race = 2, result.hit = true, result.return_yen = std::nullopt;
   journal.entries = {ticket, result};
   DayReportContext context;
   state::MoneyTicket open;
   open.race = {9, 2, 6, 5};
-  open.horse = 7, open.stake_yen = 200, open.ladder_step = 0;
+  open.horse = 7, open.stake_yen = 200, open.ladder_step = state::LadderStep(1);
   open.stage = state::TicketStage::kSent;
   context.open_ticket = open;
 

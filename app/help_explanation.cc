@@ -1,14 +1,14 @@
 #include "app/help_explanation.h"
 
-#include "sequencer/stop_messages.h"
-
 namespace velmora::app {
 
-std::string HelpExplanation(std::string_view help_html, std::string_view entry) {
-  const std::string dt = "<dt>" + std::string(entry) + "</dt>";
-  const std::size_t at = help_html.find(dt);
+std::string HelpExplanationAfter(std::string_view help_html, std::string_view dt_open) {
+  if (dt_open.empty()) return {};
+  const std::size_t at = help_html.find(dt_open);
   if (at == std::string_view::npos) return {};
-  std::size_t begin = help_html.find_first_not_of(" \t\r\n", at + dt.size());
+  const std::size_t dt_end = help_html.find("</dt>", at);
+  if (dt_end == std::string_view::npos) return {};
+  std::size_t begin = help_html.find_first_not_of(" \t\r\n", dt_end + 5);
   if (begin == std::string_view::npos || help_html.substr(begin, 4) != "<dd>") return {};
   begin += 4;
   const std::size_t end = help_html.find("</dd>", begin);
@@ -39,12 +39,17 @@ std::string HelpExplanation(std::string_view help_html, std::string_view entry) 
   return text;
 }
 
-std::string HelpEntryOf(std::string_view message) {
-  if (sequencer::IsTimeOutMessage(message)) return std::string(message);
-  if (const sequencer::StopMessage* known = sequencer::FindStopMessage(message)) {
-    return sequencer::HelpText(*known);
+std::string HelpExplanation(std::string_view help_html, const state::Stop& stop) {
+  if (stop.id == state::StopId::kTimeOut) {
+    return HelpExplanationAfter(help_html, "<dt>" + stop.Text() + "</dt>");
   }
-  return std::string(message);
+  return HelpExplanationAfter(help_html,
+                              "<dt id=\"stop-" + std::string(state::StopName(stop.id)) + "\">");
+}
+
+std::string HelpEntryOf(const state::Stop& stop) {
+  if (stop.id == state::StopId::kTimeOut) return stop.Text();
+  return state::HelpText(stop.id);
 }
 
 }  // namespace velmora::app

@@ -90,10 +90,8 @@ void MainForm::Wire() {
     WriteDayReport();
     ScheduleResume();
   });
-  sequencer_.SetStopDiverter([this](std::string_view message) { return DivertStop(message); });
-  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note, bool certain) {
-    return StopNote(message, note, certain);
-  });
+  sequencer_.SetStopDiverter([this](const state::Stop& stop) { return DivertStop(stop); });
+  sequencer_.SetStopRecorder([this](const state::Stop& stop) { return StopNote(stop); });
   WireSettingsPanels();
   WireQuietTicks();
 }
@@ -113,7 +111,7 @@ void MainForm::FormShow() {
   form_.SetCaption(std::string(kMainCaption) + (rehearsal_ ? std::string(kRehearsalMark) : ""));
   LoadSettingsFile();
   state::RunTable& run = state_.run;
-  run[state::run_index::kChaseStep] = 0;
+  run.SetChaseStep(state::LadderStep::First());
   run[state::run_index::kInvestedTotal] = 0;
   run[state::run_index::kReturnNow] = 0;
   BakenHide();

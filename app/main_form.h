@@ -105,8 +105,8 @@ class MainForm {
   // cannot be written is said in a message box, and the program carries on.
   void WriteDayReport();
   // Tells the notification address that a run was started again by the program itself,
-  // for `reason` (nothing is sent when no address is set).
-  void NotifyResume(std::string_view reason);
+  // after the stop `reason` (nothing is sent when no address is set).
+  void NotifyResume(const state::Stop& reason);
 
   // The automatic resume's timer: PAT closed (its windows asked, then the process the run
   // started ended after a bound), a short wait, then the run started again.
@@ -158,19 +158,19 @@ class MainForm {
 
  private:
   void Wire();
-  // A rehearsal's refusal to start a Pat98.exe that is not the bundled stand-in (empty:
+  // A rehearsal's refusal to start a Pat98.exe that is not the bundled stand-in (nullopt:
   // start it).
-  std::string RehearsalStartGuard();
-  // What a message adds when it stops the run (certainly, or by being one of the stop
-  // messages other than the day's end): the stop record is written and named.
-  std::string StopNote(std::string_view message, std::string_view note, bool certain);
+  std::optional<state::Stop> RehearsalStartGuard();
+  // What a stop adds below its words: for a stop that has one, its record is written and
+  // named.
+  std::string StopNote(const state::Stop& stop);
   // Writes the stop record (and the screen's picture) beside the day's report; its path,
   // or empty with the reason in `error`.
   std::string WriteStopRecord(std::string_view message, std::string& error);
-  // The resume: whether the stop `message` is one the program resumes from (the status
-  // line's text then, in place of the box); at the run's end, PAT asked to close and the
-  // timer armed; PAT's top-level windows; the user's own start or stop drops it.
-  std::optional<std::string> DivertStop(std::string_view message);
+  // The resume: whether `stop` is one the program resumes from (the status line's text
+  // then, in place of the box); at the run's end, PAT asked to close and the timer armed;
+  // PAT's top-level windows; the user's own start or stop drops it.
+  std::optional<std::string> DivertStop(const state::Stop& stop);
   void ScheduleResume();
   std::vector<platform::WindowHandle> PatWindows();
   void CancelResume();
@@ -219,10 +219,10 @@ class MainForm {
   sequencer::TracedPlatform traced_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
-  // The stop the run is to resume from, decided when its message was diverted.
-  std::optional<std::string> resume_reason_;
+  // The stop the run is to resume from, decided when it was diverted.
+  std::optional<state::Stop> resume_reason_;
   struct PendingResume {
-    std::string reason;
+    state::Stop reason;
     enum class Stage { kClosingPat, kWaiting } stage = Stage::kClosingPat;
     std::int64_t due_ms = 0;  // the bound of the stage, on the monotonic clock
   };

@@ -9,6 +9,7 @@
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_window.h"
 #include "state/run_table.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 
@@ -34,9 +35,11 @@ void MainForm::PatCheckClick() {
   const state::RunTable& run = state_.run;
   facts.buy_method = run[state::run_index::kBuyMethod];
   facts.popularity_rank = run[state::run_index::kPopularityRank];
-  for (int i = 1; i <= 12; ++i) {
-    facts.horses[static_cast<std::size_t>(i - 1)] = run.RaceHorse(i);
-    facts.stakes[static_cast<std::size_t>(i - 1)] = run.ChaseStake(i);
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
+    facts.horses[static_cast<std::size_t>(race - 1)] = run.RaceHorse(race);
+  }
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
+    facts.stakes[static_cast<std::size_t>(step - 1)] = run.ChaseStake(step);
   }
   facts.clock_text = time_panel_.caption();
   facts.trial_passed = TrialPassed(files, SettingsFilePath(), settings.pat_dir);

@@ -39,9 +39,8 @@ void MainForm::PatTrialClick() {
   }
   // A rehearsal never starts the real PAT, for a trial either.
   if (rehearsal_) {
-    const std::string refusal = RehearsalStartGuard();
-    if (!refusal.empty()) {
-      Show(platform_, refusal, context_.application_title);
+    if (const std::optional<state::Stop> refusal = RehearsalStartGuard()) {
+      Show(platform_, refusal->Text(), context_.application_title);
       return;
     }
   }

@@ -15,7 +15,8 @@ const NotificationContext kContext{"阪神 第02回06日", false, {"12345678", "
 state::JournalEntry Ticket(int race, int horse, int bet_type, int stake, int step) {
   state::JournalEntry entry;
   entry.kind = Kind::kTicket, entry.time = "10:00:13", entry.race = race, entry.horse = horse;
-  entry.bet_type = bet_type, entry.stake_yen = stake, entry.ladder_step = step;
+  entry.bet_type = *state::BetTypeOfCode(bet_type), entry.stake_yen = stake;
+  entry.ladder_step = state::LadderStep(step);
   return entry;
 }
 
@@ -23,8 +24,8 @@ state::JournalEntry Result(int race, int horse, int bet_type, bool hit,
                            std::optional<std::int32_t> returned, int step_after) {
   state::JournalEntry entry;
   entry.kind = Kind::kResult, entry.time = "10:24:02", entry.race = race, entry.horse = horse;
-  entry.bet_type = bet_type, entry.hit = hit, entry.return_yen = returned;
-  entry.ladder_step_after = step_after;
+  entry.bet_type = *state::BetTypeOfCode(bet_type), entry.hit = hit, entry.return_yen = returned;
+  entry.ladder_step_after = state::LadderStep(step_after);
   return entry;
 }
 

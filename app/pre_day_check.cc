@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "sequencer/clock_text.h"
+#include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 namespace {
 
-constexpr std::int32_t kLargestStake = 99'900;  // PAT's units keypad takes three digits
 constexpr std::string_view kUnsetSubscriber = "00000000";
 constexpr std::string_view kLoginCaption = "JRA PAT  for  Win 98/95";
 
@@ -87,17 +88,18 @@ CheckLine Pin(const PreDayFacts& facts) {
 CheckLine Stakes(const PreDayFacts& facts) {
   for (std::size_t i = 0; i < facts.stakes.size(); ++i) {
     const std::int32_t stake = facts.stakes[i];
-    if (stake != 0 && (stake < 100 || stake > kLargestStake || stake % 100 != 0)) {
-      return Wrong(std::to_string(i + 1) + "段目の掛け金 " + std::to_string(stake) +
-                   "円は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-                   "買い目登録」で直してください。");
+    // The stake rule's one message: the stop a run would meet at that step.
+    if (stake != 0 && !state::StakeKeyable(stake)) {
+      return Wrong(std::to_string(i + 1) + "段目の" +
+                   state::Stop(state::StopId::kStakeRefused, {std::to_string(stake)}).Text());
     }
   }
   if (facts.stakes[0] == 0) {
     return Warning(
         "1段目の掛け金が0円のため、何も買いません。「単複勝 買い目登録」で確かめてください。");
   }
-  return Good("追い上げの12段の掛け金は投票画面で入力できます。");
+  return Good("追い上げの" + std::to_string(state::kLadderSteps) +
+              "段の掛け金は投票画面で入力できます。");
 }
 
 CheckLine Bets(const PreDayFacts& facts) {

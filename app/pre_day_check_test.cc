@@ -43,7 +43,7 @@ TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
     const char* what;
     void (*change)(PreDayFacts&);
     const char* marks;
-    const char* says;  // in the line that changed
+    std::string says;  // in the line that changed
   } cases[] = {
       {"ready", [](PreDayFacts&) {}, "oooooooooo", "9時35分になるとログインします"},
       {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xoooooo",
@@ -71,8 +71,9 @@ TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
       {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "ooooxooooo",
        "加入者番号が設定されていません"},
       {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "oooooxoooo", "暗証番号が入っていません"},
+      // The stake rule's one message, named for its step.
       {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "ooooooxooo",
-       "7段目の掛け金 150円"},
+       "7段目の" + state::Stop(state::StopId::kStakeRefused, {"150"}).Text()},
       {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "oooooo^ooo",
        "何も買いません"},
       {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "oooooooxoo", "馬番が一つも"},
@@ -125,7 +126,7 @@ TEST_F(PreDayCheckOnSimTest, FromTheMenuWithTheStandInAsPatAndPatRunning) {
   const std::string during = world().message_boxes().back().text;
   EXPECT_NE(during.find("△ PAT がすでに起動しています"), std::string::npos) << during;
   EXPECT_TRUE(sequencer().Running());
-  EXPECT_TRUE(state().journal.last_message.empty()) << state().journal.last_message;
+  EXPECT_FALSE(state().journal.stop) << state().journal.stop->Text();
 }
 
 }  // namespace

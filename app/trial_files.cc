@@ -4,12 +4,12 @@
 #include <cctype>
 #include <optional>
 
+#include "patdata/pat_file_inspection.h"
 #include "patdata/pat_paths.h"
 #include "patdata/race_file_names.h"
 #include "patdata/result_file.h"
 #include "patdata/ticket_file_name.h"
 #include "patdata/ticket_log_file.h"
-#include "tools/pat_file_inspection.h"
 
 namespace velmora::app {
 namespace {
@@ -59,9 +59,9 @@ class Reader {
         break;
     }
     file.exists = true;
-    const tools::Inspection inspection = tools::InspectPatFile(
-        tools::KindOfFile(file.name), read.bytes, tools::IsFirstMeetingFile(file.name));
-    file.reading = tools::InspectionSummary(inspection);
+    const patdata::Inspection inspection = patdata::InspectPatFile(
+        patdata::KindOfFile(file.name), read.bytes, patdata::IsFirstMeetingFile(file.name));
+    file.reading = patdata::InspectionSummary(inspection);
     file.readable = inspection.problem.empty();
     if (bytes) *bytes = std::move(read.bytes);
     return file;

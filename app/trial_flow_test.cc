@@ -100,7 +100,8 @@ std::string Fingerprint(const state::ProgramState& state) {
   }
   const state::DayJournal& journal = state.journal;
   text += "|journal " + journal.started_at + "," + std::to_string(journal.entries.size()) + "," +
-          journal.last_message + "," + std::to_string(journal.pat_boxes.size()) + "," +
+          (journal.stop ? journal.stop->Text() : std::string("-")) + "," +
+          std::to_string(journal.pat_boxes.size()) + "," +
           std::to_string(journal.stop_records.size()) + "," +
           std::to_string(journal.resumes.size()) + "," + (journal.ended ? "ended" : "open") + "," +
           journal.ended_at;

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/help_explanation.h"
-#include "sequencer/stop_messages.h"
 #include "state/secret_mask.h"
 
 namespace velmora::app {
@@ -24,11 +23,11 @@ std::string Indent(std::string_view text) {
 
 // What to check, in help.html's words, for a step that differed.
 std::string WhatToCheck(const sequencer::TrialStepRecord& step, std::string_view help_html) {
-  const std::string message =
-      step.timed_out ? sequencer::TimeOutMessage(step.day_step) : step.day_stop;
-  if (message.empty()) return {};
-  const std::string entry = HelpEntryOf(message);
-  const std::string explanation = HelpExplanation(help_html, entry);
+  const std::optional<state::Stop> stop =
+      step.timed_out ? std::optional<state::Stop>(state::TimeOut(step.day_step)) : step.day_stop;
+  if (!stop) return {};
+  const std::string entry = HelpEntryOf(*stop);
+  const std::string explanation = HelpExplanation(help_html, *stop);
   std::string text;
   if (!explanation.empty()) text += "確かめること: " + explanation + "\n";
   text += "（一日の自動実行なら「" + entry +
@@ -65,7 +64,7 @@ std::string StepText(const sequencer::TrialStepRecord& step, std::string_view he
 
 std::string TicketText(const sequencer::TrialTicket& ticket) {
   std::string text = ticket.course + " " + std::to_string(ticket.race) + "レース " +
-                     (ticket.win ? "単勝" : "複勝") + " ";
+                     std::string(state::BetTypeWords(ticket.bet_type)) + " ";
   text += ticket.horse > 0 ? std::to_string(ticket.horse) + "番" : "馬番なし";
   char units[8];
   std::snprintf(units, sizeof units, "%03d", ticket.units);

@@ -25,7 +25,8 @@ TrialReportFacts Passed() {
   login.looks = {{"ウインドウ ThunderRT6FormDC「JRA PAT  for  Win 98/95」（ログイン）", true}};
   login.done = {"加入者番号の欄に <subscriber number> を貼り付けました。"};
   facts.record.steps = {login};
-  facts.record.ticket = sequencer::TrialTicket{"阪神", 1, true, 2, 100, 1, "指定追い上げ型：2番"};
+  facts.record.ticket =
+      sequencer::TrialTicket{"阪神", 1, state::BetType::kWin, 2, 100, 1, "指定追い上げ型：2番"};
   TrialFile meeting("Uy-A.jra", "開催情報");
   meeting.exists = true;
   meeting.size = 652;
@@ -70,7 +71,7 @@ TEST(TrialReportTest, DifferencesSayWhatToCheckInHelpsWordsAndPatsWordsAreMasked
   vote.pat_words = "加入者番号 ７３５１９０４６ を確認しました。";
   sequencer::TrialStepRecord refused{sequencer::step::kData1Get, "問い合わせ"};
   refused.difference = "ログインの後、PAT がエラーを出しました。";
-  refused.day_stop = sequencer::kLoginRefused;
+  refused.day_stop = state::Stop(state::StopId::kLoginRefused);
   facts.record.steps.push_back(refused);
   facts.record.steps.push_back(vote);
   facts.record.ticket.reset();

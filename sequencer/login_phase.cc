@@ -81,8 +81,7 @@ StepResult LoginPhase::Mtrix_InputIDPW() {
       typed_here && typed_.typing == Typing::kTyped && typed_.run == sequencer_.run_number();
   // Our text is in its boxes and would be added to: PAT would get a wrong number.
   if (typed_here && !resume && typed_.typing != Typing::kSubmitted) {
-    sequencer_.ShowMessage(kLoginInterrupted);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kLoginInterrupted));
   }
   pat_.Wait(500);
   if (!pat_.MoveOffScreen(login)) return StepResult::NotYet();
@@ -131,8 +130,7 @@ StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, Windo
     typed_ = TypedWindow{};
     return StepResult::NotYet();
   }
-  sequencer_.ShowMessage(kLoginInterrupted);
-  return StepResult::EndRun();
+  return StepResult::EndRun(state::Stop(state::StopId::kLoginInterrupted));
 }
 
 std::optional<StepResult> LoginPhase::AnswerRefusal() {
@@ -145,14 +143,12 @@ std::optional<StepResult> LoginPhase::AnswerRefusal() {
   if (!pat_.Answer(box)) return StepResult::NotYet();
   const std::string words = pat_.last_box_words();
   if (SpeaksOfCredentials(words)) {
-    sequencer_.ShowMessage(kLoginRefused, PatWordsNote(words));
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kLoginRefused, {}, PatWordsNote(words)));
   }
   if (login_failures_.run != sequencer_.run_number())
     login_failures_ = {sequencer_.run_number(), 0};
   if (++login_failures_.count >= kMaxErrorBoxes) {
-    sequencer_.ShowMessage(kLoginFailed, PatWordsNote(words));
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kLoginFailed, {}, PatWordsNote(words)));
   }
   // PAT's log-in window is back: typed into again.
   pat_.Wait(1000);
@@ -197,8 +193,7 @@ StepResult LoginPhase::Mtrix_InfoPView() {
     // ticks, and the run ends on the step's last one rather than guess.
     if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir)) {
       if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
-      sequencer_.ShowMessage(kMeetingFilesUnreadable);
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kMeetingFilesUnreadable));
     }
     pat_.Wait(1000);
     // Our own window comes to the front for the panel. It carries the version in its
@@ -225,8 +220,8 @@ StepResult LoginPhase::Mtrix_InfoPView() {
   std::int32_t& retries = context_.state.run[state::run_index::kRetryCount];
   ++retries;
   if (retries >= kMaxErrorBoxes) {
-    sequencer_.ShowMessage(kMeetingDataNotFetched, PatWordsNote(pat_.last_box_words()));
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kMeetingDataNotFetched, {},
+                                          PatWordsNote(pat_.last_box_words())));
   }
   pat_.Wait(1000);
   pat_.Took(box);
@@ -246,8 +241,7 @@ StepResult LoginPhase::Mtrix_InfoPWait() {
 StepResult LoginPhase::DecideOnBalance() {
   context_.main[controls::kIniDataPanel].Hide();
   if (context_.state.bank_balance >= kMinimumBalance) return StepResult::Done();
-  sequencer_.ShowMessage(kBalanceTooLow);
-  return StepResult::EndRun();
+  return StepResult::EndRun(state::Stop(state::StopId::kBalanceTooLow));
 }
 
 void LoginPhase::ButInfoOKClick() {

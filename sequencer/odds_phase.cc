@@ -18,12 +18,6 @@ namespace run_index = state::run_index;
 constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
 using state::kMaxRaces;
 
-// A race count no meeting has: the run ends with it named rather than silently.
-std::string BadRaceCountMessage(std::int32_t race_count) {
-  return "レース数（" + std::to_string(race_count) +
-         "）が1～12ではないため、自動実行を終了しました。";
-}
-
 }  // namespace
 
 OddsPhase::OddsPhase(Sequencer& sequencer)
@@ -76,15 +70,15 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
   const std::string& clock = clock_.caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
   if (!now) {
-    sequencer_.ShowMessage(UnreadableClockMessage(clock));
-    return StepResult::EndRun();
+    return StepResult::EndRun(UnreadableClock(clock));
   }
   const std::string due = OddsDueText(*now, run[run_index::kOddsLeadMinutes]);
   const std::int32_t race_count = state.meeting.race_count;
   if (race_count < 1 || race_count > kMaxRaces) {
+    // A race count no meeting has: the run ends with it named rather than silently.
     pat_.Took(kNoWindow);
-    sequencer_.ShowMessage(BadRaceCountMessage(race_count));
-    return StepResult::EndRun();
+    return StepResult::EndRun(
+        state::Stop(state::StopId::kBadRaceCount, {std::to_string(race_count)}));
   }
 
   std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
@@ -106,9 +100,8 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
     return StepResult::GoTo(step::kOddsGet);
   }
   if (!race) {
-    sequencer_.ShowMessage(kDayOverMessage);
     pat_.Took(kNoWindow);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kDayOver));
   }
   run[run_index::kBetRace] = *race;
   std::int32_t& next_race = run[run_index::kNextRace];
@@ -169,8 +162,7 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   std::int32_t& failures = run[run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    sequencer_.ShowMessage(kOddsNotFetched);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kOddsNotFetched));
   }
   // Only "通信" again: the racecourse, the kind and the grid marks stay as keyed, and
   // the failures go on counting.

@@ -21,7 +21,7 @@ class OpenTicketTest : public PhaseTest {
   OpenTicketTest() {
     state.meeting = {9, 0, 2, 6, 12, 1};
     state.run.ChaseStake(2) = 200;
-    Run(run_index::kChaseStep) = 1;
+    state.run.SetChaseStep(state::LadderStep(2));
     Run(run_index::kInvestedTotal) = 100;
   }
   // PAT's log with the given entries (names and statuses).
@@ -41,7 +41,7 @@ class OpenTicketTest : public PhaseTest {
   // Keyed with the log holding Tk000001, and sent.
   void KeyAndSend() {
     WriteLog({{"Tk000001", "0000"}});
-    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {{"Tk000001", "0000"}});
+    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {{"Tk000001", "0000"}});
     state.money.Sent();
   }
   std::optional<StepResult> Settle() { return SettleOpenTicket(sequencer, log_); }
@@ -55,7 +55,7 @@ TEST_F(OpenTicketTest, NothingOpenLetsTheRunGoOn) {
 }
 
 TEST_F(OpenTicketTest, ATicketWithNoVoteInFlightWasNotBought) {
-  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {});
+  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {});
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
   EXPECT_EQ(Settle(), std::nullopt);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
@@ -77,6 +77,9 @@ TEST_F(OpenTicketTest, ASoldTicketIsJudgedBeforeAnyOtherRace) {
 }
 
 TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
+  // The stop names the ticket for the user to look up in PAT.
+  const StepResult kUnknown =
+      StepResult::EndRun(state::Stop(state::StopId::kTicketUnknown, {"阪神 5R 単勝 7番 200円"}));
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> log;
@@ -84,43 +87,27 @@ TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
     std::optional<StepResult> result;
     TicketStage stage;  // kRefused: no ticket open any more
     std::int32_t invested;
-    const char* message_start;
   } cases[] = {
-      {"still silent",
-       {{"Tk000001", "0000"}},
-       false,
-       StepResult::EndRun(),
-       TicketStage::kSent,
-       300,
-       "阪神 5レース 単勝 7番 200円の馬券は"},
-      {"no readable log",
-       {},
-       false,
-       StepResult::EndRun(),
-       TicketStage::kSent,
-       300,
-       "阪神 5レース 単勝 7番 200円の馬券は"},
+      {"still silent", {{"Tk000001", "0000"}}, false, kUnknown, TicketStage::kSent, 300},
+      {"no readable log", {}, false, kUnknown, TicketStage::kSent, 300},
       {"sold meanwhile",
        {{"Tk000001", "0000"}, {"Tk000002", "0000"}},
        true,
        StepResult::GoTo(30),
        TicketStage::kSold,
-       300,
-       nullptr},
+       300},
       {"an accepted entry whose file is not there yet",
        {{"Tk000001", "0000"}, {"Tk000002", "0000"}},
        false,
-       StepResult::EndRun(),
+       kUnknown,
        TicketStage::kSent,
-       300,
-       "阪神 5レース 単勝 7番 200円の馬券は"},
+       300},
       {"refused meanwhile",
        {{"Tk000001", "0000"}, {"Tk000002", "0102"}},
        false,
        std::nullopt,
        TicketStage::kRefused,
-       100,
-       nullptr},
+       100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,12 +131,6 @@ TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
       EXPECT_EQ(open->stage, c.stage);
     }
     EXPECT_EQ(Run(run_index::kInvestedTotal), c.invested);
-    if (c.message_start) {
-      ASSERT_EQ(MessageTexts().size(), 1u);
-      EXPECT_EQ(MessageTexts()[0].rfind(c.message_start, 0), 0u) << MessageTexts()[0];
-    } else {
-      EXPECT_TRUE(MessageTexts().empty());
-    }
   }
 }
 
@@ -157,13 +138,12 @@ TEST_F(OpenTicketTest, ATicketThatDiffersFromWhatWasKeyedStopsEveryRun) {
   KeyAndSend();
   WriteLog({{"Tk000001", "0000"}, {"Tk000002", "0000"}});
   WriteTicket("Tk000002", 8);
-  EXPECT_EQ(Settle(), StepResult::EndRun());
+  // What differs, then on every later run the ticket as keyed.
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"馬番（購入 7／記録 8）"})));
   EXPECT_EQ(state.money.Open()->stage, TicketStage::kMismatch);
-  EXPECT_EQ(Settle(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 2u);
-  for (const std::string& text : MessageTexts()) {
-    EXPECT_EQ(text.rfind("購入された馬券が指定した内容と異なります", 0), 0u) << text;
-  }
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"阪神 5R 単勝 7番 200円"})));
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
 }
 
@@ -171,9 +151,8 @@ TEST_F(OpenTicketTest, ASoldTicketOfAnotherMeetingIsNotJudgedByThisOne) {
   KeyAndSend();
   state.money.Sold("Tk000002");
   state.meeting.keibajou_code = 6;
-  EXPECT_EQ(Settle(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0], OtherMeetingMessage(*state.money.Open()));
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kOtherMeeting, {"阪神 5R 単勝 7番 200円"})));
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ StepResult RaceCardPhase::Mtrix_PadocDataCheck() {
   std::int32_t& failures = state.run[state::run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    sequencer_.ShowMessage(kRaceCardsNotFetched);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kRaceCardsNotFetched));
   }
   // A failure is counted each time the check finds no card, also while PAT's window is
   // not there to order them again.

@@ -119,7 +119,7 @@ void TrialRun::Start() {
   const state::Settings& settings = state_.settings;
   // As a day: no PAT is started to be logged in to without a PIN.
   if (settings.pat_password.empty()) {
-    Differs("暗証番号が入っていません。", kNoPinMessage);
+    Differs("暗証番号が入っていません。", state::Stop(state::StopId::kNoPin));
     stage_ = Stage::kOver;
     return;
   }
@@ -129,7 +129,7 @@ void TrialRun::Start() {
       result != platform::kShellFileNotFound && result != platform::kShellPathNotFound;
   Look("Pat98.Exe（" + settings.pat_dir + "）", started);
   if (!started) {
-    Differs("PAT のフォルダーに Pat98.Exe がありません。", kNoPatMessage);
+    Differs("PAT のフォルダーに Pat98.Exe がありません。", state::Stop(state::StopId::kNoPat));
     stage_ = Stage::kOver;
     return;
   }
@@ -160,9 +160,9 @@ void TrialRun::Look(std::string what, bool found) {
   Current().looks.push_back({std::move(what), found});
 }
 
-TrialRun::Result TrialRun::Differs(std::string difference, std::string_view day_stop) {
+TrialRun::Result TrialRun::Differs(std::string difference, std::optional<state::Stop> day_stop) {
   Current().difference = std::move(difference);
-  Current().day_stop = std::string(day_stop);
+  Current().day_stop = std::move(day_stop);
   return Result::kDiffers;
 }
 
@@ -300,7 +300,8 @@ TrialRun::Result TrialRun::Login() {
                                                : number;
     pat_.EmptyClipboard();
     if (pin != Paste::kPasted) {
-      return Differs("ログイン画面への貼り付けに PAT が答えませんでした。", kLoginInterrupted);
+      return Differs("ログイン画面への貼り付けに PAT が答えませんでした。",
+                     state::Stop(state::StopId::kLoginInterrupted));
     }
     // Noted by name: the report never holds what was pasted.
     for (const auto& [box, text] :
@@ -323,8 +324,10 @@ TrialRun::Result TrialRun::Question() {
   // PAT's answer to the log-in: the trial types nothing again (a PIN tried again and again
   // may lock the account).
   if (AnsweredErrorBox()) {
-    return Differs("ログインの後、PAT がエラーを出しました。",
-                   SpeaksOfCredentials(Current().pat_words) ? kLoginRefused : kLoginFailed);
+    return Differs(
+        "ログインの後、PAT がエラーを出しました。",
+        state::Stop(SpeaksOfCredentials(Current().pat_words) ? state::StopId::kLoginRefused
+                                                             : state::StopId::kLoginFailed));
   }
   if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
     pat_.Answer(notice);
@@ -365,7 +368,8 @@ TrialRun::Result TrialRun::Guide() {
   if (guide == kNoWindow) {
     Look(Window(pat_caption::kMeetingGuide, "開催場案内"), kNoWindow);
     if (AnsweredErrorBox()) {
-      return Differs("開催データの取得で PAT がエラーを出しました。", kMeetingDataNotFetched);
+      return Differs("開催データの取得で PAT がエラーを出しました。",
+                     state::Stop(state::StopId::kMeetingDataNotFetched));
     }
     if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
       pat_.Answer(notice);
@@ -382,7 +386,7 @@ TrialRun::Result TrialRun::Guide() {
     // Read again on the next ticks, as a day does, until the step's last one.
     if (ticks_ > 1) return Result::kNotYet;
     return Differs("開催場案内が出ましたが、開催情報のファイルを読めません。",
-                   kMeetingFilesUnreadable);
+                   state::Stop(state::StopId::kMeetingFilesUnreadable));
   }
   pat_.Wait(1000);
   patdata::InfoPanelView(platform, context_.application_title, context_.main, state_);
@@ -392,7 +396,7 @@ TrialRun::Result TrialRun::Guide() {
   if (state_.bank_balance < kMinimumBalance) {
     // Not PAT's window but a day's stop all the same; the trial goes on, buying nothing.
     Current().difference = "銀行残高が " + std::to_string(kMinimumBalance) + "円に足りません。";
-    Current().day_stop = kBalanceTooLow;
+    Current().day_stop = state::Stop(state::StopId::kBalanceTooLow);
   }
   return GoOn(Stage::kCourse, 60);
 }
@@ -514,7 +518,8 @@ TrialRun::Result TrialRun::RaceCardsAwait() {
             "1レースの出馬表"),
        races != 0);
   if (races == 0) {
-    return Differs("通信が終わりましたが、1レースの出馬表を読めません。", kRaceCardsNotFetched);
+    return Differs("通信が終わりましたが、1レースの出馬表を読めません。",
+                   state::Stop(state::StopId::kRaceCardsNotFetched));
   }
   meeting.race_count = races;
   record_.meeting = meeting;
@@ -529,9 +534,12 @@ TrialRun::Result TrialRun::RaceAtHand() {
   const std::int32_t races = state_.meeting.race_count;
   const std::string& clock = context_.main[controls::kTimePanel].caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
-  if (!now) return Differs("時計の表示から時刻を読めません。", UnreadableClockMessage(clock));
+  if (!now)
+    return Differs("時計の表示から時刻を読めません。",
+                   state::Stop(state::StopId::kUnreadableClock, {clock}));
   if (races < 1 || races > state::kMaxRaces) {
-    return Differs("その日のレース数（" + std::to_string(races) + "）が1～12ではありません。");
+    return Differs("その日のレース数（" + std::to_string(races) + "）が1～12ではありません。",
+                   state::Stop(state::StopId::kBadRaceCount, {std::to_string(races)}));
   }
   std::optional<std::int32_t> race = sequencer::RaceAtHand(
       OddsDueText(*now, run[run_index::kOddsLeadMinutes]), state_.post_time, races);
@@ -589,7 +597,7 @@ TrialRun::Result TrialRun::OddsAwait() {
   if (horse == state::kHorseUnreadable) {
     // Said, and the vote window is still gone through, without a horse.
     Current().difference = "通信が終わりましたが、出馬表かオッズを読めません。";
-    Current().day_stop = kOddsNotFetched;
+    Current().day_stop = state::Stop(state::StopId::kOddsNotFetched);
     horse = 0;
   } else {
     Current().done.push_back(ChoiceText(look) + "。");
@@ -626,8 +634,8 @@ TrialRun::Result TrialRun::KeyTicket() {
   const WindowHandle vote = Look(Window(pat_caption::kVote, "投票"),
                                  pat_.Take(pat_class::kForm, pat_caption::kVote, 1000));
   if (vote == kNoWindow) return Result::kNotYet;
-  const bool win = run[run_index::kBetKind] == state::kWinTicket;
-  const TrialVoteWindow::Found found = vote_.Look(vote, win);
+  const state::BetType bet_type = state::BetTypeOfSetting(run[run_index::kBetKind]);
+  const TrialVoteWindow::Found found = vote_.Look(vote, bet_type);
   for (const TrialLook& look : found.looks) Current().looks.push_back(look);
   // Nothing is keyed into a window that lacks what a day's ticket needs.
   if (!found.Complete()) return Result::kNotYet;
@@ -636,25 +644,25 @@ TrialRun::Result TrialRun::KeyTicket() {
   TrialTicket ticket;
   ticket.course = std::string(patdata::CourseName(meeting.keibajou_code));
   ticket.race = run[run_index::kBetRace];
-  ticket.win = win;
+  ticket.bet_type = bet_type;
   ticket.horse = run[run_index::kChosenHorse];
-  ticket.stake_yen = run.ChaseStake(run[run_index::kChaseStep] + 1);
+  ticket.stake_yen = run.ChaseStake(run.ChaseStep());
   ticket.why = choice_;
-  const bool keyable = ticket.stake_yen >= 0 && ticket.stake_yen <= state::kLargestStake &&
-                       ticket.stake_yen % state::kStakeUnitYen == 0;
+  // A stake of 0 is the bet settings' way to buy nothing: a day passes the race over.
+  const bool keyable = ticket.stake_yen == 0 || state::StakeKeyable(ticket.stake_yen);
   ticket.units = keyable ? ticket.stake_yen / state::kStakeUnitYen : 0;
   if (!keyable) {
-    // PAT接続チェック says the same of the ladder's every step.
-    Current().difference = "掛け金 " + std::to_string(ticket.stake_yen) +
-                           "円は口数の欄に入れられないため、口数は 000 と入力しました。「単複勝 "
-                           "買い目登録」で掛け金を確かめてください。";
+    // In the stop's own words, as PAT接続チェック says it of the ladder's every step.
+    state::Stop refused(state::StopId::kStakeRefused, {std::to_string(ticket.stake_yen)});
+    Current().difference = refused.Text() + "（口数は 000 と入力しました）";
+    Current().day_stop = std::move(refused);
   }
   if (meeting.first_open_race < 1 || ticket.race < meeting.first_open_race) {
     Current().done.push_back(
         "このレースは PAT のレースの欄にないため、一日の自動実行なら買わずに見送ります。");
   }
   vote_.KeyAndClear(found.controls, VoteKeys{meeting.kaisai_slot, meeting.first_open_race,
-                                             ticket.race, win, ticket.horse, ticket.units});
+                                             ticket.race, bet_type, ticket.horse, ticket.units});
   pat_.Took(vote);
   Current().done.push_back(
       "馬券を入力し、「Ｃ」で口数を消しました。「投  "

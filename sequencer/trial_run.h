@@ -26,6 +26,7 @@
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/trial_vote_window.h"
+#include "state/stop.h"
 
 namespace velmora::sequencer {
 
@@ -49,9 +50,9 @@ struct TrialStepRecord {
   // The step's ticks ran out before it found what it looked for: a day's run would stop
   // here with the time-out of `day_step`.
   bool timed_out = false;
-  // The message a day's run would stop with here otherwise, as the day would show it;
-  // empty: none (the difference says what to do).
-  std::string day_stop;
+  // The stop a day's run would end with here otherwise; none: the difference says what
+  // to do.
+  std::optional<state::Stop> day_stop;
   // PAT's words in a box it answered here, as PAT showed them (the report masks them).
   std::string pat_words;
 };
@@ -60,7 +61,7 @@ struct TrialStepRecord {
 struct TrialTicket {
   std::string course;  // "阪神"
   std::int32_t race = 0;
-  bool win = true;
+  state::BetType bet_type = state::BetType::kWin;
   std::int32_t horse = 0;  // 0: the settings choose none for the race (no horse keyed)
   std::int32_t stake_yen = 0;
   std::int32_t units = 0;  // keyed as three digits
@@ -141,7 +142,7 @@ class TrialRun final : public PatSession {
   Result GoOn(Stage stage, std::int32_t ticks);
   // The step differs: `difference` noted (with the day's stop message, if another than its
   // time-out); the work on PAT ends.
-  Result Differs(std::string difference, std::string_view day_stop = {});
+  Result Differs(std::string difference, std::optional<state::Stop> day_stop = std::nullopt);
   // The step's ticks ran out: what it looked for and did not find is the difference.
   void TimedOut();
   Result Run(Stage stage);

@@ -15,9 +15,9 @@ std::string In(std::string_view class_name, std::string_view caption, std::strin
 
 }  // namespace
 
-TrialVoteWindow::Found TrialVoteWindow::Look(WindowHandle vote_window, bool win) {
+TrialVoteWindow::Found TrialVoteWindow::Look(WindowHandle vote_window, state::BetType bet_type) {
   Found found;
-  found.controls = keying_.Controls(vote_window, win);
+  found.controls = keying_.Controls(vote_window, bet_type);
   found.vote_button = keying_.HasVoteButton(vote_window);
   const VoteControls& c = found.controls;
   auto look = [&found](std::string what, WindowHandle handle) {
@@ -25,7 +25,8 @@ TrialVoteWindow::Found TrialVoteWindow::Look(WindowHandle vote_window, bool win)
   };
   look(In(pat_class::kComboBox, "", kCourseFrame), c.course_box);
   look(In(pat_class::kComboBox, "", kRaceFrame), c.race_box);
-  look(In(pat_class::kOptionButton, win ? kWin : kPlace, kTypeFrame), c.bet_type);
+  look(In(pat_class::kOptionButton, bet_type == state::BetType::kWin ? kWin : kPlace, kTypeFrame),
+       c.bet_type);
   look(In(pat_class::kOptionButton, kOrdinary, kHorseFrame), c.ordinary);
   look(In(pat_class::kGrid, "", kHorseFrame), c.grid);
   look(In(pat_class::kCommandButton, kUnitsClear, kUnitsFrame), c.units_clear);

@@ -22,7 +22,7 @@ class TrialVoteWindow {
  public:
   explicit TrialVoteWindow(PatWindow& pat) : keying_(pat) {}
 
-  // The vote window's controls for a ticket of `win` (else place), with what each is.
+  // The vote window's controls for a ticket of `bet_type`, with what each is.
   struct Found {
     VoteControls controls;
     bool vote_button = false;  // "投  票" is there for a day's vote (not given out)
@@ -30,7 +30,7 @@ class TrialVoteWindow {
     // Every control a day's purchase needs is there.
     bool Complete() const { return controls.Complete() && vote_button; }
   };
-  Found Look(WindowHandle vote_window, bool win);
+  Found Look(WindowHandle vote_window, state::BetType bet_type);
   // Keys `keys` into complete controls as the purchase keys a ticket, then "Ｃ" clears the
   // units again. The window is left open where it is.
   void KeyAndClear(const VoteControls& controls, const VoteKeys& keys);

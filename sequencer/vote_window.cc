@@ -1,5 +1,6 @@
 #include "sequencer/vote_window.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,19 @@ WindowHandle VoteButton(PatWindow& pat, WindowHandle vote_window) {
                    kVoteButton);
 }
 
+// The option of the frame "式別" that keys `bet_type`; none for a type the vote window
+// offers no option for, which leaves the controls incomplete.
+std::optional<std::string_view> BetTypeOption(state::BetType bet_type) {
+  switch (bet_type) {
+    case state::BetType::kWin:
+      return kWin;
+    case state::BetType::kPlace:
+      return kPlace;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::string Digits(std::int32_t value, int count) {
@@ -50,7 +64,7 @@ bool VoteControls::Complete() const {
   return true;
 }
 
-VoteControls VoteKeying::Controls(WindowHandle window, bool win) {
+VoteControls VoteKeying::Controls(WindowHandle window, state::BetType bet_type) {
   VoteControls controls;
   const WindowHandle f1 = pat_.Child(window, pat_class::kFrame);
   const WindowHandle f2 = pat_.NextChild(window, f1, pat_class::kFrame);
@@ -58,8 +72,10 @@ VoteControls VoteKeying::Controls(WindowHandle window, bool win) {
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kCourseFrame), pat_class::kComboBox);
   controls.race_box =
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kRaceFrame), pat_class::kComboBox);
-  controls.bet_type = pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
-                                 pat_class::kOptionButton, win ? kWin : kPlace);
+  const std::optional<std::string_view> option = BetTypeOption(bet_type);
+  controls.bet_type = option ? pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
+                                          pat_class::kOptionButton, *option)
+                             : kNoWindow;
   const WindowHandle horse_frame = pat_.Child(f2, pat_class::kFrame, kHorseFrame);
   controls.ordinary = pat_.Child(horse_frame, pat_class::kOptionButton, kOrdinary);
   controls.grid = pat_.Child(horse_frame, pat_class::kGrid);

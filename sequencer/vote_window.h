@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "sequencer/pat_window.h"
+#include "state/ticket.h"
 
 namespace velmora::sequencer {
 
@@ -52,7 +53,7 @@ struct VoteKeys {
   std::int32_t meeting_slot = 0;     // KaisaiSlot, 0-2
   std::int32_t first_open_race = 0;  // the race box's first entry
   std::int32_t race = 0;
-  bool win = true;         // "単勝", else "複勝"
+  state::BetType bet_type = state::BetType::kWin;
   std::int32_t horse = 0;  // 1-18
   std::int32_t units = 0;  // 100-yen units, keyed as three digits
 };
@@ -63,8 +64,8 @@ class VoteKeying {
  public:
   explicit VoteKeying(PatWindow& pat) : pat_(pat) {}
 
-  // The controls of the vote window `window`, the bet type's option by `win`.
-  VoteControls Controls(WindowHandle window, bool win);
+  // The controls of the vote window `window`, the option of `bet_type`.
+  VoteControls Controls(WindowHandle window, state::BetType bet_type);
   // Keys the ticket into a complete set of controls: racecourse (four Ups, then one Down
   // per slot), race (eleven Ups, then Downs from the first open race), bet type and
   // "通常" (sent clicks), the grid (posted focus, Up and eight Lefts, then Down for horses
@@ -95,7 +96,9 @@ class VoteWindow {
  public:
   explicit VoteWindow(PatWindow& pat) : pat_(pat), keying_(pat) {}
 
-  VoteControls Controls(WindowHandle window, bool win) { return keying_.Controls(window, win); }
+  VoteControls Controls(WindowHandle window, state::BetType bet_type) {
+    return keying_.Controls(window, bet_type);
+  }
   template <typename Counted>
   void KeyTicket(const VoteControls& controls, const VoteKeys& keys, Counted&& counted) {
     keying_.KeyTicket(controls, keys, std::forward<Counted>(counted));

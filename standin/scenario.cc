@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+#include "state/ticket.h"
+
 namespace velmora::standin {
 namespace {
 
@@ -117,7 +119,7 @@ std::string PostTimeOrderError(const Scenario& scenario, int start_seconds) {
     std::string course(CourseNameOf(meeting.course_code));
     const Race* previous = nullptr;
     int previous_seconds = 0;
-    for (int number = 1; number <= 12; ++number) {
+    for (int number = 1; number <= state::kMaxRaces; ++number) {
       const Race* race = FindRace(meeting, number);
       if (!race) continue;
       TimeSpec post = race->post_time;
