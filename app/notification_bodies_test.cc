@@ -15,7 +15,8 @@ const NotificationContext kContext{"阪神 第02回06日", false, {"12345678", "
 state::JournalEntry Ticket(int race, int horse, int bet_type, int stake, int step) {
   state::JournalEntry entry;
   entry.kind = Kind::kTicket, entry.time = "10:00:13", entry.race = race, entry.horse = horse;
-  entry.bet_type = bet_type, entry.stake_yen = stake, entry.ladder_step = step;
+  entry.bet_type = *state::BetTypeOfCode(bet_type), entry.stake_yen = stake;
+  entry.ladder_step = state::LadderStep(step);
   return entry;
 }
 
@@ -23,8 +24,8 @@ state::JournalEntry Result(int race, int horse, int bet_type, bool hit,
                            std::optional<std::int32_t> returned, int step_after) {
   state::JournalEntry entry;
   entry.kind = Kind::kResult, entry.time = "10:24:02", entry.race = race, entry.horse = horse;
-  entry.bet_type = bet_type, entry.hit = hit, entry.return_yen = returned;
-  entry.ladder_step_after = step_after;
+  entry.bet_type = *state::BetTypeOfCode(bet_type), entry.hit = hit, entry.return_yen = returned;
+  entry.ladder_step_after = state::LadderStep(step_after);
   return entry;
 }
 
@@ -66,13 +67,13 @@ TEST(NotificationBodiesTest, EachEventSaysWhatHappened) {
        [] {
          state::JournalEntry entry;
          entry.kind = Kind::kPassedOver, entry.time = "10:29:00", entry.race = 2;
-         entry.reason = "前の馬券（阪神 1レース 単勝 3番 100円）が確かめられないため";
+         entry.reason = "前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため";
          return PassedOverBody(entry, kContext);
        }(),
        R"({"event":"passed_over","time":"10:29:00","race":2,)"
-       R"("reason":"前の馬券（阪神 1レース 単勝 3番 100円）が確かめられないため",)"
+       R"("reason":"前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため",)"
        R"("meeting":"阪神 第02回06日","rehearsal":false,)"
-       R"("text":"阪神 第02回06日 2Rは前の馬券（阪神 1レース 単勝 3番 100円）が確かめられないため)"
+       R"("text":"阪神 第02回06日 2Rは前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため)"
        R"(見送りました"})"},
       {"stop with its record",
        StopBody("10:31:40", "ウインドウ間通信異常(エラーコードNo.0014)", false,

@@ -144,7 +144,7 @@ TEST_F(ProofFlowTest, AProofThatComesLateNeverEndsTheDay) {
   const std::vector<const state::JournalEntry*> passed = Noted(Kind::kPassedOver);
   ASSERT_EQ(passed.size(), 1u);
   EXPECT_EQ(passed[0]->race, 2);
-  EXPECT_EQ(passed[0]->reason, "前の馬券（阪神 1レース 単勝 3番 100円）が確かめられないため");
+  EXPECT_EQ(passed[0]->reason, "前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため");
   // Proved by the later look: in the journal as a purchase, then judged in order.
   ASSERT_EQ(Noted(Kind::kTicket).size(), 2u);
   EXPECT_EQ(Noted(Kind::kTicket)[0]->race, 1);
@@ -164,8 +164,7 @@ TEST_F(ProofFlowTest, AnEntryThatNeverComesIsToldAtTheDaysEndAfterEveryRaceDepen
   EXPECT_EQ(passed, (std::vector<int>{3, 5}));
   // The run ran to the day's end; only then is the user told to look in PAT.
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
-      << MessageTexts()[0];
+  EXPECT_EQ(MessageTexts()[0].rfind("阪神 1R 単勝 3番 100円の馬券は", 0), 0u) << MessageTexts()[0];
   EXPECT_EQ(state().run[run_index::kInvestedTotal], 100);
   ASSERT_NE(state().money.Open(), nullptr);
   EXPECT_EQ(state().money.Open()->stage, state::TicketStage::kSent);

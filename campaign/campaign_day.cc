@@ -27,6 +27,7 @@
 #include "standin/scenario_writer.h"
 #include "standin/sim/sim_pat.h"
 #include "state/run_table.h"
+#include "state/ticket.h"
 
 namespace velmora::campaign {
 namespace {
@@ -34,7 +35,7 @@ namespace {
 namespace run_index = state::run_index;
 namespace step = sequencer::step;
 
-using Ladder = std::array<int, 12>;
+using Ladder = std::array<int, state::kLadderSteps>;
 
 constexpr char kPatDirectory[] = "C:\\Pat98";
 constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
@@ -62,19 +63,6 @@ constexpr int kSweepJumpSeconds = 10 * 60;
 constexpr int kSweepLateLogMs = 30'000;
 constexpr int kSweepNth = 3;
 constexpr int kSweepLogAtStart = 98;
-
-// The start of the message of a ticket PAT accepted otherwise than it was keyed.
-constexpr std::string_view kMismatchStart = "購入された馬券が指定した内容と異なります";
-
-// The message that ends a run on a ticket whose sale PAT's log can neither prove nor
-// disprove: it names the ticket, then says it may have been sold.
-bool IsUnknownTicketMessage(const std::string& text) {
-  static const std::string tail = [] {
-    const state::MoneyTicket any;
-    return sequencer::UnknownTicketMessage(any).substr(sequencer::TicketText(any).size());
-  }();
-  return text.ends_with(tail);
-}
 
 std::string TwoDigits(int n) {
   return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
@@ -129,9 +117,16 @@ class DayPlay {
     late_log_index_.assign(day.faults.desktop.size(), -1);
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
       record_.messages.push_back(box.text);
-      run_message_ = box.text;
-      if (IsUnknownTicketMessage(box.text)) NoteUnknownClaim();
-      if (box.text.starts_with(kMismatchStart)) NoteMismatchClaim();
+      // The box of a stop that names a ticket: the log as it is now.
+      const std::optional<state::Stop>& stop = main_ ? main_->state().journal.stop : kNoStop;
+      if (!unknown_claimed_ && stop && stop->id == state::StopId::kTicketUnknown) {
+        unknown_claimed_ = true;
+        NoteUnknownClaim();
+      }
+      if (!mismatch_claimed_ && stop && stop->id == state::StopId::kTicketMismatch) {
+        mismatch_claimed_ = true;
+        NoteMismatchClaim();
+      }
     });
   }
 
@@ -157,7 +152,7 @@ class DayPlay {
     main_ = &sim_day_.StartProgram();
     journal_seen_ = 0;
     state_ = step::kStopped;
-    ladder_ = main_->state().run[run_index::kChaseStep];
+    ladder_ = main_->state().run.ChaseStep();
     stages_.clear();
     StartRun();
   }
@@ -181,7 +176,8 @@ class DayPlay {
   }
 
   void StartRun() {
-    run_message_.reset();
+    unknown_claimed_ = false;
+    mismatch_claimed_ = false;
     running_ = true;
     pat_running_at_start_ = pat_->running();
     sim_day_.PressAuto();
@@ -230,13 +226,9 @@ class DayPlay {
     end.pat_running_at_start = pat_running_at_start_;
     end.pat_running = pat_->running();
     end.step = last_step_;
-    end.message = program_closed ? std::nullopt : run_message_;
-    // A stop the program resumes from shows no box: the run ended on its journal's last
-    // message, the status line's.
-    if (resume_ && !program_closed && !user_stopped_ && main_ &&
-        !main_->state().journal.last_message.empty()) {
-      end.message = main_->state().journal.last_message;
-    }
+    // The stop its journal holds, whether it was shown in a box or, for a stop the
+    // program resumes from, on the status line.
+    if (!program_closed && main_) end.stop = main_->state().journal.stop;
     end.faults_acted = FaultsActed();
     record_.run_ends.push_back(std::move(end));
     ++runs_;
@@ -363,7 +355,7 @@ class DayPlay {
     const sequencer::Sequencer& run = main_->sequencer();
     const state::RunTable& table = main_->state().run;
     const std::int32_t now = run.MtrixState();
-    const std::int32_t ladder = table[run_index::kChaseStep];
+    const state::LadderStep ladder = table.ChaseStep();
     if (state_ != step::kTouhyouDataReGet && now == step::kTouhyouDataReGet) {
       // "投  票" was pressed: for the first time when the ticket was keyed just now; again
       // after the vote's check, which only a refusal of that vote allows.
@@ -376,16 +368,19 @@ class DayPlay {
         log_at_keying_ = log_at_vote_;
         const int course = main_->state().meeting.keibajou_code;
         const int race = table[run_index::kBetRace];
-        record_.keyed.push_back(
-            {life_, course, race, table[run_index::kChosenHorse],
-             table[run_index::kBetKind] == 1 ? 1 : 2, table[run_index::kStakeNow], LedgerLines(),
-             LogShowsTicketOn(course, race), ++order_, BoardShowsTheDaysCard(course, race)});
+        record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
+                                 state::CodeOf(state::BetTypeOfSetting(table[run_index::kBetKind])),
+                                 table[run_index::kStakeNow], LedgerLines(),
+                                 LogShowsTicketOn(course, race), ++order_,
+                                 BoardShowsTheDaysCard(course, race)});
       }
     }
     WatchJournal();
     // The program started the run again by itself.
     if (!running_ && run.Running()) {
       running_ = true;
+      unknown_claimed_ = false;
+      mismatch_claimed_ = false;
       pat_running_at_start_ = pat_->running();
       ++record_.resumes;
     }
@@ -395,7 +390,8 @@ class DayPlay {
     if (running_ && !run.Running()) {
       running_ = false;
       NoteRunEnd(false);
-      const bool day_over = run_message_ && *run_message_ == sequencer::kDayOverMessage;
+      const std::optional<state::Stop>& stop = record_.run_ends.back().stop;
+      const bool day_over = stop && stop->id == state::StopId::kDayOver;
       // On an unattended day nobody starts a stopped run again: the program may.
       if (!day_over && restarts_ < kMaxRestarts && !resume_) {
         ++restarts_;
@@ -422,7 +418,7 @@ class DayPlay {
   // A ticket judged in the last dispatch: one the program's money turned judged, or, for a
   // program that keeps no tickets there, the result step ending with the ladder moved or
   // the run back at the odds wait.
-  bool NoteJudgements(std::int32_t now, std::int32_t ladder) {
+  bool NoteJudgements(std::int32_t now, state::LadderStep ladder) {
     const std::vector<state::MoneyTicket>& tickets = main_->state().money.tickets();
     bool judged = false;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
@@ -444,7 +440,7 @@ class DayPlay {
   }
 
   // A judgement, with PAT's result file of its race as it stands now.
-  void NoteJudgement(int course, int race, std::int32_t ladder) {
+  void NoteJudgement(int course, int race, state::LadderStep ladder) {
     Judgement judgement;
     judgement.order = ++order_;
     judgement.life = life_;
@@ -642,7 +638,7 @@ class DayPlay {
   // The step the run was last in: a phase that gives up passes through the stopped step
   // before the run ends.
   std::int32_t last_step_ = step::kStopped;
-  std::int32_t ladder_ = 0;
+  state::LadderStep ladder_;
   std::vector<state::TicketStage> stages_;
   bool running_ = false;
   bool pat_running_at_start_ = false;
@@ -652,7 +648,10 @@ class DayPlay {
   bool relaunch_due_ = false;
   bool close_due_ = false;
   bool close_due_with_pat_ = false;
-  std::optional<std::string> run_message_;
+  // The run's stop that says a ticket may have been sold has been noted.
+  bool unknown_claimed_ = false;
+  bool mismatch_claimed_ = false;
+  static inline const std::optional<state::Stop> kNoStop;
   std::map<std::int32_t, int> step_entries_;
   std::vector<int> desktop_acted_;
   std::vector<int> late_log_index_;  // the log-late fault's place in the fault book
@@ -706,10 +705,10 @@ namespace {
 
 // A stop the program makes by rule, which no resume is for: the ladder's end, a limit of
 // the day, a balance too low, PAT refusing the account.
-bool StopByRule(const std::string& message) {
-  return message == sequencer::kLadderRunOut || message == sequencer::kBalanceTooLow ||
-         message == sequencer::kLoginRefused || message.starts_with("本日の投資額の上限") ||
-         message.starts_with("本日の損失が上限");
+bool StopByRule(const state::Stop& stop) {
+  const state::StopKind kind = stop.Kind();
+  return kind == state::StopKind::kLadderEnd || kind == state::StopKind::kLimit ||
+         kind == state::StopKind::kAccount;
 }
 
 // Race by race: what became of each race of the chosen meeting.
@@ -792,19 +791,19 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   } else if (last.program_closed) {
     outcome.last_stop = "Velmora closed";
   } else {
-    outcome.last_stop = last.message.value_or("no message");
+    outcome.last_stop = EndingLabel(last);
   }
   // A stop by rule is set aside: no day without anyone could have gone on.
-  if (last.message && StopByRule(*last.message) && outcome.eligible) {
+  if (last.stop && StopByRule(*last.stop) && outcome.eligible) {
     outcome.eligible = false;
-    outcome.set_aside =
-        "a stop by rule: " +
-        (last.message->starts_with("本日の") ? std::string("a limit of the day") : *last.message);
+    outcome.set_aside = "a stop by rule: " + (last.stop->Kind() == state::StopKind::kLimit
+                                                  ? std::string("a limit of the day")
+                                                  : last.stop->Text());
   }
-  // Ended by itself at the day's end: "本日は終了しました。", or a ticket still unknown when
-  // the last race was past.
-  const bool day_end = last.message && (*last.message == sequencer::kDayOverMessage ||
-                                        IsUnknownTicketMessage(*last.message));
+  // Ended by itself at the day's end: the day over, or a ticket still unknown when the
+  // last race was past.
+  const bool day_end = last.stop && (last.stop->id == state::StopId::kDayOver ||
+                                     last.stop->id == state::StopId::kTicketUnknown);
   outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
                        !last.program_closed && day_end;
   return outcome;

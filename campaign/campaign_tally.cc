@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "campaign/invariants.h"
-#include "sequencer/odds_time.h"
-#include "sequencer/open_ticket.h"
+#include "state/stop.h"
 
 namespace velmora::campaign {
 namespace {
@@ -36,17 +35,6 @@ int BoughtOverHandOutOfLog(const DayRecord& record) {
     }
   }
   return count;
-}
-
-// A time-out is counted by its text (which names its step); other endings by their text,
-// those that name an open ticket together.
-std::string EndingLabel(const RunEnd& end) {
-  if (end.program_closed) return "Velmora closed";
-  if (end.by_user) return "stopped by the user";
-  if (!end.message) return "no message";
-  // Each names its ticket: counted together.
-  if (sequencer::IsOpenTicketMessage(*end.message)) return "an open ticket named for the user";
-  return *end.message;
 }
 
 }  // namespace
@@ -107,12 +95,11 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
       if (outcome.unattended) {
         ++unattended.unattended;
         if (any_acted) ++unattended.unattended_with_faults_acted;
-        if (outcome.last_stop != sequencer::kDayOverMessage) ++unattended.ended_with_ticket_unknown;
+        if (outcome.last_stop != state::Stop(state::StopId::kDayOver).Text()) {
+          ++unattended.ended_with_ticket_unknown;
+        }
       } else {
-        const std::string label = sequencer::IsOpenTicketMessage(outcome.last_stop)
-                                      ? "an open ticket named for the user"
-                                      : outcome.last_stop;
-        ++unattended.remaining_stops[label];
+        ++unattended.remaining_stops[outcome.last_stop];
       }
     }
   }

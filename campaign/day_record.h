@@ -16,6 +16,8 @@
 #include "campaign/pat_evidence.h"
 #include "standin/ledger.h"
 #include "state/money.h"
+#include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::campaign {
 
@@ -44,8 +46,8 @@ struct Judgement {
   int life = 0;
   int course_code = 0;
   int race = 0;
-  int ladder_before = 0;
-  int ladder_after = 0;
+  state::LadderStep ladder_before;
+  state::LadderStep ladder_after;
   int step = 0;  // the step it was judged in
   std::size_t ledger_lines = 0;
   // PAT's result file of the race, as it stood when the program judged it, was written on
@@ -59,8 +61,8 @@ struct Judgement {
 struct LadderMove {
   int life = 0;
   int step = 0;
-  int from = 0;
-  int to = 0;
+  state::LadderStep from;
+  state::LadderStep to;
 };
 
 struct RunEnd {
@@ -71,8 +73,9 @@ struct RunEnd {
   bool pat_running_at_start = false;  // PAT was running (past its log-in) as the run began
   bool pat_running = false;           // PAT was running when the run ended
   int step = 0;                       // the step the run was at when it ended
-  // The last message the run showed, when it showed one.
-  std::optional<std::string> message;
+  // The stop the run ended with, as its journal holds it; nullopt when it ended without
+  // one (or the program was closed).
+  std::optional<state::Stop> stop;
   // How often each of the day's PAT faults had acted when the run ended (their order).
   std::vector<int> faults_acted;
 };
@@ -143,8 +146,8 @@ struct RaceNote {
 };
 
 struct DayRecord {
-  std::array<int, 12> ladder_yen{};  // the bet settings' stake of each ladder step
-  int invest_limit_yen = 0;          // the day's limits set (0: none)
+  std::array<int, state::kLadderSteps> ladder_yen{};  // the bet settings' stake of each step
+  int invest_limit_yen = 0;                           // the day's limits set (0: none)
   int loss_limit_yen = 0;
   std::vector<KeyedTicket> keyed;
   std::vector<Judgement> judgements;

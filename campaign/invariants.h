@@ -13,12 +13,15 @@
 
 namespace velmora::campaign {
 
-// What ends a run with a reason the user can read: the day's end, a fault the run gave
-// up on, the ladder's end, a time-out. Anything else (an exception's text, no message
-// at all) is a run ended without one.
-bool IsRunEndMessage(const std::string& text);
-// A step's time-out ("ウインドウ間通信異常(エラーコードNo.00NN)").
-bool IsTimeOutMessage(const std::string& text);
+// What ends a campaign day's run for a reason its cause calls for: the day's end, PAT
+// failing (a time-out too), PAT refusing the account, a ticket the user must look at, the
+// ladder's end. A guard of the program, a limit, a refused start or an error inside a
+// step ends no run of a day whose settings and scenario are sound.
+bool IsRunEndStop(state::StopId stop);
+
+// How a run's end is counted: by its stop's words (a time-out's name its step), those
+// that name an open ticket together; "stopped by the user", "Velmora closed", "no message".
+std::string EndingLabel(const RunEnd& end);
 
 // A time-out that a fault explains at the step where it came: PAT gone by then (whichever
 // step waits in vain), a run started with PAT already past its log-in (step 0), or a fault

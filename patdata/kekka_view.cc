@@ -102,10 +102,8 @@ std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::Progr
   const ResultRecord& result = *read.record;
   const std::int32_t horse = ticket ? ticket->horse : run[state::run_index::kChosenHorse];
   const std::int32_t stake = ticket ? ticket->stake_yen : run[state::run_index::kStakeNow];
-  const std::int32_t bet_type =
-      ticket ? ticket->bet_type
-             : (run[state::run_index::kBetKind] == state::kWinTicket ? state::kWinTicket
-                                                                     : state::kPlaceTicket);
+  const state::BetType bet_type =
+      ticket ? ticket->bet_type : state::BetTypeOfSetting(run[state::run_index::kBetKind]);
   const state::TicketOutcome judgement = state::JudgeOutcome(
       horse, bet_type, stake, result.winner, result.payout_horse, result.payout_per_100);
   if (judgement.return_yen && *judgement.return_yen > std::numeric_limits<std::int32_t>::max()) {

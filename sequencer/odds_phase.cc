@@ -18,12 +18,6 @@ namespace run_index = state::run_index;
 constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
 using state::kMaxRaces;
 
-// A race count no meeting has: the run ends with it named rather than silently.
-std::string BadRaceCountMessage(std::int32_t race_count) {
-  return "レース数（" + std::to_string(race_count) +
-         "）が1～12ではないため、自動実行を終了しました。";
-}
-
 }  // namespace
 
 OddsPhase::OddsPhase(Sequencer& sequencer)
@@ -76,15 +70,15 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
   const std::string& clock = clock_.caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
   if (!now) {
-    sequencer_.ShowMessage(UnreadableClockMessage(clock));
-    return StepResult::EndRun();
+    return StepResult::EndRun(UnreadableClock(clock));
   }
   const std::string due = OddsDueText(*now, run[run_index::kOddsLeadMinutes]);
   const std::int32_t race_count = state.meeting.race_count;
   if (race_count < 1 || race_count > kMaxRaces) {
+    // A race count no meeting has: the run ends with it named rather than silently.
     pat_.Took(kNoWindow);
-    sequencer_.ShowMessage(BadRaceCountMessage(race_count));
-    return StepResult::EndRun();
+    return StepResult::EndRun(
+        state::Stop(state::StopId::kBadRaceCount, {std::to_string(race_count)}));
   }
 
   std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
@@ -108,13 +102,11 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
   }
   if (!race) {
     // The day is over; a ticket still unknown is the last thing the user must be told.
-    if (const state::MoneyTicket* unknown = UnknownTicket(state.money)) {
-      sequencer_.ShowMessage(UnknownTicketMessage(*unknown));
-    } else {
-      sequencer_.ShowMessage(kDayOverMessage);
-    }
     pat_.Took(kNoWindow);
-    return StepResult::EndRun();
+    if (const state::MoneyTicket* unknown = UnknownTicket(state.money)) {
+      return StepResult::EndRun(UnknownTicketStop(*unknown));
+    }
+    return StepResult::EndRun(state::Stop(state::StopId::kDayOver));
   }
   run[run_index::kBetRace] = *race;
   std::int32_t& next_race = run[run_index::kNextRace];
@@ -149,25 +141,17 @@ StepResult OddsPhase::Mtrix_OddsGet() {
   state.run[run_index::kRetryCount] = 0;
   const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
   if (information == kNoWindow) return StepResult::NotYet();
-  const InformationControls controls = information_.BeginOrder(
-      information, /*post_focus=*/true, /*ups=*/4, state.meeting.kaisai_slot);
-  if (controls.grid == kNoWindow) return StepResult::NotYet();
-  // To the column of the race, then the first three rows: its odds and its card.
-  for (std::int32_t column = 1; column < state.run[run_index::kBetRace]; ++column) {
-    information_.GridKey(controls.grid, platform::kVkRight);
-  }
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  if (controls.communicate == kNoWindow) return StepResult::NotYet();
   // Odds written before this order are not the race's odds now.
   const std::int32_t race = state.run[run_index::kBetRace];
   if (race >= 1 && race <= kMaxRaces && !state.orders.odds[static_cast<std::size_t>(race)]) {
     state.orders.odds[static_cast<std::size_t>(race)] = context_.platform.clock.Now();
   }
-  information_.Communicate(controls.communicate);
+  // The column of the race, then the first three rows: its odds and its card.
+  const InformationControls controls = information_.OrderOdds(
+      information, state.meeting.kaisai_slot, state.run[run_index::kBetRace]);
+  if (controls.grid == kNoWindow || controls.communicate == kNoWindow) {
+    return StepResult::NotYet();
+  }
   pat_.Took(information);
   return StepResult::Done();
 }
@@ -199,8 +183,7 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   std::int32_t& failures = run[run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    sequencer_.ShowMessage(kOddsNotFetched);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kOddsNotFetched));
   }
   // Only "通信" again: the racecourse, the kind and the grid marks stay as keyed, and
   // the failures go on counting.

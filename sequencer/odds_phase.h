@@ -19,7 +19,6 @@ namespace velmora::sequencer {
 
 // The shortest lead before a post time at which odds are taken (the settings allow 3-9).
 inline constexpr std::int32_t kShortestOddsLead = 3;
-inline constexpr std::string_view kOddsNotFetched = "オッズデータが獲得できませんでした。";
 inline constexpr std::string_view kFetchingOdds = "オッズデータ取得中";
 
 class OddsPhase : public Phase {

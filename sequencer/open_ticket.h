@@ -16,17 +16,15 @@
 
 namespace velmora::sequencer {
 
-// "阪神 9レース 単勝 3番 200円".
+// The ticket in words with its racecourse, for the user to find it in PAT:
+// "阪神 9R 単勝 3番 200円".
 std::string TicketText(const state::MoneyTicket& ticket);
 // A ticket whose sale can be neither proved nor disproved: the user must look in PAT.
-std::string UnknownTicketMessage(const state::MoneyTicket& ticket);
-// A ticket PAT accepted that differs from what was keyed.
-std::string MismatchMessage(std::string_view difference);
+state::Stop UnknownTicketStop(const state::MoneyTicket& ticket);
+// A ticket PAT accepted that differs from what was keyed: `difference` says how.
+state::Stop MismatchStop(std::string_view difference);
 // A sold ticket whose result this run's meeting cannot fetch.
-std::string OtherMeetingMessage(const state::MoneyTicket& ticket);
-
-// True for the messages above: a run that ends on an open ticket the user must look at.
-bool IsOpenTicketMessage(std::string_view text);
+state::Stop OtherMeetingStop(const state::MoneyTicket& ticket);
 
 // Notes a ticket proved sold in the day's journal.
 void NoteTicket(Context& context, const state::MoneyTicket& ticket);
@@ -49,7 +47,7 @@ std::string UnknownTicketReason(const state::MoneyTicket& ticket);
 // nullopt: nothing is open that holds the run up (none, or an unknown ticket that the
 // log still cannot tell: the run goes on and buys nothing until it can). GoTo(30): a
 // sold ticket's result comes first (BetRace, ChosenHorse and StakeNow are its own).
-// EndRun: its message is shown.
+// EndRun: the ticket's stop.
 std::optional<StepResult> SettleOpenTicket(Sequencer& sequencer, PatTicketLog& log);
 
 }  // namespace velmora::sequencer

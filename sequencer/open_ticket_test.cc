@@ -21,7 +21,7 @@ class OpenTicketTest : public PhaseTest {
   OpenTicketTest() {
     state.meeting = {9, 0, 2, 6, 12, 1};
     state.run.ChaseStake(2) = 200;
-    Run(run_index::kChaseStep) = 1;
+    state.run.SetChaseStep(state::LadderStep(2));
     Run(run_index::kInvestedTotal) = 100;
   }
   // PAT's log with the given entries (names and statuses).
@@ -41,7 +41,7 @@ class OpenTicketTest : public PhaseTest {
   // Keyed with the log holding Tk000001, and sent.
   void KeyAndSend() {
     WriteLog({{"Tk000001", "0000"}});
-    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {{"Tk000001", "0000"}});
+    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {{"Tk000001", "0000"}});
     state.money.Sent();
   }
   std::optional<StepResult> Settle() { return SettleOpenTicket(sequencer, log_); }
@@ -55,7 +55,7 @@ TEST_F(OpenTicketTest, NothingOpenLetsTheRunGoOn) {
 }
 
 TEST_F(OpenTicketTest, ATicketWithNoVoteInFlightWasNotBought) {
-  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {});
+  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {});
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
   EXPECT_EQ(Settle(), std::nullopt);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
@@ -146,7 +146,7 @@ TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgainAndHoldsUpNothingButPu
     EXPECT_EQ(noted, c.stage == TicketStage::kSold);
     if (noted) {
       EXPECT_EQ(state.journal.entries.back().race, 5);
-      EXPECT_EQ(state.journal.entries.back().ladder_step, 2);
+      EXPECT_EQ(state.journal.entries.back().ladder_step, state::LadderStep(2));
     }
   }
 }
@@ -155,13 +155,12 @@ TEST_F(OpenTicketTest, ATicketThatDiffersFromWhatWasKeyedStopsEveryRun) {
   KeyAndSend();
   WriteLog({{"Tk000001", "0000"}, {"Tk000002", "0000"}});
   WriteTicket("Tk000002", 8);
-  EXPECT_EQ(Settle(), StepResult::EndRun());
+  // What differs, then on every later run the ticket as keyed.
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"馬番（購入 7／記録 8）"})));
   EXPECT_EQ(state.money.Open()->stage, TicketStage::kMismatch);
-  EXPECT_EQ(Settle(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 2u);
-  for (const std::string& text : MessageTexts()) {
-    EXPECT_EQ(text.rfind("購入された馬券が指定した内容と異なります", 0), 0u) << text;
-  }
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"阪神 5R 単勝 7番 200円"})));
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
 }
 
@@ -184,9 +183,7 @@ TEST_F(OpenTicketTest, ASoldTicketOfAnotherMeetingIsNotJudgedByThisOne) {
     KeyAndSend();
     state.money.Sold("Tk000002");
     state.meeting = c.meeting;
-    EXPECT_EQ(Settle(), StepResult::EndRun());
-    ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0], OtherMeetingMessage(*state.money.Open()));
+    EXPECT_EQ(Settle(), StepResult::EndRun(OtherMeetingStop(*state.money.Open())));
   }
   // The same meeting: judged.
   state.meeting = {9, 0, 2, 6, 12, 1};

@@ -21,12 +21,6 @@ using platform::kNoWindow;
 using state::TicketStage;
 namespace run_index = state::run_index;
 
-std::string StakeRefusedMessage(std::int32_t stake) {
-  return "掛け金 " + std::to_string(stake) +
-         "円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-         "買い目登録」で掛け金を直してください。";
-}
-
 }  // namespace
 
 PurchasePhase::PurchasePhase(Sequencer& sequencer)
@@ -90,8 +84,9 @@ void PurchasePhase::RunEnded() {
   if (open && open->stage == TicketStage::kKeyed) money().Withdraw(context_.state.run);
   // The user stops the run while a ticket is unknown: what it may have bought is said.
   if (const state::MoneyTicket* unknown = UnknownTicket(money());
-      unknown && context_.state.journal.stopped_by_user) {
-    sequencer_.ShowMessage(UnknownTicketMessage(*unknown));
+      unknown && context_.state.journal.stop &&
+      context_.state.journal.stop->id == state::StopId::kByUser) {
+    sequencer_.ShowMessage(UnknownTicketStop(*unknown).Text());
   }
 }
 
@@ -107,13 +102,10 @@ StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
     pat_.Foreground(vote_window);
     return StepResult::GoTo(step::kTouhyouGet);
   }
-  const WindowHandle menu = pat_.Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
-  const WindowHandle picture = pat_.Child(menu, pat_class::kPictureBox, "");
-  if (picture == kNoWindow) return StepResult::NotYet();
-  pat_.Wait(1000);
-  // Menu position 0 opens the vote window.
+  // Menu position 0 opens the vote window; PAT's menu has its focus there again.
   sequencer_.PatMenuCursor = 0;
-  sequencer_.MainMenuSelect(picture, 0);
+  const WindowHandle menu = pat_.SelectInMainMenu(0);
+  if (menu == kNoWindow) return StepResult::NotYet();
   pat_.Took(menu);
   return StepResult::GoTo(step::kTouhyouGet);
 }
@@ -150,42 +142,35 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying(const state::RaceId&
       if (const state::MoneyTicket* unknown = UnknownTicket(money())) {
         return PassOver(kUnknownPassedOver, UnknownTicketReason(*unknown));
       }
-      sequencer_.ShowMessage(UnknownTicketMessage(*money().Open()));
-      return StepResult::EndRun();
+      return StepResult::EndRun(UnknownTicketStop(*money().Open()));
     case state::KeyRefusal::kRaceBought:
       return PassOver("購入済みのため");
     case state::KeyRefusal::kBadHorse:
-      sequencer_.ShowMessage("選んだ馬番（" + std::to_string(horse) +
-                             "）が1～18ではないため、自動実行を終了しました。");
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kBadHorse, {std::to_string(horse)}));
     case state::KeyRefusal::kBadLadderStep:
-      sequencer_.ShowMessage("掛け金の段（" + std::to_string(run[run_index::kChaseStep] + 1) +
-                             "）が1～12ではないため、自動実行を終了しました。");
-      return StepResult::EndRun();
+      return StepResult::EndRun(
+          state::Stop(state::StopId::kBadLadderStep, {std::to_string(run.ChaseStep().number())}));
     case state::KeyRefusal::kZeroStake:
       // The bet registration offers a stake of 0 as the way to buy nothing.
       return PassOver("掛け金0円のため");
     case state::KeyRefusal::kBadStake:
-      sequencer_.ShowMessage(StakeRefusedMessage(run.ChaseStake(run[run_index::kChaseStep] + 1)));
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kStakeRefused,
+                                            {std::to_string(run.ChaseStake(run.ChaseStep()))}));
     case state::KeyRefusal::kTotalFull:
-      sequencer_.ShowMessage("投資額の合計（" + std::to_string(run[run_index::kInvestedTotal]) +
-                             "円）がこれ以上記録できないため、自動実行を終了しました。");
-      return StepResult::EndRun();
+      return StepResult::EndRun(
+          state::Stop(state::StopId::kTotalFull, {std::to_string(run[run_index::kInvestedTotal])}));
   }
   // The day's limits, before anything is keyed: a stop here leaves no ticket behind.
   const state::DayLimits& limits = context_.state.day_limits;
-  const std::int32_t stake = run.ChaseStake(run[run_index::kChaseStep] + 1);
+  const std::int32_t stake = run.ChaseStake(run.ChaseStep());
   const state::DaySpending spent = state::SpendingOn(money(), Today());
   switch (state::CheckDayLimits(limits, spent, stake)) {
     case state::LimitRefusal::kNone:
       break;
     case state::LimitRefusal::kInvestment:
-      sequencer_.ShowMessage(state::InvestLimitMessage(limits, spent, race.race, stake));
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::InvestLimitStop(limits, spent, race.race, stake));
     case state::LimitRefusal::kLoss:
-      sequencer_.ShowMessage(state::LossLimitMessage(limits, spent));
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::LossLimitStop(limits, spent));
   }
   // PAT's race box lists the races from the first open one: a race before it (or a
   // meeting without one) cannot be chosen there, and keying would buy another race.
@@ -216,21 +201,21 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
   }
 
   const WindowHandle vote_window = pat_.Take(pat_class::kForm, pat_caption::kVote, 1000);
-  const bool win = run[run_index::kBetKind] == state::kWinTicket;
-  const VoteControls controls = vote_.Controls(vote_window, win);
+  const state::BetType bet_type = state::BetTypeOfSetting(run[run_index::kBetKind]);
+  const VoteControls controls = vote_.Controls(vote_window, bet_type);
   // Every part of the ticket must be keyed before it is sent: a box not there would
   // leave PAT's own choice in it (the first open race, say) and buy that instead.
   if (!controls.Complete()) return StepResult::NotYet();
 
   const std::int32_t horse = run[run_index::kChosenHorse];
-  VoteKeys keys{state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, win, horse, 0};
-  keys.units = (keyed_before ? open->stake_yen : run.ChaseStake(run[run_index::kChaseStep] + 1)) /
-               state::kStakeUnitYen;
+  VoteKeys keys{
+      state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, bet_type, horse, 0};
+  keys.units =
+      (keyed_before ? open->stake_yen : run.ChaseStake(run.ChaseStep())) / state::kStakeUnitYen;
   vote_.KeyTicket(controls, keys, [&] {
     // The ladder: this ticket's stake, counted once however often it is keyed.
     if (!keyed_before) {
-      money().Key(run, race, horse, win ? state::kWinTicket : state::kPlaceTicket, *log).keyed_on =
-          Today();
+      money().Key(run, race, horse, bet_type, *log).keyed_on = Today();
     } else {
       run[run_index::kReturnNow] = 0;
       run[run_index::kStakeNow] = money().Open()->stake_yen;
@@ -287,15 +272,13 @@ StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
     case TicketProof::Kind::kMismatch:
       // Accepted, but not what was keyed: nothing more is keyed; the user must look.
       money().Mismatch(proof.name);
-      sequencer_.ShowMessage(MismatchMessage(proof.difference));
-      return StepResult::EndRun();
+      return StepResult::EndRun(MismatchStop(proof.difference));
     case TicketProof::Kind::kRefused: {
       const bool again = money().Refused(context_.state.run);
       context_.state.run[run_index::kRetryCount] = ticket->votes_refused;
       if (!again) {
         // Every vote was refused: nothing was bought, and the stake has come off.
-        sequencer_.ShowMessage(kVoteNotProved);
-        return StepResult::EndRun();
+        return StepResult::EndRun(state::Stop(state::StopId::kVoteNotProved));
       }
       return VoteAgain();
     }
@@ -323,8 +306,7 @@ StepResult PurchasePhase::VoteAgain() {
       return ShowSold(proof.name);
     case TicketProof::Kind::kMismatch:
       money().Mismatch(proof.name);
-      sequencer_.ShowMessage(MismatchMessage(proof.difference));
-      return StepResult::EndRun();
+      return StepResult::EndRun(MismatchStop(proof.difference));
     case TicketProof::Kind::kFileNotYet:
       // An accepted entry whose file is not there yet: it may be this ticket's sale.
       money().RefusalWithdrawn();

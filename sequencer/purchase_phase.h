@@ -30,7 +30,6 @@
 
 namespace velmora::sequencer {
 
-inline constexpr std::string_view kVoteNotProved = "投票データが獲得できませんでした。";
 inline constexpr std::string_view kBuying = "馬券購入 投票";  // one half-width blank
 
 class PurchasePhase : public Phase {

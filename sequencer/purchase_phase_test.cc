@@ -41,8 +41,8 @@ class PurchasePhaseTest : public PhaseTest {
     Run(run_index::kBetRace) = 1;
     Run(run_index::kChosenHorse) = 3;
     Run(run_index::kBetKind) = 1;
-    Run(run_index::kChaseStep) = 0;
-    for (int step = 1; step <= 12; ++step) state.run.ChaseStake(step) = 100;
+    state.run.SetChaseStep(state::LadderStep::First());
+    for (int step = 1; step <= state::kLadderSteps; ++step) state.run.ChaseStake(step) = 100;
   }
 
   VoteWindowFake MakeVote() {
@@ -238,22 +238,18 @@ TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
     std::int32_t stake;
     int race, first_open;
     StepResult result;
-    std::string message, status;
+    std::string status;
   };
   const Case cases[] = {
-      {"stake 100,000", 100000, 3, 1, StepResult::EndRun(),
-       "掛け金 100000円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-       "買い目登録」で掛け金を直してください。",
-       "馬券購入 投票"},
-      {"stake 150", 150, 3, 1, StepResult::EndRun(),
-       "掛け金 150円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-       "買い目登録」で掛け金を直してください。",
-       "馬券購入 投票"},
-      {"stake 0: the user's \"no bet\"", 0, 4, 1, StepResult::GoTo(13), "",
+      {"stake 100,000", 100000, 3, 1,
+       StepResult::EndRun(state::Stop(state::StopId::kStakeRefused, {"100000"})), "馬券購入 投票"},
+      {"stake 150", 150, 3, 1,
+       StepResult::EndRun(state::Stop(state::StopId::kStakeRefused, {"150"})), "馬券購入 投票"},
+      {"stake 0: the user's \"no bet\"", 0, 4, 1, StepResult::GoTo(13),
        "4レースは掛け金0円のため見送りました"},
-      {"race before the first open one", 100, 2, 3, StepResult::GoTo(13), "",
+      {"race before the first open one", 100, 2, 3, StepResult::GoTo(13),
        "2レースは発売されていないため見送りました"},
-      {"no race open", 100, 2, 0, StepResult::GoTo(13), "",
+      {"no race open", 100, 2, 0, StepResult::GoTo(13),
        "2レースは発売されていないため見送りました"},
   };
   const VoteWindowFake vote = MakeVote();
@@ -270,8 +266,7 @@ TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
     EXPECT_EQ(phase.Mtrix_TouhyouGet(), c.result);
     EXPECT_TRUE(Since(start, vote.Names()).empty());
     EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
-    EXPECT_EQ(MessageTexts(),
-              c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+    EXPECT_TRUE(MessageTexts().empty());
     EXPECT_EQ(main["LabelGTime"].caption(), c.status);
     if (c.result == StepResult::GoTo(13)) {
       EXPECT_EQ(Run(run_index::kNextRace), c.race + 1);
@@ -544,7 +539,7 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   const state::JournalEntry& noted = state.journal.entries.back();
   EXPECT_EQ(noted.kind, state::JournalEntry::Kind::kTicketUnknown);
   EXPECT_EQ(std::tuple(noted.race, noted.horse, noted.stake_yen, noted.ladder_step),
-            std::tuple(3, 3, 100, 1));
+            std::tuple(3, 3, 100, state::LadderStep(1)));
   EXPECT_EQ(main["LabelGTime"].caption(), "3レースの馬券は購入未確認です");
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
   EXPECT_TRUE(state.money.Bought({9, 0, 0, 3}));
@@ -557,18 +552,17 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   EXPECT_EQ(phase.Mtrix_MainMenuTouhyou(), StepResult::GoTo(13));
   EXPECT_EQ(main["LabelGTime"].caption(), "5レースは馬券が未確認のため見送りました");
   EXPECT_EQ(state.journal.entries.back().reason,
-            "前の馬券（阪神 3レース 単勝 3番 100円）が確かめられないため");
+            "前の馬券（阪神 3R 単勝 3番 100円）が確かめられないため");
   EXPECT_EQ(Run(run_index::kNextRace), 6);
   EXPECT_EQ(state.journal.entries.back().kind, state::JournalEntry::Kind::kPassedOver);
   EXPECT_EQ(state.journal.entries.back().race, 5);
   EXPECT_FALSE(VotedAgain());
 
   // The user's stop says what may have been bought.
-  state.journal.stopped_by_user = true;
+  state.journal.stop = state::Stop(state::StopId::kByUser);
   phase.RunEnded();
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3レース 単勝 3番 100円の馬券は", 0), 0u)
-      << MessageTexts()[0];
+  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3R 単勝 3番 100円の馬券は", 0), 0u) << MessageTexts()[0];
   EXPECT_NE(MessageTexts()[0].find("購入された可能性があります"), std::string::npos);
   EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
 }
@@ -685,10 +679,9 @@ TEST_F(TicketProofTest, AnAcceptedTicketThatIsNotTheKeyedOneEndsTheRunNamingWhat
   Vote();
   WriteLog(1, "Tk000001", "0000");
   WriteTicket("Tk000001", 9, 3, 1, 5, 1);  // horse 5, not 3
-  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("購入された馬券が指定した内容と異なります"), std::string::npos);
-  EXPECT_NE(MessageTexts()[0].find("馬番"), std::string::npos) << MessageTexts()[0];
+  EXPECT_EQ(
+      phase.Mtrix_TouhyouDataCheck(),
+      StepResult::EndRun(state::Stop(state::StopId::kTicketMismatch, {"馬番（購入 3／記録 5）"})));
   EXPECT_FALSE(VotedAgain());
   EXPECT_FALSE(main["BakenPanel"].visible());
 }
@@ -709,8 +702,7 @@ TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
       EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
       Sent();
     } else {
-      EXPECT_EQ(result, StepResult::EndRun());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"投票データが獲得できませんでした。"});
+      EXPECT_EQ(result, StepResult::EndRun(state::Stop(state::StopId::kVoteNotProved)));
       // Four refusals proved: nothing was bought.
       EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
       EXPECT_EQ(state.money.Open(), nullptr);

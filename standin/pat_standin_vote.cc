@@ -10,7 +10,52 @@ namespace {
 
 std::string RaceName(int race) { return std::to_string(race) + "R"; }
 
-std::string BetTypeName(int bet_type) { return bet_type == 1 ? "単勝" : "複勝"; }
+// PAT's words for the bet type of a ticket or of what was keyed.
+std::string BetTypeName(int code) {
+  return std::string(state::BetTypeWords(state::BetTypeOfSetting(code)));
+}
+std::string BetTypeName(const std::optional<state::BetType>& type) {
+  return BetTypeName(type ? state::CodeOf(*type) : 0);
+}
+
+// The node of the option of "式別" that keys `type`, -1 for none.
+int BetTypeNode(const VoteScreen& ids, state::BetType type) {
+  for (const auto& [keys, node] : ids.bet_types) {
+    if (keys == type) return node;
+  }
+  return -1;
+}
+
+// The node of the vote window's control `name` (VoteControlNames), -1 for none.
+int VoteControlNode(const VoteScreen& ids, std::string_view name) {
+  const struct {
+    std::string_view name;
+    int node;
+  } controls[] = {{"course", ids.course},
+                  {"race", ids.race},
+                  {"win", BetTypeNode(ids, state::BetType::kWin)},
+                  {"place", BetTypeNode(ids, state::BetType::kPlace)},
+                  {"ordinary", ids.ordinary},
+                  {"grid", ids.horses},
+                  {"clear", ids.clear},
+                  {"units-ok", ids.units_ok},
+                  {"vote", ids.vote}};
+  for (const auto& control : controls) {
+    if (control.name == name) return control.node;
+  }
+  if (name.starts_with("units-") && name.size() == 7 && name[6] >= '0' && name[6] <= '9') {
+    return ids.digits[name[6] - '0'];
+  }
+  return -1;
+}
+
+// Leaves a control out of the window the hosts make: no window of its own, nothing painted.
+void LeaveOut(Screen& screen, int node) {
+  Node& control = screen.node(node);
+  control.kind = NodeKind::kLabel;
+  control.class_name.clear();
+  control.caption.clear();
+}
 
 }  // namespace
 
@@ -61,6 +106,10 @@ void PatStandIn::OpenVote() {
     CloseScreen(id);
     vote_ = 0;
   };
+  // A PAT whose vote window lacks what the program keys a ticket into.
+  for (const std::string& name : scenario_.vote_window_without) {
+    if (const int node = VoteControlNode(vote_ids_, name); node >= 0) LeaveOut(screen, node);
+  }
   units_keys_.Clear();
   units_confirmed_ = 0;
   vote_ = id;
@@ -93,9 +142,13 @@ void PatStandIn::OnVote() {
   KeyedTicket ticket;
   ticket.meeting_index = vote->node(vote_ids_.course).list.selected();
   ticket.race_index = vote->node(vote_ids_.race).list.selected();
-  ticket.bet_type = vote->node(vote_ids_.win).checked     ? 1
-                    : vote->node(vote_ids_.place).checked ? 2
-                                                          : 0;
+  // The first option checked, in the window's order.
+  for (const auto& [type, option] : vote_ids_.bet_types) {
+    if (vote->node(option).checked) {
+      ticket.bet_type = type;
+      break;
+    }
+  }
   const GridState& horses = vote->node(vote_ids_.horses).grid;
   for (int row = 0; row < horses.rows(); ++row) {
     for (int column = 0; column < horses.columns(); ++column) {
@@ -201,7 +254,7 @@ void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   ticket.day = scenario_.day;
   ticket.course_code = verdict.meeting->course_code;
   ticket.race = verdict.race;
-  ticket.bet_type = hand.bet_type;
+  ticket.bet_type = state::CodeOf(*hand.bet_type);
   ticket.horse = hand.horse;
   ticket.units = hand.units;
   ticket.total_units = hand.units;
@@ -237,7 +290,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   ticket.day = scenario_.day;
   ticket.course_code = verdict.meeting ? verdict.meeting->course_code : 0;
   ticket.race = verdict.race;
-  ticket.bet_type = keyed.bet_type;
+  ticket.bet_type = keyed.bet_type ? state::CodeOf(*keyed.bet_type) : 0;
   ticket.horse = keyed.horse;
   ticket.units = keyed.units;
   ticket.total_units = keyed.units;

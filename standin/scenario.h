@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,10 @@ struct Scenario {
   // cards, odds, results, and tickets Tk000001-Tk000099), with other contents and dated a
   // year before the day, wherever the day has not written its own yet.
   bool stale_files = false;
+  // Controls the vote window is built without (`vote-window without=`), by the names of
+  // VoteControlNames(), in the order written: a PAT whose vote window differs from the one
+  // the program keys a ticket into. Empty: the whole window.
+  std::vector<std::string> vote_window_without;
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
@@ -199,6 +204,10 @@ const std::vector<int>* OddsAt(const Race& race, int now_seconds);
 
 // The number of horse records a race uses: its highest horse number (0 with no horses).
 int StarterCount(const Race& race);
+
+// The vote window's controls as `vote-window without=` names them: "course", "race",
+// "win", "place", "ordinary", "grid", "clear", "units-0" .. "units-9", "units-ok", "vote".
+std::span<const std::string_view> VoteControlNames();
 
 // Names of fault kinds, file kinds and phases as scenario files write them
 // ("login-error", "race-card", "odds"); nullopt for an unknown name.

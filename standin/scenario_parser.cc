@@ -301,6 +301,8 @@ class Parser {
     } else if (keyword == "stale-files") {
       ok = Positional(args, 0, 0, "stale-files takes nothing");
       scenario_.stale_files = true;
+    } else if (keyword == "vote-window") {
+      ok = VoteWindowLine(args);
     } else {
       Fail("unknown keyword " + Quote(keyword));
       return;
@@ -816,6 +818,36 @@ class Parser {
     return true;
   }
 
+  bool VoteWindowLine(Args& args) {
+    if (vote_window_line_ > 0) {
+      return Fail("one vote-window line only (line " + std::to_string(vote_window_line_) +
+                  " has one)");
+    }
+    vote_window_line_ = line_;
+    if (!Positional(args, 0, 0, "vote-window takes only without=")) return false;
+    const std::optional<std::string> without = args.Take("without");
+    if (!without || without->empty()) return Fail("vote-window needs without= (control names)");
+    const std::span<const std::string_view> names = VoteControlNames();
+    std::string_view rest = *without;
+    while (true) {
+      const std::size_t comma = rest.find(',');
+      const std::string_view name = rest.substr(0, comma);
+      if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::string known;
+        for (std::string_view each : names) known += (known.empty() ? "" : " ") + std::string(each);
+        return Fail("unknown vote window control " + Quote(std::string(name)) + " (" + known + ")");
+      }
+      if (std::find(scenario_.vote_window_without.begin(), scenario_.vote_window_without.end(),
+                    name) != scenario_.vote_window_without.end()) {
+        return Fail(Quote(std::string(name)) + " is named twice");
+      }
+      scenario_.vote_window_without.emplace_back(name);
+      if (comma == std::string_view::npos) break;
+      rest = rest.substr(comma + 1);
+    }
+    return true;
+  }
+
   void FinishRace() {
     if (!in_meeting_ || current_race_ < 0) return;
     const Race& race = scenario_.meetings.back().races[static_cast<std::size_t>(current_race_)];
@@ -924,6 +956,7 @@ class Parser {
   int error_line_ = 0;
   bool date_given_ = false;
   int behaviour_line_ = 0;
+  int vote_window_line_ = 0;
   bool in_meeting_ = false;
   int current_race_ = -1;  // index into the last meeting's races; -1: none
   int race_line_ = 0;

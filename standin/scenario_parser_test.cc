@@ -33,6 +33,7 @@ fault reject-ticket race=1 count=2 status=0102
 fault short-file file=odds race=1 delay=5s
 behaviour vote-form=kept log-wrap=restart grease=on
 ticket-log entries=99
+vote-window without=grid,units-7
 fault login-refused count=3 text="暗証番号が 違います。"
 )";
 
@@ -80,6 +81,7 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
   EXPECT_EQ(s.faults[1].delay_ms, 5000);
   EXPECT_EQ(s.behaviour, (Behaviour{true, true, true}));
   EXPECT_EQ(s.ticket_log_at_start, 99);
+  EXPECT_EQ(s.vote_window_without, (std::vector<std::string>{"grid", "units-7"}));
 }
 
 TEST(ScenarioParserTest, EachBehaviourKeyStandsAlone) {
@@ -168,6 +170,14 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
       {"ticket-log entries=100\n", 5, "entries must be a number from 0 to 99"},
       {"ticket-log\n", 5, "ticket-log needs entries="},
       {"ticket-log entries=3\nticket-log entries=4\n", 6, "one ticket-log line only"},
+      {"vote-window\n", 5, "vote-window needs without="},
+      {"vote-window without=\n", 5, "vote-window needs without="},
+      {"vote-window without=grid,units-10\n", 5,
+       "unknown vote window control \"units-10\" (course race"},
+      {"vote-window without=grid,grid\n", 5, "\"grid\" is named twice"},
+      {"vote-window without=vote\nvote-window without=grid\n", 6,
+       "one vote-window line only (line 5"},
+      {"vote-window grid\n", 5, "vote-window takes only without="},
       // Days PAT cannot produce. A gap among the horses is found once they are all
       // written (at the first odds or result line, or at the race's end) and named at
       // the race's line.

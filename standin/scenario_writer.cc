@@ -118,6 +118,12 @@ std::string FormatScenario(const Scenario& scenario) {
     out += "ticket-log" + Key("entries", *scenario.ticket_log_at_start) + "\n";
   }
   if (scenario.stale_files) out += "stale-files\n";
+  if (!scenario.vote_window_without.empty()) {
+    out += "vote-window" +
+           Key("without",
+               List(scenario.vote_window_without, [](const std::string& name) { return name; })) +
+           "\n";
+  }
   for (const Meeting& meeting : scenario.meetings) {
     out += "\n";
     std::string_view name = CourseNameOf(meeting.course_code);

@@ -272,7 +272,7 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
   std::function<void(const ui::Form&)> on_repaint;
 
   ui::Control* Focused(const ui::Form& form) const;
-  void PressKey(ui::Form& form, PanelKey key);
+  void PressKey(ui::Form& form, ui::PanelKey key);
   void Type(ui::Form& form, std::string_view text);
 
  private:

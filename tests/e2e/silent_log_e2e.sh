@@ -44,7 +44,7 @@ wt box --caption Velmora --timeout 1 >/dev/null && e2e_fail "a box came while th
 wt click "$button"
 box=$(wt box --caption Velmora --timeout 60) || e2e_fail "no message at the user's stop"
 read -r handle text <<<"$box"
-expected="阪神 4レース 単勝 5番 100円の馬券は、PATの投票記録から購入されたか確かめられませんでした。"
+expected="阪神 4R 単勝 5番 100円の馬券は、PATの投票記録から購入されたか確かめられませんでした。"
 case "$text" in
   "$expected"*) ;;
   *) e2e_fail "race 4 ended with: $text" ;;
