@@ -2,7 +2,6 @@
 // and the day's end from the run's end, the setting read with the others.
 
 #include "app/main_form.h"
-#include "sequencer/odds_time.h"
 
 namespace velmora::app {
 
@@ -37,11 +36,10 @@ void MainForm::NotifyRunEnd() {
     record = journal.stop_records.back();
   }
   stop_records_told_ = journal.stop_records.size();
-  notifier_.RunEnded(sequencer_.journal_run(), journal, sequencer::kDayOverMessage, record,
-                     NotificationContextNow());
+  notifier_.RunEnded(sequencer_.journal_run(), journal, record, NotificationContextNow());
 }
 
-void MainForm::NotifyResume(std::string_view reason) {
+void MainForm::NotifyResume(const state::Stop& reason) {
   notifier_.Resumed(time_panel_.caption(), reason, NotificationContextNow());
 }
 

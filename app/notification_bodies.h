@@ -3,9 +3,11 @@
 //   {"event":"purchase","time":"10:00:13","race":1,"horse":2,"bet_type":"win",
 //    "stake_yen":100,"ladder_step":1,"meeting":"阪神 第02回06日","rehearsal":false,
 //    "text":"阪神 第02回06日 1R 単勝 2番 100円を購入しました（1段目）"}
-// "result" (hit, return_yen: null when not known, ladder_step_after), "stop" (message,
-// by_user, stop_record when known), "resume" (reason) and "day_end" (message and the
-// day's totals). Pure: made from the journal and the run's messages only; nothing of
+// "result" (hit, return_yen: null when not known, ladder_step_after), "unknown_ticket"
+// (a ticket PAT's log neither proved nor refused when the vote's check gave up: race,
+// horse, bet_type, stake_yen, ladder_step), "passed_over" (race, reason), "stop"
+// (message, by_user, stop_record when known), "resume" (reason) and "day_end" (message
+// and the day's totals). Pure: made from the journal and the run's messages only; nothing of
 // the account goes in, and the text of a message is masked wherever it would hold a
 // secret.
 
@@ -29,6 +31,9 @@ struct NotificationContext {
 
 std::string PurchaseBody(const state::JournalEntry& ticket, const NotificationContext& context);
 std::string ResultBody(const state::JournalEntry& result, const NotificationContext& context);
+std::string UnknownTicketBody(const state::JournalEntry& ticket,
+                              const NotificationContext& context);
+std::string PassedOverBody(const state::JournalEntry& passed, const NotificationContext& context);
 // `message`: what the run ended with. `stop_record`: the name of the stop's record file.
 std::string StopBody(std::string_view time, std::string_view message, bool by_user,
                      const std::optional<std::string>& stop_record,

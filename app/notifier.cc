@@ -20,29 +20,33 @@ void Notifier::Watch(int run, const state::DayJournal& journal,
       Send(entry.time + " 購入" + race, PurchaseBody(entry, context));
     } else if (entry.kind == Kind::kResult) {
       Send(entry.time + " 結果" + race, ResultBody(entry, context));
+    } else if (entry.kind == Kind::kTicketUnknown) {
+      Send(entry.time + " 未確認" + race, UnknownTicketBody(entry, context));
+    } else if (entry.kind == Kind::kPassedOver) {
+      Send(entry.time + " 見送り" + race, PassedOverBody(entry, context));
     }
   }
 }
 
 void Notifier::RunEnded(int run, const state::DayJournal& journal,
-                        std::string_view day_over_message,
                         const std::optional<std::string>& stop_record,
                         const NotificationContext& context) {
   Watch(run, journal, context);
-  if (!journal.stopped_by_user && journal.last_message == day_over_message) {
+  const std::optional<state::Stop>& stop = journal.stop;
+  const std::string message = stop ? stop->Text() : std::string();
+  if (stop && stop->Kind() == state::StopKind::kDayOver) {
     Send(journal.ended_at + " 本日の終了",
-         DayEndBody(journal.ended_at, journal.last_message, TotalsOf(journal), context));
+         DayEndBody(journal.ended_at, message, TotalsOf(journal), context));
     return;
   }
-  const std::string_view message =
-      journal.stopped_by_user ? kStoppedByUserText : std::string_view(journal.last_message);
+  const bool by_user = stop && stop->Kind() == state::StopKind::kByUser;
   Send(journal.ended_at + " 停止",
-       StopBody(journal.ended_at, message, journal.stopped_by_user, stop_record, context));
+       StopBody(journal.ended_at, message, by_user, stop_record, context));
 }
 
-void Notifier::Resumed(std::string_view time, std::string_view reason,
+void Notifier::Resumed(std::string_view time, const state::Stop& reason,
                        const NotificationContext& context) {
-  Send(std::string(time) + " 再開", ResumeBody(time, reason, context));
+  Send(std::string(time) + " 再開", ResumeBody(time, reason.Text(), context));
 }
 
 void Notifier::Send(std::string label, std::string body) {

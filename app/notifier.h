@@ -19,9 +19,6 @@
 
 namespace velmora::app {
 
-// The message a run is stopped with by the user's button.
-inline constexpr std::string_view kStoppedByUserText = "停止ボタンで自動実行を止めました。";
-
 class Notifier {
  public:
   explicit Notifier(platform::WebPoster& poster) : poster_(poster) {}
@@ -35,13 +32,13 @@ class Notifier {
   // the last look: each ticket proved and each result. A new run number starts again
   // at the journal's first entry.
   void Watch(int run, const state::DayJournal& journal, const NotificationContext& context);
-  // Run `run` has ended: what is left of its journal, then the day's end (the run ended
-  // on `day_over_message`, not by the user) or its stop, with the stop record's name
-  // when there is one.
-  void RunEnded(int run, const state::DayJournal& journal, std::string_view day_over_message,
+  // Run `run` has ended: what is left of its journal, then the day's end or its stop,
+  // with the stop record's name when there is one.
+  void RunEnded(int run, const state::DayJournal& journal,
                 const std::optional<std::string>& stop_record, const NotificationContext& context);
-  // A run has been started again by the program itself, for `reason`.
-  void Resumed(std::string_view time, std::string_view reason, const NotificationContext& context);
+  // A run has been started again by the program itself, after the stop `reason`.
+  void Resumed(std::string_view time, const state::Stop& reason,
+               const NotificationContext& context);
 
   // Takes the outcomes of the posts finished meanwhile; true when one of them failed.
   bool CollectOutcomes();

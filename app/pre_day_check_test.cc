@@ -24,6 +24,7 @@ PreDayFacts Ready() {
   facts.horses[0] = 2;
   facts.stakes.fill(100);
   facts.clock_text = "9:20:05";
+  facts.trial_passed = true;
   return facts;
 }
 
@@ -36,53 +37,58 @@ std::string Marks(const std::vector<CheckLine>& lines) {
 }
 
 TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
-  // Lines: folder, program, patwin.def, subscriber, PIN, stakes, bets, clock, PAT running.
+  // Lines: folder, program, trial, patwin.def, subscriber, PIN, stakes, bets, clock, PAT
+  // running.
   const struct {
     const char* what;
     void (*change)(PreDayFacts&);
     const char* marks;
-    const char* says;  // in the line that changed
+    std::string says;  // in the line that changed
   } cases[] = {
-      {"ready", [](PreDayFacts&) {}, "ooooooooo", "9時35分になるとログインします"},
+      {"ready", [](PreDayFacts&) {}, "oooooooooo", "9時35分になるとログインします"},
       {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xoooooo",
        "C:\\Pat98 がありません"},
       {"no program", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kMissing; }, "oxooooooo",
        "Pat98.Exe がありません"},
       {"the stand-in as PAT", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kOurs; },
-       "oxooooooo", "練習用プログラム"},
+       "oxoooooooo", "練習用プログラム"},
       {"a rehearsal's stand-in",
        [](PreDayFacts& f) {
          f.rehearsal = true;
          f.pat_program_is = StandInProof::kOurs;
        },
-       "ooooooooo", "練習用プログラムです"},
-      {"a rehearsal's real PAT", [](PreDayFacts& f) { f.rehearsal = true; }, "oxooooooo",
+       "oooooooooo", "練習用プログラムです"},
+      {"a rehearsal's real PAT", [](PreDayFacts& f) { f.rehearsal = true; }, "oxoooooooo",
        "リハーサルでは起動しません"},
       {"no patwin.def",
        [](PreDayFacts& f) {
          f.patwin_exists = false;
          f.patwin_number.reset();
        },
-       "oo^oooooo", "patwin.def がありません"},
-      {"numbers differ", [](PreDayFacts& f) { f.patwin_number = "87654321"; }, "ooo^ooooo",
+       "ooo^oooooo", "patwin.def がありません"},
+      {"numbers differ", [](PreDayFacts& f) { f.patwin_number = "87654321"; }, "oooo^ooooo",
        "patwin.def の番号と違います"},
-      {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "oooxooooo",
+      {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "ooooxooooo",
        "加入者番号が設定されていません"},
-      {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "ooooxoooo", "暗証番号が入っていません"},
-      {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "oooooxooo",
-       "7段目の掛け金 150円"},
-      {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "ooooo^ooo",
+      {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "oooooxoooo", "暗証番号が入っていません"},
+      // The stake rule's one message, named for its step.
+      {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "ooooooxooo",
+       "7段目の" + state::Stop(state::StopId::kStakeRefused, {"150"}).Text()},
+      {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "oooooo^ooo",
        "何も買いません"},
-      {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "ooooooxoo", "馬番が一つも"},
-      {"the popularity rule", [](PreDayFacts& f) { f.buy_method = 2; }, "ooooooooo", "1番人気"},
-      {"an unreadable clock", [](PreDayFacts& f) { f.clock_text = "午前9時"; }, "oooooooxo",
+      {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "oooooooxoo", "馬番が一つも"},
+      {"the popularity rule", [](PreDayFacts& f) { f.buy_method = 2; }, "oooooooooo", "1番人気"},
+      {"an unreadable clock", [](PreDayFacts& f) { f.clock_text = "午前9時"; }, "ooooooooxo",
        "時刻を読めません"},
-      {"past the gate", [](PreDayFacts& f) { f.clock_text = "10:00:00"; }, "ooooooooo",
+      {"past the gate", [](PreDayFacts& f) { f.clock_text = "10:00:00"; }, "oooooooooo",
        "すぐにログインします"},
       {"PAT at its log-in", [](PreDayFacts& f) { f.pat_windows = {"JRA PAT  for  Win 98/95"}; },
-       "ooooooooo", "ログイン画面で待っています"},
+       "oooooooooo", "ログイン画面で待っています"},
       {"PAT past its log-in", [](PreDayFacts& f) { f.pat_windows = {"JRA PAT for Win98/95"}; },
-       "oooooooo^", "PAT を終了してから"},
+       "ooooooooo^", "PAT を終了してから"},
+      {"no trial passed since PAT's program changed",
+       [](PreDayFacts& f) { f.trial_passed = false; }, "oo^ooooooo",
+       "「PAT試走（購入しない）」がまだ違いなく終わっていません"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,7 +126,7 @@ TEST_F(PreDayCheckOnSimTest, FromTheMenuWithTheStandInAsPatAndPatRunning) {
   const std::string during = world().message_boxes().back().text;
   EXPECT_NE(during.find("△ PAT がすでに起動しています"), std::string::npos) << during;
   EXPECT_TRUE(sequencer().Running());
-  EXPECT_TRUE(state().journal.last_message.empty()) << state().journal.last_message;
+  EXPECT_FALSE(state().journal.stop) << state().journal.stop->Text();
 }
 
 }  // namespace

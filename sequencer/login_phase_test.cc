@@ -16,6 +16,8 @@ namespace {
 
 using platform::kNoWindow;
 using platform::sim::MessageRecord;
+using state::Stop;
+using state::StopId;
 using state::run_index::kRetryCount;
 using testing_support::Expected;
 
@@ -211,8 +213,7 @@ TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
         });
     if (c.number_box_hangs) w.world.SetHung(login.number_box, true);
 
-    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLoginInterrupted)});
+    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun(Stop(StopId::kLoginInterrupted)));
     EXPECT_EQ(pin.text, "");
     EXPECT_TRUE(MessagesTo(login.ok).empty());
 
@@ -220,9 +221,8 @@ TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
     w.world.SetClipboardHeldByOther(false);
     const std::string typed = number.text;
     w.world.ClearMessageBoxes();
-    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
+    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun(Stop(StopId::kLoginInterrupted)));
     EXPECT_EQ(w.world.clipboard_text(), std::nullopt);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLoginInterrupted)});
     EXPECT_EQ(number.text, typed);
     EXPECT_EQ(pin.text, "");
     EXPECT_TRUE(MessagesTo(login.ok).empty());
@@ -331,8 +331,7 @@ TEST_F(MeetingGuideTest, ThreeErrorBoxesSendTheRunBackAndTheFourthEndsIt) {
       EXPECT_EQ(sequencer.LastPatWindow, box);
       EXPECT_TRUE(MessageTexts().empty());
     } else {
-      EXPECT_EQ(result, StepResult::EndRun());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"開催情報データが獲得できませんでした。"});
+      EXPECT_EQ(result, StepResult::EndRun(Stop(StopId::kMeetingDataNotFetched)));
     }
     // The same box is not counted twice.
     EXPECT_EQ(phase.Mtrix_InfoPView(), StepResult::NotYet());
@@ -367,12 +366,11 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
   struct Case {
     std::int32_t balance;
     StepResult result;
-    std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {6000, StepResult::Done(), {}},
-      {5999, StepResult::EndRun(), {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
-      {0, StepResult::EndRun(), {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
+      {6000, StepResult::Done()},
+      {5999, StepResult::EndRun(Stop(StopId::kBalanceTooLow))},
+      {0, StepResult::EndRun(Stop(StopId::kBalanceTooLow))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.balance);
@@ -385,13 +383,12 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
     sequencer.SetStep(4, 1);
     EXPECT_EQ(phase.Mtrix_InfoPWait(), c.result);
     EXPECT_FALSE(main["IniDataPanel"].visible());
-    EXPECT_EQ(MessageTexts(), c.messages);
   }
 }
 
 TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
   state.bank_balance = 6000;
-  state.journal.Continue({"9:40:00", "ウインドウ間通信異常(エラーコードNo.0016)"});
+  state.journal.Continue({"9:40:00", state::TimeOut(16)});
   main["IniDataPanel"].Show();
   sequencer.SetStep(4, 100);
   EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::Done());
@@ -399,9 +396,7 @@ TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
   // The balance still decides.
   state.bank_balance = 5999;
   main["IniDataPanel"].Show();
-  EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
+  EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::EndRun(Stop(StopId::kBalanceTooLow)));
 }
 
 TEST_F(MeetingGuideTest, TheButtonConfirmsOnlyWhileTheRunWaitsForIt) {
@@ -422,8 +417,7 @@ TEST_F(MeetingGuideTest, TheButtonConfirmsOnlyWhileTheRunWaitsForIt) {
   sequencer.SetStep(4, 100);
   main.Click("ButInfoOK");
   EXPECT_EQ(sequencer.MtrixState(), 99);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{Stop(StopId::kBalanceTooLow).Text()});
 
   // After a stop the panel may still be up: the button closes it and nothing more.
   timer.Disarm();

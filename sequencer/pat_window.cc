@@ -2,15 +2,16 @@
 
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_words.h"
+#include "sequencer/sequencer.h"
 
 namespace velmora::sequencer {
 
 using platform::kNoWindow;
 
-PatWindow::PatWindow(Sequencer& sequencer) : sequencer_(sequencer) {}
+PatWindow::PatWindow(PatSession& session) : session_(session) {}
 
-platform::Desktop& PatWindow::desktop() { return sequencer_.context().platform.desktop; }
-platform::Clipboard& PatWindow::clipboard() { return sequencer_.context().platform.clipboard; }
+platform::Desktop& PatWindow::desktop() { return session_.context().platform.desktop; }
+platform::Clipboard& PatWindow::clipboard() { return session_.context().platform.clipboard; }
 
 WindowHandle PatWindow::Find(std::string_view class_name, std::string_view caption) {
   const WindowHandle window = FindEvenIfLast(class_name, caption);
@@ -38,6 +39,15 @@ WindowHandle PatWindow::Take(std::string_view class_name, std::string_view capti
   return window;
 }
 
+WindowHandle PatWindow::SelectInMainMenu(int position) {
+  const WindowHandle menu = Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
+  const WindowHandle picture = Child(menu, pat_class::kPictureBox, "");
+  if (picture == kNoWindow) return kNoWindow;
+  Wait(1000);
+  session_.MainMenuSelect(picture, position);
+  return menu;
+}
+
 WindowHandle PatWindow::AnswerBox(std::string_view caption) {
   const WindowHandle box = Find(pat_class::kAny, caption);
   if (box != kNoWindow) Answer(box);
@@ -46,12 +56,12 @@ WindowHandle PatWindow::AnswerBox(std::string_view caption) {
 
 std::string PatWindow::NoteBox(WindowHandle box) {
   state::PatBoxNote note;
-  note.time = sequencer_.context().main[controls::kTimePanel].caption();
-  note.step = sequencer_.MtrixState();
+  note.time = session_.context().main[controls::kTimePanel].caption();
+  note.step = session_.MtrixState();
   note.caption = desktop().GetCaption(box);
   note.text = BoxText(desktop(), box);
   last_box_words_ = note.text;
-  sequencer_.context().state.journal.pat_boxes.push_back(std::move(note));
+  session_.context().state.journal.pat_boxes.push_back(std::move(note));
   return last_box_words_;
 }
 
@@ -116,7 +126,7 @@ PatWindow::PasteResult PatWindow::Paste(WindowHandle box, std::string_view text,
   const bool set = clipboard().SetText(text, content);
   if (set) clipboard_dirty_ = true;
   // Waiting for the clipboard handles window messages: the user may have stopped the run.
-  sequencer_.ThrowIfStopped();
+  session_.ThrowIfStopped();
   if (!set) return PasteResult::kClipboardBusy;
   return desktop().Send(box, platform::kWmPaste, 0, 0) ? PasteResult::kPasted
                                                        : PasteResult::kNotAnswered;

@@ -280,15 +280,28 @@ std::vector<std::string> SimFileSystem::FilePaths() const {
   return paths;
 }
 
-bool SimFileSystem::SetModified(std::string_view windows_path, const LocalTime& modified) {
-  SimFileNode* node = Find(windows_path);
-  if (!node || node->directory) return false;
-  node->modified = modified;
+std::optional<LocalTime> SimFileSystem::WrittenAt(std::string_view path) {
+  const SimFileNode* node = Find(path);
+  if (!node || node->directory) return std::nullopt;
+  return node->modified;
+}
+
+bool SimFileSystem::SetWrittenAt(std::string_view path, const LocalTime& time, std::string& error) {
+  SimFileNode* node = Find(path);
+  if (!node || node->directory) {
+    error = "ファイルがありません。";
+    return false;
+  }
+  node->modified = time;
+  node->modified.millisecond = 0;
   return true;
 }
 
 void SimFileSystem::NoteWritten(SimFileNode& file) {
-  if (now_) file.modified = now_();
+  if (!now_) return;
+  // A file's time is kept to the second, as the system's listing and its write time tell it.
+  file.modified = now_();
+  file.modified.millisecond = 0;
 }
 
 bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes,

@@ -497,9 +497,6 @@ bool SimWorld::RemoveFile(std::string_view windows_path) {
   return impl_->files.RemoveFile(windows_path);
 }
 std::vector<std::string> SimWorld::FilePaths() const { return impl_->files.FilePaths(); }
-bool SimWorld::SetModified(std::string_view windows_path, const LocalTime& modified) {
-  return impl_->files.SetModified(windows_path, modified);
-}
 void SimWorld::SetAttributes(std::string_view windows_path, std::uint32_t attributes) {
   impl_->files.SetAttributes(windows_path, attributes);
 }
@@ -542,7 +539,7 @@ ui::Form* SimWorld::FormOf(WindowHandle window) const { return impl_->form_host.
 ui::Control* SimWorld::Focused(const ui::Form& form) const {
   return impl_->form_host.Focused(form);
 }
-void SimWorld::PressKey(ui::Form& form, PanelKey key) { impl_->form_host.PressKey(form, key); }
+void SimWorld::PressKey(ui::Form& form, ui::PanelKey key) { impl_->form_host.PressKey(form, key); }
 void SimWorld::Type(ui::Form& form, std::string_view text) { impl_->form_host.Type(form, text); }
 
 }  // namespace velmora::platform::sim

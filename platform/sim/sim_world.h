@@ -34,9 +34,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/panel_keys.h"
 #include "platform/platform.h"
 #include "ui/form_host.h"
+#include "ui/panel_keys.h"
 
 namespace velmora::platform::sim {
 
@@ -190,7 +190,9 @@ class SimWorld {
   };
   const std::vector<ShellRequest>& shell_requests() const;
 
-  // --- files (held in memory; the program reaches them through platform().files)
+  // --- files (held in memory; the program reaches them through platform().files). Each
+  // file keeps its last write by the machine's clock, to the second, as FileSystem's
+  // WrittenAt tells it; SetWrittenAt dates it at any time, an earlier day's too.
   // Makes the file, and the directories above it, holding `bytes`, dated now.
   void WriteFile(std::string_view windows_path, std::string_view bytes);
   // The whole file; nullopt when there is none.
@@ -200,9 +202,6 @@ class SimWorld {
   // Every file of the machine as its full Windows path, each name spelled as it was made
   // ("C:\Pat98\Uy-A.jra"), in no set order.
   std::vector<std::string> FilePaths() const;
-  // Dates the file's last write at `modified`, as a listing then tells it (any time, an
-  // earlier day's too); false when there is no such file.
-  bool SetModified(std::string_view windows_path, const LocalTime& modified);
   void SetAttributes(std::string_view windows_path, std::uint32_t attributes);
   void SetUnreadable(std::string_view windows_path, bool unreadable);  // opening fails
   void SetUnwritable(std::string_view windows_path, bool unwritable);  // INI writes fail
@@ -242,12 +241,12 @@ class SimWorld {
   ui::Form* FormOf(WindowHandle window) const;
 
   // --- the keyboard on forms realized by form_host(): the user's keys as a host gives
-  // them (platform/panel_keys.h)
+  // them (ui/panel_keys.h)
   // The control of `form` that has the focus (Control::Focus, or moved by a key);
   // nullptr when none has, or when it can no longer take the focus (hidden, disabled).
   ui::Control* Focused(const ui::Form& form) const;
   // Presses `key` with the focus where it is; nothing without a focus.
-  void PressKey(ui::Form& form, PanelKey key);
+  void PressKey(ui::Form& form, ui::PanelKey key);
   // Types `text` (UTF-8) at the end of the focused control's text: an edit takes as many
   // characters as its length limit leaves room for, an editable list takes them all, a
   // pick-only list and every other control ignore them.

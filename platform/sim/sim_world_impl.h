@@ -86,6 +86,10 @@ class SimFileSystem final : public FileSystem {
   bool AppendToFile(std::string_view path, std::string_view bytes, std::string& error) override;
   bool CreateDirectories(std::string_view path, std::string& error) override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;
+  // A file's last write by the machine's clock, or the time it was dated with (an earlier
+  // day's too); nullopt for a directory or no such file.
+  std::optional<LocalTime> WrittenAt(std::string_view path) override;
+  bool SetWrittenAt(std::string_view path, const LocalTime& time, std::string& error) override;
 
   // A key that is equal for every spelling of the same path.
   std::string PathKey(std::string_view windows_path) const;
@@ -98,9 +102,6 @@ class SimFileSystem final : public FileSystem {
   bool RemoveFile(std::string_view windows_path);
   // Every file of the machine as its full path, spelled as it was made, in no set order.
   std::vector<std::string> FilePaths() const;
-  // Dates the file as last written at `modified` (any time, earlier days too); false when
-  // there is no such file.
-  bool SetModified(std::string_view windows_path, const LocalTime& modified);
   void SetAttributes(std::string_view windows_path, std::uint32_t attributes);
   void SetUnreadable(std::string_view windows_path, bool unreadable);
   void SetUnwritable(std::string_view windows_path, bool unwritable);
@@ -297,7 +298,7 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
   std::function<void(const ui::Form&)> on_repaint;
 
   ui::Control* Focused(const ui::Form& form) const;
-  void PressKey(ui::Form& form, PanelKey key);
+  void PressKey(ui::Form& form, ui::PanelKey key);
   void Type(ui::Form& form, std::string_view text);
 
  private:

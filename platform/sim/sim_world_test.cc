@@ -301,10 +301,7 @@ TEST(SimFileSystemTest, MapsWindowsPathsWithoutRegardToCase) {
   EXPECT_EQ(listed[3].attributes, kAttributeHidden);
   EXPECT_EQ(listed[3].size, 6u);
   EXPECT_EQ(listed[2].modified, "");
-  // A file tells its last write by the machine's clock, or any time it was given.
   EXPECT_EQ(listed[3].modified, "2026-03-01 10:00:00");
-  ASSERT_TRUE(w.world.SetModified("C:\\Pat98\\Uy-A.jra", LocalTime{2025, 12, 28, 16, 5, 9, 0}));
-  EXPECT_EQ(files.List("C:\\Pat98\\uy-a.jra").at(0).modified, "2025-12-28 16:05:09");
   EXPECT_EQ(files.List("C:\\*").front().name, "Pat98");  // a drive's root has no dots
   EXPECT_EQ(files.Attributes("C:\\Pat98\\data\\x.txt"), kAttributeArchive);
   EXPECT_EQ(files.Attributes("C:\\Pat98\\none"), std::nullopt);
@@ -319,6 +316,38 @@ TEST(SimFileSystemTest, MapsWindowsPathsWithoutRegardToCase) {
   EXPECT_TRUE(w.world.RemoveFile("C:\\PAT98\\DATA\\X.TXT"));
   EXPECT_FALSE(files.Exists("C:\\Pat98\\data\\x.txt"));
   EXPECT_FALSE(w.world.RemoveFile("C:\\Pat98\\data\\x.txt"));
+}
+
+// A file tells its last write by the machine's clock, to the second, or the time it was
+// dated with: "written on the day" is judged here as on the host.
+TEST(SimFileSystemTest, AFileKeepsTheTimeOfItsLastWriteOrTheTimeItWasDatedWith) {
+  ScratchWorld w;
+  FileSystem& files = w.world.platform().files;
+  std::string error;
+  ASSERT_TRUE(files.CreateDirectories("C:\\Velmora", error)) << error;
+  w.world.RunFor(61'250);
+  ASSERT_TRUE(files.WriteWholeFile("C:\\Velmora\\a.txt", "a", error)) << error;
+  EXPECT_EQ(files.WrittenAt("c:\\velmora\\A.TXT"), (LocalTime{2026, 3, 1, 10, 1, 1, 0}));
+  w.world.RunFor(2'000);
+  ASSERT_TRUE(files.AppendToFile("C:\\Velmora\\a.txt", "b", error)) << error;
+  EXPECT_EQ(files.WrittenAt("C:\\Velmora\\a.txt"), (LocalTime{2026, 3, 1, 10, 1, 3, 0}));
+
+  const LocalTime last_year{2025, 12, 28, 16, 5, 9, 0};
+  ASSERT_TRUE(files.SetWrittenAt("C:\\Velmora\\a.txt", {2025, 12, 28, 16, 5, 9, 400}, error));
+  EXPECT_EQ(files.WrittenAt("C:\\Velmora\\a.txt"), last_year);
+  EXPECT_EQ(files.List("C:\\Velmora\\a.txt").at(0).modified, "2025-12-28 16:05:09");
+  // Reading leaves the time as it is; writing again dates it anew.
+  EXPECT_EQ(files.ReadPrefix("C:\\Velmora\\a.txt", 2).status, ReadStatus::kOk);
+  EXPECT_EQ(files.WrittenAt("C:\\Velmora\\a.txt"), last_year);
+  w.world.WriteFile("C:\\Velmora\\a.txt", "c");
+  EXPECT_EQ(files.WrittenAt("C:\\Velmora\\a.txt"), (LocalTime{2026, 3, 1, 10, 1, 3, 0}));
+
+  // A directory has no write time to tell, and nothing is dated that is not there.
+  EXPECT_EQ(files.WrittenAt("C:\\Velmora"), std::nullopt);
+  EXPECT_EQ(files.WrittenAt("C:\\Velmora\\b.txt"), std::nullopt);
+  EXPECT_FALSE(files.SetWrittenAt("C:\\Velmora\\b.txt", last_year, error));
+  EXPECT_FALSE(files.SetWrittenAt("C:\\Velmora", last_year, error));
+  EXPECT_FALSE(files.Exists("C:\\Velmora\\b.txt"));
 }
 
 TEST(SimShellTest, StartsInstalledProgramsAndReportsMissingOnes) {
