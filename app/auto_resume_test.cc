@@ -34,7 +34,6 @@ TEST(AutoResumeTest, OnlyPatsFailuresAreResumedAndOnlyAsOftenAsTheSettingSays) {
       {on, std::string(sequencer::kOddsNotFetched), false, 0, ResumeVerdict::kResume},
       {on, std::string(sequencer::kResultNotFetched), false, 0, ResumeVerdict::kResume},
       {on, std::string(sequencer::kLoginInterrupted), false, 0, ResumeVerdict::kResume},
-      {on, std::string(sequencer::kLoginFailed), false, 0, ResumeVerdict::kResume},
       {on, std::string(sequencer::kMeetingFilesUnreadable), false, 0, ResumeVerdict::kResume},
       // The user's stop, and every stop that needs the user.
       {on, timeout, true, 0, ResumeVerdict::kNeedsUser},

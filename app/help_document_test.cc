@@ -62,6 +62,7 @@ TEST(HelpDocumentTest, EveryMessageTheSequencerShowsIsOnTheListOfStops) {
       {"BadRaceCountMessage", "レース数（{}）"},
       {"StakeRefusedMessage", "掛け金 {}円"},
       {"refusal", "kRehearsalRefusesPat"},  // the start guard's, a rehearsal's
+      {"JournalNotWrittenMessage", "kJournalNotWrittenHead"},
   };
   const std::regex call(R"re(ShowMessage\(\s*("(?:[^"\\]|\\.)*"|[A-Za-z_][A-Za-z_0-9:]*))re");
   int calls = 0;

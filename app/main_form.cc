@@ -117,6 +117,7 @@ void MainForm::FormShow() {
   BakenHide();
   KekkaHide();
   IDNumberGet();
+  OpenDayJournal();
 }
 
 void MainForm::LoadSettingsFile() {
@@ -165,6 +166,8 @@ void MainForm::FormClose() { sequencer_.Abandon(); }
 // The user's own start or stop takes over from a resume on its way.
 void MainForm::AutoButClick() {
   CancelResume();
+  // A start on a new day begins that day's journal.
+  if (!sequencer_.Running()) OpenDayJournal();
   sequencer_.AutoButClick();
 }
 

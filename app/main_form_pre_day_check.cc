@@ -38,6 +38,7 @@ void MainForm::PatCheckClick() {
     facts.stakes[static_cast<std::size_t>(i - 1)] = run.ChaseStake(i);
   }
   facts.clock_text = time_panel_.caption();
+  facts.interval_ms = form_.GetTimer(controls::kMtrixTimer).interval_ms();
   for (platform::WindowHandle window : desktop.TopLevelWindows()) {
     const std::optional<platform::WindowFacts> top = desktop.Facts(window);
     if (top && top->class_name == sequencer::pat_class::kForm)

@@ -25,7 +25,7 @@ bool IsPatTopLevel(const platform::WindowFacts& facts) {
 
 std::optional<std::string> MainForm::DivertStop(std::string_view message) {
   const state::AutoResume& setting = state_.auto_resume;
-  const int done = static_cast<int>(state_.journal.resumes.size());
+  const int done = state_.journal.resumes_since_start();
   if (DecideResume(setting, message, false, done) != ResumeVerdict::kResume) {
     resume_reason_.reset();
     return std::nullopt;
@@ -38,7 +38,7 @@ void MainForm::ScheduleResume() {
   const state::DayJournal& journal = state_.journal;
   std::optional<std::string> reason = std::move(resume_reason_);
   resume_reason_.reset();
-  if (!reason || journal.stopped_by_user || journal.last_message != *reason) return;
+  if (!reason || journal.stopped_by_user() || journal.last_message != *reason) return;
   resume_ = PendingResume{std::move(*reason), PendingResume::Stage::kClosingPat,
                           platform_.clock.MonotonicMs() + kPatCloseBoundMs};
   for (platform::WindowHandle window : PatWindows()) {
@@ -88,6 +88,7 @@ void MainForm::ResumeTimerTimer() {
   CancelResume();
   timer.Disarm();
   NotifyResume(reason);
+  OpenDayJournal();
   sequencer_.Resume(reason);
 }
 

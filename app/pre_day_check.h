@@ -28,6 +28,7 @@ struct PreDayFacts {
   std::array<std::int32_t, 12> horses{};
   std::array<std::int32_t, 12> stakes{};
   std::string clock_text;                // the clock panel's text
+  int interval_ms = 500;                 // Mtrix_Timer's, by the control speed
   std::vector<std::string> pat_windows;  // captions of PAT's windows now open
 };
 

@@ -36,53 +36,60 @@ std::string Marks(const std::vector<CheckLine>& lines) {
 }
 
 TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
-  // Lines: folder, program, patwin.def, subscriber, PIN, stakes, bets, clock, PAT running.
+  // Lines: folder, program, patwin.def, subscriber, PIN, stakes, bets, clock, PAT running,
+  // the control speed.
   const struct {
     const char* what;
     void (*change)(PreDayFacts&);
     const char* marks;
     const char* says;  // in the line that changed
   } cases[] = {
-      {"ready", [](PreDayFacts&) {}, "ooooooooo", "9時35分になるとログインします"},
-      {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xoooooo",
+      {"ready", [](PreDayFacts&) {}, "oooooooooo", "9時35分になるとログインします"},
+      {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xooooooo",
        "C:\\Pat98 がありません"},
-      {"no program", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kMissing; }, "oxooooooo",
-       "Pat98.Exe がありません"},
+      {"no program", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kMissing; },
+       "oxoooooooo", "Pat98.Exe がありません"},
       {"the stand-in as PAT", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kOurs; },
-       "oxooooooo", "練習用プログラム"},
+       "oxoooooooo", "練習用プログラム"},
       {"a rehearsal's stand-in",
        [](PreDayFacts& f) {
          f.rehearsal = true;
          f.pat_program_is = StandInProof::kOurs;
        },
-       "ooooooooo", "練習用プログラムです"},
-      {"a rehearsal's real PAT", [](PreDayFacts& f) { f.rehearsal = true; }, "oxooooooo",
+       "oooooooooo", "練習用プログラムです"},
+      {"a rehearsal's real PAT", [](PreDayFacts& f) { f.rehearsal = true; }, "oxoooooooo",
        "リハーサルでは起動しません"},
       {"no patwin.def",
        [](PreDayFacts& f) {
          f.patwin_exists = false;
          f.patwin_number.reset();
        },
-       "oo^oooooo", "patwin.def がありません"},
-      {"numbers differ", [](PreDayFacts& f) { f.patwin_number = "87654321"; }, "ooo^ooooo",
+       "oo^ooooooo", "patwin.def がありません"},
+      {"numbers differ", [](PreDayFacts& f) { f.patwin_number = "87654321"; }, "ooo^oooooo",
        "patwin.def の番号と違います"},
-      {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "oooxooooo",
+      {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "oooxoooooo",
        "加入者番号が設定されていません"},
-      {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "ooooxoooo", "暗証番号が入っていません"},
-      {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "oooooxooo",
+      {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "ooooxooooo", "暗証番号が入っていません"},
+      {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "oooooxoooo",
        "7段目の掛け金 150円"},
-      {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "ooooo^ooo",
+      {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "ooooo^oooo",
        "何も買いません"},
-      {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "ooooooxoo", "馬番が一つも"},
-      {"the popularity rule", [](PreDayFacts& f) { f.buy_method = 2; }, "ooooooooo", "1番人気"},
-      {"an unreadable clock", [](PreDayFacts& f) { f.clock_text = "午前9時"; }, "oooooooxo",
+      {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "ooooooxooo", "馬番が一つも"},
+      {"the popularity rule", [](PreDayFacts& f) { f.buy_method = 2; }, "oooooooooo", "1番人気"},
+      {"an unreadable clock", [](PreDayFacts& f) { f.clock_text = "午前9時"; }, "oooooooxoo",
        "時刻を読めません"},
-      {"past the gate", [](PreDayFacts& f) { f.clock_text = "10:00:00"; }, "ooooooooo",
+      {"past the gate", [](PreDayFacts& f) { f.clock_text = "10:00:00"; }, "oooooooooo",
        "すぐにログインします"},
       {"PAT at its log-in", [](PreDayFacts& f) { f.pat_windows = {"JRA PAT  for  Win 98/95"}; },
-       "ooooooooo", "ログイン画面で待っています"},
+       "oooooooooo", "ログイン画面で待っています"},
       {"PAT past its log-in", [](PreDayFacts& f) { f.pat_windows = {"JRA PAT for Win98/95"}; },
-       "oooooooo^", "PAT を終了してから"},
+       "oooooooo^o", "PAT を終了してから"},
+      // What each speed does, and that the waits for the clock last the same at any.
+      {"the fastest speed", [](PreDayFacts& f) { f.interval_ms = 20; }, "oooooooooo",
+       "制御速度 1：手順を 0.02 秒ごとに進め、PAT の画面を 15 回（0.3 秒）まで待ちます。時刻を待つ"
+       "手順（オッズと結果の時刻待ち）は、どの速さでも 1 時間まで待ちます。"},
+      {"the slowest speed", [](PreDayFacts& f) { f.interval_ms = 3000; }, "oooooooooo",
+       "制御速度 5：手順を 3 秒ごとに進め、PAT の画面を 15 回（45 秒）まで待ちます。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

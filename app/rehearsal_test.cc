@@ -54,7 +54,9 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   // The user's settings: the real account and PAT directory, the popularity favourite.
   const std::string settings =
       "[Option]\r\nPat98_ID=98765432\r\nPat98_PW=5555\r\nPat98_Dir=C:\\Pat98\\\r\n" +
-      platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n") +
+      platform::Utf8ToCp932(
+          "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"
+          "[通知]\r\nURL=https://hooks.example.com/mine\r\n") +
       "[Rehearsal]\r\nClockRate=20\r\n";
   Install(
       "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
@@ -102,6 +104,15 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
     EXPECT_EQ(box.caption, "Velmora【リハーサル】") << box.text;
   }
   EXPECT_TRUE(world().platform().files.Exists("C:\\Velmora\\Rehearsal\\Velmora-report.html"));
+  // A made-up day reaches nobody: no post to the user's address, and the report says so.
+  EXPECT_TRUE(world().web_posts().empty()) << world().web_posts().front().body;
+  {
+    std::ifstream in(world().HostPath("C:\\Velmora\\Rehearsal\\Velmora-report.html"),
+                     std::ios::binary);
+    const std::string report((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_NE(report.find("リハーサルでは通知を送りません"), std::string::npos);
+  }
   EXPECT_FALSE(world().platform().files.Exists("C:\\Velmora\\Velmora-report.html"));
   // Nothing of the real side changed.
   EXPECT_EQ(Snapshot(world().HostPath("C:\\Pat98")), real_pat);
@@ -110,6 +121,7 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
       Snapshot(world().HostPath("C:\\Velmora\\Rehearsal"))["Velmora.set"];
   EXPECT_EQ(rehearsal_settings.find("98765432"), std::string::npos);
   EXPECT_EQ(rehearsal_settings.find("5555"), std::string::npos);
+  EXPECT_EQ(rehearsal_settings.find("hooks.example.com"), std::string::npos);
 }
 
 TEST_F(RehearsalTest, NoRehearsalWhileARunIsOnOrWithoutTheBundledStandIn) {
@@ -151,13 +163,29 @@ TEST_F(RehearsalTest, OnlyTheProvedStandInIsCopiedAndNothingIsOverwritten) {
 }
 
 // The rehearsing program proves its PAT before starting it: a Pat98.exe that is not the
-// stand-in is refused with a message and never started; the stand-in is started.
+// stand-in, or says only part of what the stand-in says of itself, is refused with a
+// message and never started; the stand-in is started.
 TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
   const std::string settings =
       "[Option]\r\nPat98_ID=12345678\r\nPat98_PW=1234\r\nPat98_Dir=C:"
       "\\Velmora\\Rehearsal\\Pat98\r\n";
-  for (const bool ours : {false, true}) {
-    SCOPED_TRACE(ours ? "the stand-in" : "another program");
+  const struct {
+    const char* name;
+    platform::VersionStrings strings;
+    bool ours;
+  } cases[] = {
+      {"another program", {}, false},
+      {"the product's name alone", {{"ProductName", "Velmora PAT stand-in"}}, false},
+      {"the internal name alone", {{"InternalName", "VelmoraStandIn"}}, false},
+      {"a name of its own",
+       {{"ProductName", "Velmora PAT stand-in"}, {"InternalName", "Pat98"}},
+       false},
+      {"the stand-in",
+       {{"ProductName", "Velmora PAT stand-in"}, {"InternalName", "VelmoraStandIn"}},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Install(
         "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 "
         "first-post=10:05 every=30m\n");
@@ -166,14 +194,11 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
     world().WriteFile("C:\\Velmora\\Rehearsal\\Velmora.set", settings);
     int started = 0;
     world().InstallProgram(kRehearsalPat, [&](std::string_view) { ++started; });
-    if (ours) {
-      world().SetVersionStrings(kRehearsalPat, {{"ProductName", "Velmora PAT stand-in"},
-                                                {"InternalName", "VelmoraStandIn"}});
-    }
+    world().SetVersionStrings(kRehearsalPat, c.strings);
     StartProgram();
     form().Click("AutoBut");
-    EXPECT_EQ(started, ours ? 1 : 0);
-    if (ours) {
+    EXPECT_EQ(started, c.ours ? 1 : 0);
+    if (c.ours) {
       EXPECT_TRUE(MessageTexts().empty());
     } else {
       ASSERT_EQ(MessageTexts().size(), 1u);

@@ -68,6 +68,14 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
     }
     return stops;
   }
+  // The runs the program started again by itself.
+  std::vector<state::RunNote> Resumes() {
+    std::vector<state::RunNote> resumes;
+    for (const state::RunNote& run : state().journal.Runs()) {
+      if (!run.resumed_from.empty()) resumes.push_back(run);
+    }
+    return resumes;
+  }
   std::string Report() {
     const std::vector<unsigned char> bytes =
         world().platform().files.ReadPrefix("C:\\Velmora\\Velmora-report.html", 1 << 20).bytes;
@@ -84,14 +92,14 @@ TEST_F(ResumeFlowTest, PatClosingDuringTheOddsIsResumedAndBuysWhatTheDayWithoutI
   EXPECT_EQ(faulted, plain);
   // No box waited for anyone: the stop went to the report, with its resume.
   EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
-  const state::DayJournal& journal = state().journal;
-  ASSERT_EQ(journal.resumes.size(), 1u);
+  const std::vector<state::RunNote> resumes = Resumes();
+  ASSERT_EQ(resumes.size(), 1u);
   // PAT gone, the odds' check times out at its next tick.
-  EXPECT_EQ(journal.resumes[0].reason, sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck));
-  EXPECT_EQ(journal.stop_records.size(), 1u);
+  EXPECT_EQ(resumes[0].resumed_from, sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck));
+  EXPECT_EQ(state().journal.StopRecords().size(), 1u);
   const std::string report = Report();
   EXPECT_NE(report.find("id=\"resumes\""), std::string::npos);
-  EXPECT_NE(report.find(journal.resumes[0].reason), std::string::npos);
+  EXPECT_NE(report.find(resumes[0].resumed_from), std::string::npos);
   // The run that PAT's failure stopped had started PAT itself; it was ended only after
   // PAT was gone on its own, so no process had to be ended.
   EXPECT_TRUE(world().ended_processes().empty());
@@ -112,7 +120,7 @@ TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
     PlayDay(c.faults, c.settings);
     EXPECT_EQ(StopBoxes(),
               std::vector<std::string>{sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck)});
-    EXPECT_EQ(state().journal.resumes.size(), c.resumes);
+    EXPECT_EQ(Resumes().size(), c.resumes);
   }
 }
 
@@ -125,7 +133,23 @@ TEST_F(ResumeFlowTest, TurnedOffWhileItWaitsTheResumeIsDropped) {
   form().Click("BitLimitSetOK");
   EXPECT_TRUE(RunUntil([&] { return !program().ResumePending(); }, 60'000));
   EXPECT_FALSE(sequencer().Running());
-  EXPECT_TRUE(state().journal.resumes.empty());
+  EXPECT_TRUE(Resumes().empty());
+}
+
+// The user's own start, then their stop, while a resume waits: the resume is dropped, and
+// no run follows that nobody asked for.
+TEST_F(ResumeFlowTest, TheUsersStartAndStopDropAResumeThatIsWaiting) {
+  Install(std::string(kDay) + "fault pat-closes phase=odds count=1\n", Settings(kResumeOn));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunUntil([&] { return program().ResumePending(); }, kDayBound));
+  form().Click("AutoBut");  // the user's start
+  ASSERT_TRUE(sequencer().Running());
+  form().Click("AutoBut");  // and stop
+  world().RunFor(60'000);
+  EXPECT_FALSE(sequencer().Running());
+  EXPECT_FALSE(program().ResumePending());
+  EXPECT_TRUE(Resumes().empty());
+  EXPECT_EQ(state().journal.Runs().size(), 2u);
 }
 
 TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt) {
@@ -138,7 +162,7 @@ TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt
                              "購入しませんでした（本日の投資額 200円）。自動実行を終了しました。"});
   // No resume after a limit, even when it is on.
   PlayDay("", std::string(kResumeOn) + "[上限]\r\n投資=250\r\n");
-  EXPECT_TRUE(state().journal.resumes.empty());
+  EXPECT_TRUE(Resumes().empty());
 }
 
 TEST_F(ResumeFlowTest, PatIsAskedToCloseThenOnlyItsOwnProcessIsEndedAndTheRunWaitsBeforeItStarts) {

@@ -67,7 +67,7 @@ TEST(SimulatedDayTest, ARunStillGoingAtTheBoundIsStoppedAsAUserWould) {
   day.StartProgram();
   EXPECT_FALSE(day.PlayToEnd(10 * 60 * 1000));
   EXPECT_FALSE(day.Running());
-  EXPECT_TRUE(day.program().state().journal.stopped_by_user);
+  EXPECT_TRUE(day.program().state().journal.stopped_by_user());
 }
 
 // The campaign's user: PAT closed mid-day, the program closed and started again on the

@@ -24,12 +24,12 @@ constexpr std::string_view kAccepted = "0000";
 
 // Texts that end a run for a reason the run names.
 constexpr std::string_view kRunEndTexts[] = {
-    sequencer::kDayOverMessage,        sequencer::kVoteNotProved,
-    sequencer::kResultNotFetched,      sequencer::kLadderRunOut,
-    sequencer::kOddsNotFetched,        sequencer::kRaceCardsNotFetched,
-    sequencer::kMeetingDataNotFetched, sequencer::kBalanceTooLow,
-    sequencer::kLoginInterrupted,      sequencer::kLoginRefused,
-    sequencer::kLoginFailed,           sequencer::kMeetingFilesUnreadable,
+    sequencer::kDayOverMessage,         sequencer::kVoteNotProved,
+    sequencer::kResultNotFetched,       sequencer::kLadderRunOut,
+    sequencer::kOddsNotFetched,         sequencer::kRaceCardsNotFetched,
+    sequencer::kMeetingDataNotFetched,  sequencer::kBalanceTooLow,
+    sequencer::kLoginInterrupted,       sequencer::kLoginRefused,
+    sequencer::kMeetingFilesUnreadable,
 };
 
 bool StartsWith(std::string_view text, std::string_view start) {

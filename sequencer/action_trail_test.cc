@@ -48,24 +48,21 @@ TEST(ActionTrailTest, KeepsTheLastFiftyAndMarksWhatTheStopDid) {
   EXPECT_FALSE(trail.entries().front().at_stop);
 }
 
-TEST(ClipboardLabelTest, TheAccountIsNamedNeverShown) {
-  state::Settings settings;
-  settings.pat_id = "12345678";
-  settings.pat_password = "8147";
+TEST(ClipboardLabelTest, ASecretIsNamedByItsPasterNeverRecognisedByItsText) {
   using platform::ClipboardContent;
   const struct {
     const char* text;
     ClipboardContent content;
+    const char* name;
     const char* label;
   } cases[] = {
-      {"12345678", ClipboardContent::kPrivate, "<subscriber number>"},
-      {"8147", ClipboardContent::kPrivate, "<PIN>"},
-      {"8147", ClipboardContent::kOrdinary, "<PIN>"},  // even pasted as ordinary text
-      {"other secret", ClipboardContent::kPrivate, "<private>"},
-      {"300", ClipboardContent::kOrdinary, "\"300\""},
+      {"12345678", ClipboardContent::kPrivate, "<subscriber number>", "<subscriber number>"},
+      {"8147", ClipboardContent::kPrivate, "<PIN>", "<PIN>"},
+      {"other secret", ClipboardContent::kPrivate, "", "<private>"},
+      {"300", ClipboardContent::kOrdinary, "", "\"300\""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ClipboardLabel(c.text, c.content, settings), c.label) << c.text;
+    EXPECT_EQ(ClipboardLabel(c.text, c.content, c.name), c.label) << c.text;
   }
 }
 

@@ -21,16 +21,13 @@ inline constexpr std::string_view kBalanceTooLow =
 inline constexpr std::string_view kLoginInterrupted =
     "PATのログイン画面への入力が途中で終わりました。PATを終了してから、もう一度「AUTO実行」を押して"
     "ください。";
-// PAT refused the log-in with words about the account: the PIN is not typed again, since
-// wrong PINs tried again and again may lock the account. PAT's words follow.
+// PAT answered the log-in with an error box, whatever its words: the PIN is not typed
+// again, by this run or by a run started again by the program, since wrong PINs tried
+// again and again may lock the account. PAT's words follow.
 inline constexpr std::string_view kLoginRefused =
-    "PATがログインを受け付けませんでした。「オプション」－「Pat98 for Win 初期設定」の加入者番号と"
-    "暗証番号を確かめてください。";
-// PAT answered the log-in with an error box each of the times the phase allows. PAT's
-// words follow.
-inline constexpr std::string_view kLoginFailed =
-    "PATにログインできませんでした。PATの表示を確かめてから、もう一度「AUTO実行」を押してください"
-    "。";
+    "PATがログインを受け付けませんでした。暗証番号を何度も誤ると口座が使えなくなることがあるため、"
+    "もう一度は入力しません。PATの表示と、「オプション」－「Pat98 for Win 初期設定」の加入者番号と"
+    "暗証番号を確かめてから、PATを終了して「AUTO実行」を押してください。";
 // The meeting guide came, but PAT's meeting files could not be read within the step's
 // ticks: without them the course to choose is unknown, and a guess could be the wrong one.
 inline constexpr std::string_view kMeetingFilesUnreadable =
@@ -77,9 +74,8 @@ class LoginPhase : public Phase {
   // Pastes the number and the PIN into the boxes of `login`; NotYet when nothing went
   // (the clipboard was busy), EndRun when only part of it may have arrived.
   StepResult TypeIn(WindowHandle login, WindowHandle number_box, WindowHandle pin_box);
-  // PAT's error box answering this run's log-in: answered and read; the run ends with
-  // PAT's words when they speak of the account or at the phase's fourth box. nullopt:
-  // no box, or the log-in is to be typed again.
+  // PAT's error box answering this run's log-in: answered and read, and the run ends with
+  // PAT's words. nullopt: no box.
   std::optional<StepResult> AnswerRefusal();
   // Hides the panel; goes on to step 5 with enough balance, else ends the run.
   StepResult DecideOnBalance();
@@ -90,11 +86,6 @@ class LoginPhase : public Phase {
   Context& context_;
   PatWindow pat_;
   TypedWindow typed_;
-  // PAT's error boxes after the log-in, counted for one run.
-  struct LoginFailures {
-    int run = 0;
-    int count = 0;
-  } login_failures_;
 };
 
 }  // namespace velmora::sequencer

@@ -9,6 +9,7 @@
 #include "patdata/meeting_file_fixture.h"
 #include "platform/window_messages.h"
 #include "sequencer/phase_test_support.h"
+#include "sequencer/stop_messages.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -230,6 +231,31 @@ TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
   }
 }
 
+// A wrong PIN may be refused in any words, and a few wrong PINs may lock the account: PAT's
+// error box after the log-in ends the run at once with PAT's words, whatever they say, and
+// the PIN is never typed again by the run, even with PAT's log-in window back.
+TEST_F(LoginPhaseTest, PatsErrorBoxAtTheLogInEndsTheRunWhateverItSaysAndThePinGoesOnce) {
+  const Login login = MakeLogin();
+  ASSERT_EQ(phase.Mtrix_InputIDPW(), StepResult::Done());
+  // PAT's answer, in words that say nothing of the account, comes where the next step
+  // looks for its question: back to step 0, which reads it.
+  const auto [box, ok] = MakeBox("ｴﾗｰﾒｯｾｰｼﾞ");
+  Make(box, "Static", "ホストとの接続に失敗しました。(E0301)");
+  EXPECT_EQ(phase.Mtrix_Data1Get(), StepResult::GoTo(step::kInputIDPW));
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
+  ASSERT_EQ(w.world.message_boxes().size(), 1u);
+  EXPECT_EQ(w.world.message_boxes()[0].text, kLoginRefused);
+  EXPECT_EQ(w.world.message_boxes()[0].note,
+            "PATの表示：「ホストとの接続に失敗しました。(E0301)」");
+  // The run's log-in window, still there or shown again: nothing typed into it.
+  for (int tick = 0; tick < 5; ++tick) EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
+  EXPECT_EQ(number.text, "12345678");
+  EXPECT_EQ(pin.text, "4321");
+  EXPECT_EQ(Received(login.ok), std::vector{Posted(login.ok, platform::kBmClick, 0, 0)});
+  // Never started again by the program: it would type the PIN again.
+  EXPECT_FALSE(IsResumableStop(kLoginRefused));
+}
+
 TEST_F(LoginPhaseTest, TheMeetingDataQuestionIsAnsweredByTheCheckBox) {
   struct Case {
     bool no_download;
@@ -391,7 +417,11 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
 
 TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
   state.bank_balance = 6000;
-  state.journal.Continue({"9:40:00", "ウインドウ間通信異常(エラーコードNo.0016)"});
+  state::JournalEntry resumed;
+  resumed.kind = state::JournalEntry::Kind::kRunStarted;
+  resumed.time = "9:40:00";
+  resumed.reason = "ウインドウ間通信異常(エラーコードNo.0016)";
+  state.journal.Add(resumed);
   main["IniDataPanel"].Show();
   sequencer.SetStep(4, 100);
   EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::Done());

@@ -20,12 +20,12 @@ std::string TicketText(const state::MoneyTicket& ticket) {
 namespace {
 
 constexpr std::string_view kUnknownTail =
-    "の馬券は、PATの投票記録から購入されたか確かめられませんでした。購入された可能性が"
-    "あります。PATの投票内容を確認してください。この馬券が確かめられるまで次の馬券は"
+    "の馬券は、PATの投票履歴から購入されたか確かめられませんでした。購入された可能性が"
+    "あります。PATの投票履歴を確認してください。この馬券が確かめられるまで次の馬券は"
     "購入しません（掛け金は投資額に含めたままです）。自動実行を終了しました。";
 constexpr std::string_view kMismatchHead = "購入された馬券が指定した内容と異なります（";
 constexpr std::string_view kMismatchTail =
-    "）。PATの投票内容を確認してください。自動実行を終了しました。";
+    "）。PATの投票履歴を確認してください。自動実行を終了しました。";
 constexpr std::string_view kOtherMeetingTail =
     "の馬券の結果をまだ確認していませんが、選ばれた開催が異なるため結果を取得できません。"
     "PATで結果を確認してください。自動実行を終了しました。";
@@ -58,7 +58,7 @@ void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
   entry.bet_type = ticket.bet_type;
   entry.stake_yen = ticket.stake_yen;
   entry.ladder_step = ticket.ladder_step + 1;
-  context.state.journal.entries.push_back(std::move(entry));
+  context.state.journal.Add(std::move(entry));
 }
 
 std::optional<StepResult> SettleOpenTicket(Sequencer& sequencer, PatTicketLog& log) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -604,6 +605,49 @@ TEST_F(PurchasePhaseTest, TheCommunicationMessageAndVoteResultAreAnsweredAsPatEx
                 .Then("post 閉じる click")
                 .lines());
   EXPECT_EQ(sequencer.LastPatWindow, result);
+}
+
+// What the day did is on disk before money moves: the ticket's move to "sent" is written
+// before the click that sends the vote, and a move that cannot be written stops the step
+// before the click, the ticket keyed and nothing sent.
+TEST_F(PurchasePhaseTest, TheVoteIsSentOnlyOnceTheJournalHoldsIt) {
+  // Not written first: the ticket given up leaves the race to be keyed again.
+  for (const bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "written" : "not written");
+    MakeVote();
+    sequencer.LastPatWindow = kNoWindow;
+    ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+    const WindowHandle communication = Form("通信");
+    const WindowHandle ok = Make(communication, "ThunderRT6CommandButton", "ＯＫ");
+    auto clicks = [&] {
+      w.world.platform().loop.ProcessPendingMessages();
+      return std::count_if(w.world.messages().begin(), w.world.messages().end(),
+                           [&](const platform::sim::MessageRecord& m) {
+                             return m.window == ok && m.message == platform::kBmClick;
+                           });
+    };
+    long clicks_when_written = -1;
+    state.journal.SetWriter([&](const state::JournalEntry& entry, std::string& error) {
+      if (entry.stage == state::TicketStage::kSent) clicks_when_written = clicks();
+      error = "disk full";
+      return writable || entry.stage != state::TicketStage::kSent;
+    });
+    if (writable) {
+      EXPECT_EQ(phase.Mtrix_TouhyouDataGet(), StepResult::Done());
+      EXPECT_EQ(clicks_when_written, 0);
+      EXPECT_EQ(clicks(), 1);
+      EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+    } else {
+      EXPECT_THROW(phase.Mtrix_TouhyouDataGet(), JournalNotWritten);
+      EXPECT_EQ(clicks(), 0);
+      EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kKeyed);
+      // The run's end gives the ticket up: nothing was bought.
+      phase.RunEnded();
+      EXPECT_EQ(state.money.Open(), nullptr);
+    }
+    state.journal.SetWriter(nullptr);
+    w.world.DestroyWindow(communication);
+  }
 }
 
 }  // namespace

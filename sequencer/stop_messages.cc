@@ -24,9 +24,12 @@ constexpr StopMessage kStopMessages[] = {
     {kNoPatMessage},
     {kRehearsalRefusesPat},
     {"時計の表示「{}」から時刻を読み取れないため、自動実行を終了しました。"},
+    // The day's journal could not be written: at a start, or before a ticket's move.
+    {kJournalNotWrittenHead},
     // Log-in and meeting information.
+    // PAT's error box at the log-in: never resumed, since a run started again would type
+    // the PIN again.
     {kLoginRefused},
-    {kLoginFailed, /*day_over=*/false, /*resumable=*/true},
     {kLoginInterrupted, /*day_over=*/false, /*resumable=*/true},
     {kMeetingDataNotFetched, /*day_over=*/false, /*resumable=*/true},
     {kMeetingFilesUnreadable, /*day_over=*/false, /*resumable=*/true},
@@ -43,11 +46,11 @@ constexpr StopMessage kStopMessages[] = {
     {"投資額の合計（{}円）がこれ以上記録できないため、自動実行を終了しました。"},
     {kVoteNotProved, /*day_over=*/false, /*resumable=*/true},
     // A ticket PAT sold otherwise than it was keyed (MismatchMessage).
-    {"購入された馬券が指定した内容と異なります（{}）。PATの投票内容を確認してください。自動実行を"
+    {"購入された馬券が指定した内容と異なります（{}）。PATの投票履歴を確認してください。自動実行を"
      "終了しました。"},
     // A ticket whose sale PAT's log neither proves nor disproves (UnknownTicketMessage).
-    {"{}の馬券は、PATの投票記録から購入されたか確かめられませんでした。購入された可能性があります。"
-     "PATの投票内容を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は"
+    {"{}の馬券は、PATの投票履歴から購入されたか確かめられませんでした。購入された可能性があります。"
+     "PATの投票履歴を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は"
      "投資額に含めたままです）。自動実行を終了しました。"},
     // The day's limits.
     {state::kInvestLimitMessage},

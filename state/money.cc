@@ -1,5 +1,6 @@
 #include "state/money.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -51,12 +52,25 @@ KeyRefusal Money::CanKey(const RunTable& run, const RaceId& race, std::int32_t h
   return KeyRefusal::kNone;
 }
 
+void Money::NumberTicketsFrom(std::int32_t number) {
+  next_number_ = std::max(next_number_, number);
+}
+
+template <typename Change>
+void Money::Move(MoneyTicket& ticket, Change change) {
+  MoneyTicket moved = ticket;
+  change(moved);
+  if (witness_) witness_(moved);
+  ticket = std::move(moved);
+}
+
 MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse,
                         std::int32_t bet_type, LogSnapshot log_now) {
   if (CanKey(run, race, horse) != KeyRefusal::kNone) {
     throw std::logic_error("a ticket keyed that cannot be bought");
   }
   MoneyTicket ticket;
+  ticket.number = next_number_;
   ticket.race = race;
   ticket.horse = horse;
   ticket.bet_type = bet_type == kWinTicket ? kWinTicket : kPlaceTicket;
@@ -64,6 +78,8 @@ MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse,
   ticket.stake_yen = run.ChaseStake(ticket.ladder_step + 1);
   ticket.log_before_first_vote = log_now;
   ticket.log_before_vote = std::move(log_now);
+  if (witness_) witness_(ticket);
+  ++next_number_;
   run[run_index::kStakeNow] = ticket.stake_yen;
   run[run_index::kReturnNow] = 0;
   run[run_index::kInvestedTotal] += ticket.stake_yen;
@@ -86,31 +102,40 @@ void Money::VotePressed(LogSnapshot log_now) {
 void Money::Sent() {
   MoneyTicket& ticket = OpenOrThrow("a vote sent");
   if (ticket.stage != TicketStage::kKeyed) throw std::logic_error("a vote sent twice");
-  ticket.stage = TicketStage::kSent;
-  ++ticket.votes_sent;
+  Move(ticket, [](MoneyTicket& sent) {
+    sent.stage = TicketStage::kSent;
+    ++sent.votes_sent;
+  });
 }
 
 bool Money::Refused(RunTable& run) {
   MoneyTicket& ticket = OpenOrThrow("a refusal");
   if (ticket.stage != TicketStage::kSent) throw std::logic_error("a refusal of no vote");
-  ++ticket.votes_refused;
-  ticket.stage = TicketStage::kKeyed;
-  if (ticket.votes_refused < kMaxVotes) return true;
-  Withdraw(run);
+  // At the last refusal the ticket is given up in the same move.
+  Move(ticket, [](MoneyTicket& refused) {
+    ++refused.votes_refused;
+    refused.stage = refused.votes_refused < kMaxVotes ? TicketStage::kKeyed : TicketStage::kRefused;
+  });
+  if (ticket.stage == TicketStage::kKeyed) return true;
+  run[run_index::kInvestedTotal] -= ticket.stake_yen;
   return false;
 }
 
 void Money::Sold(const std::string& name) {
   MoneyTicket& ticket = OpenOrThrow("a sale");
   if (ticket.stage != TicketStage::kSent) throw std::logic_error("a sale of no vote");
-  ticket.stage = TicketStage::kSold;
-  ticket.proof_name = name;
+  Move(ticket, [&](MoneyTicket& sold) {
+    sold.stage = TicketStage::kSold;
+    sold.proof_name = name;
+  });
 }
 
 void Money::Mismatch(const std::string& name) {
   MoneyTicket& ticket = OpenOrThrow("a mismatch");
-  ticket.stage = TicketStage::kMismatch;
-  ticket.proof_name = name;
+  Move(ticket, [&](MoneyTicket& mismatch) {
+    mismatch.stage = TicketStage::kMismatch;
+    mismatch.proof_name = name;
+  });
 }
 
 void Money::Withdraw(RunTable& run) {
@@ -118,7 +143,7 @@ void Money::Withdraw(RunTable& run) {
   if (ticket.stage != TicketStage::kKeyed) {
     throw std::logic_error("a ticket withdrawn that PAT may have sold");
   }
-  ticket.stage = TicketStage::kRefused;
+  Move(ticket, [](MoneyTicket& withdrawn) { withdrawn.stage = TicketStage::kRefused; });
   run[run_index::kInvestedTotal] -= ticket.stake_yen;
 }
 
@@ -129,9 +154,11 @@ LadderMove Money::Judge(RunTable& run, const TicketOutcome& outcome) {
       (*outcome.return_yen > std::numeric_limits<std::int32_t>::max() || *outcome.return_yen < 0)) {
     throw std::out_of_range("a return beyond 32 bits");
   }
-  ticket.stage = TicketStage::kJudged;
-  ticket.hit = outcome.hit;
-  if (outcome.return_yen) ticket.return_yen = static_cast<std::int32_t>(*outcome.return_yen);
+  Move(ticket, [&](MoneyTicket& judged) {
+    judged.stage = TicketStage::kJudged;
+    judged.hit = outcome.hit;
+    if (outcome.return_yen) judged.return_yen = static_cast<std::int32_t>(*outcome.return_yen);
+  });
   std::int32_t& step = run[run_index::kChaseStep];
   if (outcome.hit) {
     run[run_index::kReturnNow] = ticket.return_yen.value_or(0);

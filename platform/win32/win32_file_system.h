@@ -16,6 +16,9 @@ class Win32FileSystem : public FileSystem {
   bool SetCurrentDirectory(std::string_view path) override;
   std::string ProgramPath() override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;
+  // Written through to the disk before it returns (FlushFileBuffers): what is added is
+  // a record that must outlast a crash of the program or of the system.
+  bool AppendToFile(std::string_view path, std::string_view bytes, std::string& error) override;
 };
 
 }  // namespace velmora::platform::win32

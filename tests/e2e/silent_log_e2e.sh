@@ -38,7 +38,7 @@ wt click "$(wt find "$handle" --class Button --caption OK --timeout 5)"
 # Race 4: nothing in the log while the step waits.
 box=$(wt box --caption Velmora --timeout 600) || e2e_fail "no message after race 4"
 read -r handle text <<<"$box"
-expected="阪神 4レース 単勝 5番 100円の馬券は、PATの投票記録から購入されたか確かめられませんでした。"
+expected="阪神 4レース 単勝 5番 100円の馬券は、PATの投票履歴から購入されたか確かめられませんでした。"
 case "$text" in
   "$expected"*) ;;
   *) e2e_fail "race 4 ended with: $text" ;;
