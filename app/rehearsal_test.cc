@@ -166,9 +166,11 @@ TEST_F(RehearsalTest, OnlyTheProvedStandInIsCopiedAndNothingIsOverwritten) {
 // stand-in, or says only part of what the stand-in says of itself, is refused with a
 // message and never started; the stand-in is started.
 TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
+  // An address written into the rehearsal's own settings by hand: still nothing is sent.
   const std::string settings =
       "[Option]\r\nPat98_ID=12345678\r\nPat98_PW=1234\r\nPat98_Dir=C:"
-      "\\Velmora\\Rehearsal\\Pat98\r\n";
+      "\\Velmora\\Rehearsal\\Pat98\r\n" +
+      platform::Utf8ToCp932("[通知]\r\nURL=http://127.0.0.1:8080/hook\r\n");
   const struct {
     const char* name;
     platform::VersionStrings strings;
@@ -205,6 +207,7 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
       EXPECT_EQ(MessageTexts()[0].find(kRehearsalRefusesPat), 0u) << MessageTexts()[0];
       EXPECT_TRUE(world().shell_requests().empty());
       ASSERT_TRUE(RunToStop(5000));
+      EXPECT_TRUE(world().web_posts().empty()) << world().web_posts().front().body;
     }
   }
 }
