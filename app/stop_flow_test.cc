@@ -52,6 +52,24 @@ class StopFlowTest : public testing_support::ProgramOnSim {
   }
   std::string Report() { return Read(world().HostPath("C:\\Velmora\\Velmora-report.html")); }
   const platform::sim::ShownMessageBox& LastBox() { return world().message_boxes().back(); }
+  // PAT hangs as soon as its information window shows, before step 10 works it: every
+  // window of it stops answering, as when PAT's thread stops. False when it never shows.
+  bool HangPatAtItsInformationWindow() {
+    platform::Desktop& desktop = world().platform().desktop;
+    platform::WindowHandle information = platform::kNoWindow;
+    const bool shown = RunUntil(
+        [&] {
+          information = desktop.FindTopLevel("ThunderRT6FormDC", "パドック");
+          return information != platform::kNoWindow;
+        },
+        kRunBound);
+    std::vector<platform::WindowHandle> windows{information};
+    for (std::size_t i = 0; shown && i < windows.size(); ++i) {
+      world().SetHung(windows[i], true);
+      for (platform::WindowHandle child : desktop.Children(windows[i])) windows.push_back(child);
+    }
+    return shown;
+  }
 
   // The record names neither the subscriber number nor the PIN, in any width.
   static void ExpectNoAccount(const std::string& text) {
@@ -196,21 +214,7 @@ TEST_F(StopFlowTest, ABoxNoStepTookIsAnsweredAtTheTimeOutAndQuoted) {
 TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
   Install("");
   form().Click("AutoBut");
-  platform::Desktop& desktop = world().platform().desktop;
-  platform::WindowHandle information = platform::kNoWindow;
-  // Hung as soon as it shows, before step 10 works it.
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        information = desktop.FindTopLevel("ThunderRT6FormDC", "パドック");
-        return information != platform::kNoWindow;
-      },
-      kRunBound));
-  // PAT's thread stops: every window of it stops answering.
-  std::vector<platform::WindowHandle> windows{information};
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    world().SetHung(windows[i], true);
-    for (platform::WindowHandle child : desktop.Children(windows[i])) windows.push_back(child);
-  }
+  ASSERT_TRUE(HangPatAtItsInformationWindow());
   ASSERT_TRUE(RunToStop(kRunBound));
 
   EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
@@ -240,19 +244,7 @@ meeting 京都 kai=3 nichi=4
 )",
       "[Option]\r\nPat98_ID=20260301\r\nPat98_PW=2026\r\nPat98_Dir=C:\\Pat98\\\r\n");
   form().Click("AutoBut");
-  platform::Desktop& desktop = world().platform().desktop;
-  platform::WindowHandle information = platform::kNoWindow;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        information = desktop.FindTopLevel("ThunderRT6FormDC", "パドック");
-        return information != platform::kNoWindow;
-      },
-      kRunBound));
-  std::vector<platform::WindowHandle> windows{information};
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    world().SetHung(windows[i], true);
-    for (platform::WindowHandle child : desktop.Children(windows[i])) windows.push_back(child);
-  }
+  ASSERT_TRUE(HangPatAtItsInformationWindow());
   ASSERT_TRUE(RunToStop(kRunBound));
 
   const auto records = Records();
