@@ -58,8 +58,8 @@ void AppendIdPassPanelControls(std::vector<ui::ControlDesign>& c) {
   // What each speed does, beside the buttons.
   ui::ControlDesign& speeds =
       Add(c, "SpeedNote", ui::ControlKind::kLabel, kPanel, 244, 156, 173, 70,
-          "手順を 1:0.02秒 2:0.1秒 3:0.5秒 4:1秒 5:3秒 ごとに進めます。時刻を待つ手順は、どの速さ"
-          "でも 1 時間まで待ちます。");
+          "手順の間隔\n1:0.02秒 2:0.1秒 3:0.5秒\n4:1秒 5:3秒\n時刻を待つ手順は、どの速さでも 1 "
+          "時間まで待ちます。");
   speeds.word_wrap = true;
 
   ui::ControlDesign& ok =

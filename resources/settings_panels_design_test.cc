@@ -197,8 +197,9 @@ TEST(SettingsPanelsDesignTest, TheLoginPanelAsLaidOut) {
        ControlKind::kLabel,
        "IDPassPanel",
        {244, 156, 173, 70},
-       "手順を 1:0.02秒 2:0.1秒 3:0.5秒 4:1秒 5:3秒 ごとに進めます。時刻を待つ手順は、どの速さで"
-       "も 1 時間まで待ちます。",
+       "手順の間隔\n1:0.02秒 2:0.1秒 3:0.5秒\n4:1秒 5:3秒\n時刻を待つ手順は、どの速さでも 1 "
+       "時間まで"
+       "待ちます。",
        std::nullopt},
       {"BitIDSetOK",
        ControlKind::kButton,
@@ -392,7 +393,7 @@ TEST(SettingsPanelsDesignTest, TheResumeAndLimitsPanelAsLaidOut) {
        ControlKind::kLabel,
        "LimitGroup",
        {16, 76, 377, 28},
-       "本日 Velmora が入力した馬券を、本日の記録から数えます。起動し直しても 0 に戻りません。",
+       "本日 Velmora が入力した馬券を、本日の記録から数えます。\n起動し直しても 0 に戻りません。",
        std::nullopt},
       {"BitLimitSetOK",
        ControlKind::kButton,

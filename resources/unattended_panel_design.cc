@@ -56,7 +56,7 @@ void AppendUnattendedPanelControls(std::vector<ui::ControlDesign>& c) {
   AddLimitRow(c, "LossLimitLabel", "LossLimitUnit", controls::kLossLimitEdit, 48, "損失額");
   // What the limits count, said exactly: the day's journal outlives the program.
   ui::ControlDesign& note = AddLabel(c, "LimitNote", kLimitGroup, 16, 76, 377,
-                                     "本日 Velmora が入力した馬券を、本日の記録から数えます。"
+                                     "本日 Velmora が入力した馬券を、本日の記録から数えます。\n"
                                      "起動し直しても 0 に戻りません。");
   note.height = 28;
   note.word_wrap = true;
