@@ -58,8 +58,8 @@ grep -q 'race=1 type=win horse=2 units=1 amount=100 status=0000' <<<"$tickets" &
 report=$folder/Velmora-report.html
 for _ in $(seq 1 20); do [ -s "$report" ] && break; sleep 0.5; done
 cp "$report" "$E2E_ARTIFACTS/" 2>/dev/null || e2e_fail "no day's report"
-grep -q 'id="open-ticket">4R 単勝 5番 100円' "$report" ||
-  e2e_fail "the report does not show race 4's ticket open: $(grep -o 'id="open-ticket">[^<]*' "$report")"
+grep -A1 'id="open-tickets"' "$report" | grep -q '<li>4R 単勝 5番 100円' ||
+  e2e_fail "the report does not show race 4's ticket open: $(grep -A2 'id="open-tickets"' "$report")"
 # The report's investment counts proved tickets; the open one stands apart, above.
 grep -q 'id="invested">100円' "$report" ||
   e2e_fail "the report's investment: $(grep -o 'id="invested">[^<]*' "$report")"
