@@ -99,6 +99,9 @@ TEST_F(DayJournalFlowTest, AProgramKilledAfterAPurchaseCountsItsLimitAndReportsI
   EXPECT_NE(report.find("購入 単勝 2番 300円（1段目）"), std::string::npos) << report;
   EXPECT_NE(report.find("id=\"invested\">300円"), std::string::npos);
   EXPECT_NE(report.find("記録がここで途切れています"), std::string::npos);
+  // Sold and not judged by the program that was killed: PAT must tell its result.
+  EXPECT_NE(report.find("<li>1R 単勝 2番 300円（1段目）：購入済み、Velmora を起動し直したため"),
+            std::string::npos);
   EXPECT_NE(report.find(kLimitStop), std::string::npos);
   EXPECT_EQ(state().journal.Runs().size(), 2u);
   // And again, without a kill: a new run adds to the report, never clears it.

@@ -87,12 +87,16 @@ std::string ReturnText(const std::optional<std::int32_t>& return_yen) {
   return return_yen ? Yen(*return_yen) : "不明（複勝の払戻金はPATで確認してください）";
 }
 
-std::string OpenTicketText(state::TicketStage stage) {
+// What the user must know of a ticket still to be proved or judged. One of an earlier life
+// of the program is not followed by this one (its ladder started again): PAT must tell.
+std::string OpenTicketText(state::TicketStage stage, bool this_life) {
   switch (stage) {
     case state::TicketStage::kSent:
       return "購入されたか確かめられていません。PATの投票履歴を確認してください";
     case state::TicketStage::kSold:
-      return "購入済み、結果はまだ確認していません（次の実行で確認します）";
+      return this_life ? "購入済み、結果はまだ確認していません（次の実行で確認します）"
+                       : "購入済み、Velmora を起動し直したため結果は確かめません。PATで確認して"
+                         "ください";
     case state::TicketStage::kMismatch:
       return "指定した内容と異なる馬券が購入されました。PATの投票履歴を確認してください";
     default:
@@ -183,8 +187,8 @@ std::string OpenTicketsHtml(const state::DayJournal& journal) {
     }
     items += "<li>" + std::to_string(ticket.race.race) + "R " + BetKindText(ticket.bet_type) + " " +
              std::to_string(ticket.horse) + "番 " + Yen(ticket.stake_yen) + "（" +
-             std::to_string(ticket.ladder_step) + "段目）：" + OpenTicketText(ticket.stage) +
-             "</li>\n";
+             std::to_string(ticket.ladder_step) + "段目）：" +
+             OpenTicketText(ticket.stage, ticket.this_life) + "</li>\n";
   }
   if (items.empty()) return {};
   return "<h2>未確定の馬券</h2>\n<ul id=\"open-tickets\">\n" + items + "</ul>\n";

@@ -131,7 +131,10 @@ std::vector<std::string> DayJournal::StopRecords() const {
 
 std::vector<JournalTicket> DayJournal::Tickets() const {
   std::map<std::int32_t, JournalTicket> tickets;
-  for (const JournalEntry& entry : entries_) {
+  bool this_life = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const JournalEntry& entry = entries_[i];
+    if (entry.kind == Kind::kProgramStarted) this_life = i >= earlier_count_;
     if (entry.kind != Kind::kTicketMoved) continue;
     JournalTicket& ticket = tickets[entry.ticket];
     ticket.number = entry.ticket;
@@ -144,6 +147,7 @@ std::vector<JournalTicket> DayJournal::Tickets() const {
     ticket.stage = entry.stage;
     ticket.hit = entry.hit;
     ticket.return_yen = entry.hit ? entry.return_yen : std::optional<std::int32_t>(0);
+    ticket.this_life = this_life;
   }
   std::vector<JournalTicket> list;
   for (auto& [number, ticket] : tickets) list.push_back(ticket);

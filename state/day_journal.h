@@ -110,6 +110,9 @@ struct JournalTicket {
   TicketStage stage = TicketStage::kKeyed;
   bool hit = false;
   std::optional<std::int32_t> return_yen;
+  // Moved by this life of the program (after its kProgramStarted): its money is this
+  // program's; an earlier life's ticket is only in the journal now.
+  bool this_life = false;
 };
 
 // The entry that notes `ticket`'s move (its new stage and all the day's limits need).
