@@ -1,13 +1,11 @@
 #include "app/auto_resume.h"
 
-#include "sequencer/stop_messages.h"
-
 namespace velmora::app {
 
-ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message, bool by_user,
+ResumeVerdict DecideResume(const state::AutoResume& setting, state::StopId stop,
                            int resumes_so_far) {
   if (!setting.enabled) return ResumeVerdict::kOff;
-  if (by_user || !sequencer::IsResumableStop(message)) return ResumeVerdict::kNeedsUser;
+  if (!state::Resumable(stop)) return ResumeVerdict::kNeedsUser;
   if (resumes_so_far >= setting.count) return ResumeVerdict::kUsedUp;
   return ResumeVerdict::kResume;
 }

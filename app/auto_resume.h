@@ -1,13 +1,14 @@
 #pragma once
 // The automatic resume's rules: which stops the program starts the run again after by
 // itself, how often, and what the status line says meanwhile. The stops themselves are
-// classified once, in the stop list (sequencer/stop_messages.h).
+// classified once, in the stop list (state/stop.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "state/program_state.h"
+#include "state/stop.h"
 
 namespace velmora::app {
 
@@ -18,9 +19,9 @@ enum class ResumeVerdict {
   kUsedUp,     // the run has been started again as often as the setting allows
 };
 
-// After a run stopped with `message` (by the user's button when `by_user`), having been
-// started again `resumes_so_far` times since the user's own start.
-ResumeVerdict DecideResume(const state::AutoResume& setting, std::string_view message, bool by_user,
+// After a run ended with `stop`, having been started again `resumes_so_far` times since
+// the user's own start.
+ResumeVerdict DecideResume(const state::AutoResume& setting, state::StopId stop,
                            int resumes_so_far);
 
 // The status line while the program starts the run again for the `number`th time of

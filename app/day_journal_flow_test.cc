@@ -96,7 +96,7 @@ TEST_F(DayJournalFlowTest, AProgramKilledAfterAPurchaseCountsItsLimitAndReportsI
   EXPECT_EQ(TicketsSold(), 1);
   // The day's report still shows the first ticket, and both runs.
   const std::string report = Text(kReport);
-  EXPECT_NE(report.find("購入 単勝 2番 300円（1段目）"), std::string::npos) << report;
+  EXPECT_NE(report.find("購入 1R 単勝 2番 300円（1段目）"), std::string::npos) << report;
   EXPECT_NE(report.find("id=\"invested\">300円"), std::string::npos);
   EXPECT_NE(report.find("記録がここで途切れています"), std::string::npos);
   // Sold and not judged by the program that was killed: PAT must tell its result.
@@ -107,7 +107,7 @@ TEST_F(DayJournalFlowTest, AProgramKilledAfterAPurchaseCountsItsLimitAndReportsI
   // And again, without a kill: a new run adds to the report, never clears it.
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kBound));
-  EXPECT_NE(Text(kReport).find("購入 単勝 2番 300円（1段目）"), std::string::npos);
+  EXPECT_NE(Text(kReport).find("購入 1R 単勝 2番 300円（1段目）"), std::string::npos);
   EXPECT_EQ(state().journal.Runs().size(), 3u);
 }
 

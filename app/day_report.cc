@@ -46,14 +46,6 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string Yen(std::int64_t yen) {
-  std::string digits = std::to_string(yen < 0 ? -yen : yen);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
-  }
-  return (yen < 0 ? "-" : "") + digits + "円";
-}
-
 std::string OddsText(std::int32_t tenths) {
   if (tenths < 0) return "-";
   char text[16];
@@ -65,8 +57,6 @@ std::string PostTimeText(std::string_view hhmm) {
   if (hhmm.size() != 4) return std::string(hhmm);
   return std::string(hhmm.substr(0, 2)) + ":" + std::string(hhmm.substr(2, 2));
 }
-
-std::string BetKindText(std::int32_t bet_type) { return bet_type == 2 ? "複勝" : "単勝"; }
 
 std::string RuleText(std::int32_t buy_method) {
   return buy_method == 1 ? "指定追い上げ" : "人気追い上げ";
@@ -84,7 +74,7 @@ std::string LookText(const state::JournalEntry& look) {
 }
 
 std::string ReturnText(const std::optional<std::int32_t>& return_yen) {
-  return return_yen ? Yen(*return_yen) : "不明（複勝の払戻金はPATで確認してください）";
+  return return_yen ? state::YenText(*return_yen) : "不明（複勝の払戻金はPATで確認してください）";
 }
 
 // What the user must know of a ticket still to be proved or judged. One of an earlier life
@@ -185,9 +175,9 @@ std::string OpenTicketsHtml(const state::DayJournal& journal) {
         ticket.stage != state::TicketStage::kMismatch) {
       continue;
     }
-    items += "<li>" + std::to_string(ticket.race.race) + "R " + BetKindText(ticket.bet_type) + " " +
-             std::to_string(ticket.horse) + "番 " + Yen(ticket.stake_yen) + "（" +
-             std::to_string(ticket.ladder_step) + "段目）：" +
+    items += "<li>" +
+             state::TicketWords(ticket.race.race, ticket.bet_type, ticket.horse, ticket.stake_yen) +
+             "（" + std::to_string(ticket.ladder_step.number()) + "段目）：" +
              OpenTicketText(ticket.stage, ticket.this_life) + "</li>\n";
   }
   if (items.empty()) return {};
@@ -219,7 +209,7 @@ JournalTotals TotalsOf(const state::DayJournal& journal) {
     if (entry.kind == Kind::kTicket) {
       ++totals.tickets;
       totals.invested_yen += entry.stake_yen;
-      totals.deepest_step = std::max(totals.deepest_step, static_cast<int>(entry.ladder_step));
+      totals.deepest_step = std::max(totals.deepest_step, entry.ladder_step.number());
     } else if (entry.kind == Kind::kResult) {
       totals.returned_yen += entry.return_yen.value_or(0);
       if (!entry.return_yen) ++totals.returns_not_known;
@@ -239,7 +229,7 @@ std::string LadderPath(const state::DayJournal& journal) {
   for (const state::JournalEntry& entry : journal.entries()) {
     if (entry.kind != Kind::kTicket) continue;
     if (!path.empty()) path += "→";
-    path += std::to_string(entry.ladder_step);
+    path += std::to_string(entry.ladder_step.number());
   }
   return path;
 }
@@ -261,7 +251,7 @@ DayReportContext ReportContextOf(const state::ProgramState& state) {
   context.buy_method = state.run[index::kBuyMethod];
   context.popularity_rank = state.run[index::kPopularityRank];
   context.min_odds = state.run[index::kMinOdds];
-  for (int step = 1; step <= 12; ++step) {
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
     context.stakes[static_cast<std::size_t>(step - 1)] = state.run.ChaseStake(step);
   }
   context.account = state.settings;
@@ -276,12 +266,14 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
       "<title>Velmora 本日のレポート</title>\n<style>\n"
       "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
       "td,th{border:1px solid #999;padding:2px 8px}td.n{text-align:right}"
-      ".hit{background:#fde9a9}.miss{color:#555}\n</style>\n</head>\n<body>\n"
+      ".hit{background:#fde9a9}.miss{color:#555}.unknown{background:#f8d0d0}\n</style>\n</"
+      "head>\n<body>\n"
       "<h1>Velmora 本日のレポート</h1>\n";
   html += "<p>開始 " + Escaped(runs.empty() ? std::string() : runs.front().started_at) +
           " ／ 終了 " + Escaped(runs.empty() ? std::string() : runs.back().ended_at) +
           (context.meeting.empty() ? "" : " ／ " + Escaped(context.meeting)) + "</p>\n";
-  html += "<p>買い方: " + RuleText(context.buy_method) + "、" + BetKindText(context.bet_kind);
+  html += "<p>買い方: " + RuleText(context.buy_method) + "、" +
+          std::string(state::BetTypeWords(state::BetTypeOfSetting(context.bet_kind)));
   if (context.buy_method != 1) {
     html += "、" + std::to_string(context.popularity_rank + 1) + "番人気、最低オッズ " +
             OddsText(context.min_odds);
@@ -293,15 +285,16 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
   html += "</p>\n";
 
   html += "<h2>集計</h2>\n<table>\n";
-  html += "<tr><th>投資</th><td class=\"n\" id=\"invested\">" + Yen(totals.invested_yen) +
-          "</td></tr>\n";
-  html += "<tr><th>回収</th><td class=\"n\" id=\"returned\">" + Yen(totals.returned_yen) +
+  html += "<tr><th>投資</th><td class=\"n\" id=\"invested\">" +
+          state::YenText(totals.invested_yen) + "</td></tr>\n";
+  html += "<tr><th>回収</th><td class=\"n\" id=\"returned\">" +
+          state::YenText(totals.returned_yen) +
           (totals.returns_not_known > 0
                ? "（ほかに払戻金不明の的中 " + std::to_string(totals.returns_not_known) + "件）"
                : "") +
           "</td></tr>\n";
-  html +=
-      "<tr><th>収支</th><td class=\"n\" id=\"profit\">" + Yen(totals.profit_yen()) + "</td></tr>\n";
+  html += "<tr><th>収支</th><td class=\"n\" id=\"profit\">" + state::YenText(totals.profit_yen()) +
+          "</td></tr>\n";
   html += "<tr><th>購入 / 的中</th><td class=\"n\">" + std::to_string(totals.tickets) + " / " +
           std::to_string(totals.hits) + "</td></tr>\n";
   html += "<tr><th>最長連敗</th><td class=\"n\">" + std::to_string(totals.longest_losing_run) +
@@ -327,14 +320,25 @@ std::string DayReportHtml(const state::DayJournal& journal, const DayReportConte
         what = "発走 " + PostTimeText(entry.post_time) + "：" + LookText(entry);
         break;
       case Kind::kTicket:
-        what = "購入 " + BetKindText(entry.bet_type) + " " + std::to_string(entry.horse) + "番 " +
-               Yen(entry.stake_yen) + "（" + std::to_string(entry.ladder_step) + "段目）";
+        what = "購入 " +
+               state::TicketWords(entry.race, entry.bet_type, entry.horse, entry.stake_yen) + "（" +
+               std::to_string(entry.ladder_step.number()) + "段目）";
         break;
       case Kind::kResult:
         row_class = entry.hit ? "hit" : "miss";
         what = std::string(entry.hit ? "的中" : "不的中") + " 払戻 " +
-               ReturnText(entry.return_yen) + "（次は" + std::to_string(entry.ladder_step_after) +
-               "段目）";
+               ReturnText(entry.return_yen) + "（次は" +
+               std::to_string(entry.ladder_step_after.number()) + "段目）";
+        break;
+      case Kind::kPassedOver:
+        what = "見送り：" + entry.reason;
+        break;
+      case Kind::kTicketUnknown:
+        row_class = "unknown";
+        what = "未確認 " +
+               state::TicketWords(entry.race, entry.bet_type, entry.horse, entry.stake_yen) + "（" +
+               std::to_string(entry.ladder_step.number()) +
+               "段目）：PATの投票履歴で購入を確かめられません";
         break;
     }
     html += "<tr" + (row_class.empty() ? "" : " class=\"" + row_class + "\"") + "><td>" +
@@ -374,9 +378,10 @@ std::string DayTicketsCsv(const state::DayJournal& journal) {
       }
     }
     csv += CsvField(ticket.time) + "," + std::to_string(ticket.race) + "," +
-           BetKindText(ticket.bet_type) + "," + std::to_string(ticket.horse) + "," +
-           std::to_string(ticket.ladder_step) + "," + std::to_string(ticket.stake_yen) + "," +
-           outcome + "," + (returned ? std::to_string(*returned) : std::string("不明")) + "\r\n";
+           std::string(state::BetTypeWords(ticket.bet_type)) + "," + std::to_string(ticket.horse) +
+           "," + std::to_string(ticket.ladder_step.number()) + "," +
+           std::to_string(ticket.stake_yen) + "," + outcome + "," +
+           (returned ? std::to_string(*returned) : std::string("不明")) + "\r\n";
   }
   return csv;
 }

@@ -34,11 +34,14 @@ std::string LadderPath(const state::DayJournal& journal);
 // What the report says of the day besides the journal.
 struct DayReportContext {
   std::string meeting;        // "阪神 第02回06日", empty when the run chose none
-  std::int32_t bet_kind = 0;  // BetKind: 1 win, else place
+  std::int32_t bet_kind = 0;  // BetKind (state::BetTypeOfSetting)
   std::int32_t buy_method = 0;
   std::int32_t popularity_rank = 0;  // list position 0-17 of ranks 1-18
   std::int32_t min_odds = 0;         // tenths
-  std::array<std::int32_t, 12> stakes{};
+  std::array<std::int32_t, state::kLadderSteps> stakes{};
+  // The ticket the next stake waits for when the run ended: unknown, sold and not yet
+  // judged, or not what was keyed. The money's own record of it.
+  std::optional<state::MoneyTicket> open_ticket;
   // What the notifications did (a refused address, those that failed); empty when none
   // are set.
   std::vector<std::string> notifications;

@@ -143,7 +143,8 @@ TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
   state::DayJournal journal;
   auto ticket = [&](int race, int step, int stake) {
     state::JournalEntry e;
-    e.kind = Kind::kTicket, e.race = race, e.ladder_step = step, e.stake_yen = stake;
+    e.kind = Kind::kTicket, e.race = race, e.ladder_step = state::LadderStep(step);
+    e.stake_yen = stake;
     journal.Add(e);
   };
   auto result = [&](int race, bool hit, int returned) {
@@ -189,8 +190,9 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
   // named with what the user must do.
   state::DayJournal journal;
   state::JournalEntry ticket;
-  ticket.kind = Kind::kTicket, ticket.race = 2, ticket.horse = 4, ticket.bet_type = 2;
-  ticket.stake_yen = 300, ticket.ladder_step = 1;
+  ticket.kind = Kind::kTicket, ticket.race = 2, ticket.horse = 4;
+  ticket.bet_type = state::BetType::kPlace, ticket.stake_yen = 300;
+  ticket.ladder_step = state::LadderStep(1);
   state::JournalEntry result;
   result.kind = Kind::kResult, result.race = 2, result.hit = true, result.return_yen = std::nullopt;
   journal.Add(ticket);
@@ -198,7 +200,7 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
   state::MoneyTicket open;
   open.number = 2;
   open.race = {9, 2, 6, 5};
-  open.horse = 7, open.stake_yen = 200, open.ladder_step = 0;
+  open.horse = 7, open.stake_yen = 200, open.ladder_step = state::LadderStep(1);
   open.stage = state::TicketStage::kSent;
   journal.Add(state::TicketMovedEntry(open, "10:40:00", 20260301));
   const DayReportContext context;
@@ -213,6 +215,32 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
             std::string::npos)
       << html;
   EXPECT_EQ(Cell(CsvRows(DayTicketsCsv(journal)).at(0), 7), "不明");
+}
+
+TEST(DayReportHtmlTest, ATicketLeftUnknownAndTheRacesPassedOverForItAreEachARow) {
+  state::DayJournal journal;
+  state::JournalEntry unknown;
+  unknown.kind = Kind::kTicketUnknown, unknown.time = "10:01:30", unknown.race = 1;
+  unknown.horse = 3, unknown.bet_type = state::BetType::kWin, unknown.stake_yen = 100;
+  unknown.ladder_step = state::LadderStep(1);
+  state::JournalEntry passed;
+  passed.kind = Kind::kPassedOver, passed.time = "10:29:00", passed.race = 2;
+  passed.reason = "前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため";
+  journal.Add(unknown);
+  journal.Add(passed);
+  const std::string html = DayReportHtml(journal, DayReportContext{});
+  EXPECT_NE(
+      html.find("<td>10:01:30</td><td class=\"n\">1R</td><td>未確認 1R 単勝 3番 100円（1段目）："
+                "PATの投票履歴で購入を確かめられません</td>"),
+      std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>10:29:00</td><td class=\"n\">2R</td><td>見送り：前の馬券（阪神 1R "
+                      "単勝 3番 100円）が確かめられないため</td>"),
+            std::string::npos)
+      << html;
+  // Neither is a ticket bought: the totals and the tickets' file leave them out.
+  EXPECT_EQ(TotalsOf(journal).tickets, 0);
+  EXPECT_EQ(CsvRows(DayTicketsCsv(journal)).size(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/pin_protection.h"
 #include "app/settings_panels_test_support.h"
+#include "state/stop.h"
 
 namespace velmora::app {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(IdPassPanelTest, SavesTheTextsAsTypedWithThePinProtected) {
   form()["PATIDEdit"].UserSetCaption("");
   world().Type(form(), "123456789");
   EXPECT_EQ(form()["PATIDEdit"].caption(), "12345678");
-  world().PressKey(form(), platform::PanelKey::kTab);
+  world().PressKey(form(), ui::PanelKey::kTab);
   form()["PATPWEdit"].UserSetCaption("");
   world().Type(form(), "98765");
   EXPECT_EQ(form()["PATPWEdit"].caption(), "9876");
@@ -93,7 +94,7 @@ TEST_F(IdPassPanelTest, AnEmptyPinIsSavedAndThenKeepsTheRunFromStarting) {
   EXPECT_EQ(RecoverPin(world().platform().secrets, Stored("Option", "Pat98_PW")), "");
   form().Click("AutoBut");
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_TRUE(Messages()[0].starts_with("JRA PAT98/95 パスワードを入力してください。"));
+  EXPECT_EQ(Messages()[0], state::Stop(state::StopId::kNoPin).Text());
 }
 
 TEST_F(IdPassPanelTest, CancelStoresNothingButTheSwitchesKeepWhatTheUserSet) {

@@ -58,6 +58,7 @@ void MainForm::Wire() {
   form_.GetTimer(controls::kDateTimer).on_tick = Guarded(&MainForm::DateTimerTimer);
   form_.GetTimer(controls::kKekkaTimer).on_tick = Guarded(&MainForm::KekkaTimerTimer);
   form_.GetTimer(controls::kResumeTimer).on_tick = Guarded(&MainForm::ResumeTimerTimer);
+  form_.GetTimer(controls::kTrialTimer).on_tick = Guarded(&MainForm::TrialTimerTimer);
 
   const struct {
     std::string_view item;
@@ -67,6 +68,7 @@ void MainForm::Wire() {
       {controls::kReportView, &MainForm::ReportViewClick},
       {controls::kRehearsal, &MainForm::RehearsalClick},
       {controls::kPatCheck, &MainForm::PatCheckClick},
+      {controls::kPatTrial, &MainForm::PatTrialClick},
       {controls::kMenuExit1, &MainForm::Exit1Click},
       {controls::kMenuN5, &MainForm::N5Click},
       {controls::kMenuN4, &MainForm::N4Click},
@@ -88,10 +90,8 @@ void MainForm::Wire() {
     WriteDayReport();
     ScheduleResume();
   });
-  sequencer_.SetStopDiverter([this](std::string_view message) { return DivertStop(message); });
-  sequencer_.SetStopRecorder([this](std::string_view message, std::string_view note, bool certain) {
-    return StopNote(message, note, certain);
-  });
+  sequencer_.SetStopDiverter([this](const state::Stop& stop) { return DivertStop(stop); });
+  sequencer_.SetStopRecorder([this](const state::Stop& stop) { return StopNote(stop); });
   WireSettingsPanels();
   WireQuietTicks();
 }
@@ -111,7 +111,7 @@ void MainForm::FormShow() {
   form_.SetCaption(std::string(kMainCaption) + (rehearsal_ ? std::string(kRehearsalMark) : ""));
   LoadSettingsFile();
   state::RunTable& run = state_.run;
-  run[state::run_index::kChaseStep] = 0;
+  run.SetChaseStep(state::LadderStep::First());
   run[state::run_index::kInvestedTotal] = 0;
   run[state::run_index::kReturnNow] = 0;
   BakenHide();
@@ -158,13 +158,23 @@ void MainForm::DateTimerTimer() {
 
 void MainForm::Exit1Click() {
   sequencer_.Abandon();
+  if (trial_) trial_->Abandon();
   platform_.loop.Quit(0);
 }
 
-void MainForm::FormClose() { sequencer_.Abandon(); }
+void MainForm::FormClose() {
+  sequencer_.Abandon();
+  if (trial_) trial_->Abandon();
+}
 
-// The user's own start or stop takes over from a resume on its way.
+// The user's own start or stop takes over from a resume on its way. A trial works PAT's
+// windows too: a run must not reach the windows it works.
 void MainForm::AutoButClick() {
+  if (trial_) {
+    // No message of a run: the day's journal stays as it is.
+    platform_.message_boxes.Show(kAutoDuringTrial, context_.application_title);
+    return;
+  }
   CancelResume();
   // A start on a new day begins that day's journal.
   if (!sequencer_.Running()) OpenDayJournal();

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/traced_platform.h"
+#include "sequencer/trial_run.h"
 #include "state/journal_file.h"
 #include "state/program_state.h"
 #include "ui/form.h"
@@ -27,6 +28,11 @@ namespace velmora::app {
 inline constexpr std::string_view kApplicationTitle = "Velmora";
 // The main window's caption once shown.
 inline constexpr std::string_view kMainCaption = "Velmora Ver1.0d";
+// A trial of PAT works PAT's windows: no run starts meanwhile, and no trial during a run.
+inline constexpr std::string_view kAutoDuringTrial =
+    "PAT試走の間は「AUTO実行」を始められません。試走が終わってから押してください。";
+inline constexpr std::string_view kTrialDuringRun =
+    "自動実行中はPAT試走を始められません。停止してからもう一度選んでください。";
 // The application title of this process: marked as a rehearsal when it is one.
 std::string ApplicationTitle(platform::Environment& environment);
 
@@ -85,6 +91,14 @@ class MainForm {
   // directory and program, patwin.def, the settings, the clock, PAT already running) and
   // shows one line per check with what to do.
   void PatCheckClick();
+  // "PAT試走（購入しない）": PAT worked through what a day does, at once, up to the ticket keyed
+  // in its vote window, never sent; then PAT's files read and the report written beside
+  // the settings. Refused while a run is on (or about to start again).
+  void PatTrialClick();
+  // The trial's timer: one of its steps per tick, and its end.
+  void TrialTimerTimer();
+  // A trial is going.
+  bool TrialRunning() const { return trial_ != nullptr; }
   // This program was started for a rehearsal.
   bool rehearsal() const { return rehearsal_; }
 
@@ -92,8 +106,8 @@ class MainForm {
   // cannot be written is said in a message box, and the program carries on.
   void WriteDayReport();
   // Tells the notification address that a run was started again by the program itself,
-  // for `reason` (nothing is sent when no address is set).
-  void NotifyResume(std::string_view reason);
+  // after the stop `reason` (nothing is sent when no address is set).
+  void NotifyResume(const state::Stop& reason);
 
   // The automatic resume's timer: PAT closed (its windows asked, then the process the run
   // started ended after a bound), a short wait, then the run started again.
@@ -145,24 +159,26 @@ class MainForm {
 
  private:
   void Wire();
-  // A rehearsal's refusal to start a Pat98.exe that is not the bundled stand-in (empty:
+  // A rehearsal's refusal to start a Pat98.exe that is not the bundled stand-in (nullopt:
   // start it).
-  std::string RehearsalStartGuard();
-  // What a message adds when it stops the run (certainly, or by being one of the stop
-  // messages other than the day's end): the stop record is written and named.
-  std::string StopNote(std::string_view message, std::string_view note, bool certain);
+  std::optional<state::Stop> RehearsalStartGuard();
+  // What a stop adds below its words: for a stop that has one, its record is written and
+  // named.
+  std::string StopNote(const state::Stop& stop);
   // Writes the stop record (and the screen's picture) beside the day's report; its path,
   // or empty with the reason in `error`.
   std::string WriteStopRecord(std::string_view message, std::string& error);
-  // The resume: whether the stop `message` is one the program resumes from (the status
-  // line's text then, in place of the box); at the run's end, PAT asked to close and the
-  // timer armed; PAT's top-level windows; the user's own start or stop drops it.
-  std::optional<std::string> DivertStop(std::string_view message);
+  // The resume: whether `stop` is one the program resumes from (the status line's text
+  // then, in place of the box); at the run's end, PAT asked to close and the timer armed;
+  // PAT's top-level windows; the user's own start or stop drops it.
+  std::optional<std::string> DivertStop(const state::Stop& stop);
   void ScheduleResume();
   std::vector<platform::WindowHandle> PatWindows();
   void CancelResume();
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
+  // The trial's end: PAT's files read, its report written, the box shown.
+  void FinishTrial();
   // Tells a host on a virtual clock which ticks of the window's timers it may pass over.
   void WireQuietTicks();
   // How long Mtrix_Timer's ticks (every `interval_ms`) would change nothing but the step's
@@ -179,12 +195,11 @@ class MainForm {
   void CloseSettingsPanel(std::string_view panel);
   // The notifications: the setting, the journal watched on the clock's ticks (and the
   // posts' outcomes taken), the run's stop or the day's end the moment its message comes
-  // up (`pat_words`: the message's note of PAT's words), or when the run has ended.
+  // up (with the stop's note of PAT's words), or when the run has ended.
   void LoadNotificationSetting(SettingsFile& file);
   NotificationContext NotificationContextNow();
   void WatchNotifications();
-  void NotifyRunEndingNow(std::string_view message, std::string_view pat_words,
-                          const std::optional<std::string>& stop_record);
+  void NotifyRunEndingNow(const state::Stop& stop, const std::optional<std::string>& stop_record);
   void NotifyRunEnd();
   // The day's journal: read back from its file for the clock's day (at start-up, and when a
   // run starts on a new day), then written to entry by entry.
@@ -211,10 +226,10 @@ class MainForm {
   sequencer::TracedPlatform traced_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
-  // The stop the run is to resume from, decided when its message was diverted.
-  std::optional<std::string> resume_reason_;
+  // The stop the run is to resume from, decided when it was diverted.
+  std::optional<state::Stop> resume_reason_;
   struct PendingResume {
-    std::string reason;
+    state::Stop reason;
     enum class Stage { kClosingPat, kWaiting } stage = Stage::kClosingPat;
     std::int64_t due_ms = 0;  // the bound of the stage, on the monotonic clock
   };
@@ -227,6 +242,8 @@ class MainForm {
     std::int32_t date = 0;
     state::JournalFileReading::Header header = state::JournalFileReading::Header::kNone;
   } journal_file_;
+  // The trial going, if one is.
+  std::unique_ptr<sequencer::TrialRun> trial_;
 };
 
 }  // namespace velmora::app

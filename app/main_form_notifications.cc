@@ -3,7 +3,6 @@
 // what is left told when the run has ended; the setting read with the others.
 
 #include "app/main_form.h"
-#include "sequencer/odds_time.h"
 
 namespace velmora::app {
 
@@ -23,12 +22,12 @@ void MainForm::WatchNotifications() {
   if (notifier_.CollectOutcomes() && !state_.journal.running()) WriteDayReport();
 }
 
-void MainForm::NotifyRunEndingNow(std::string_view message, std::string_view pat_words,
+void MainForm::NotifyRunEndingNow(const state::Stop& stop,
                                   const std::optional<std::string>& stop_record) {
   run_end_told_ = sequencer_.run_number();
   if (!notifier_.sending()) return;
-  notifier_.RunEnding(state_.journal, time_panel_.caption(), message, /*by_user=*/false,
-                      sequencer::kDayOverMessage, pat_words, stop_record, NotificationContextNow());
+  notifier_.RunEnding(state_.journal, time_panel_.caption(), stop, /*by_user=*/false, stop.note,
+                      stop_record, NotificationContextNow());
 }
 
 void MainForm::NotifyRunEnd() {
@@ -40,11 +39,11 @@ void MainForm::NotifyRunEnd() {
     notifier_.Watch(journal, NotificationContextNow());
     return;
   }
-  notifier_.RunEnding(journal, journal.ended_at(), journal.last_message, journal.stopped_by_user(),
-                      sequencer::kDayOverMessage, {}, std::nullopt, NotificationContextNow());
+  notifier_.RunEnding(journal, journal.ended_at(), journal.stop, journal.stopped_by_user(), {},
+                      std::nullopt, NotificationContextNow());
 }
 
-void MainForm::NotifyResume(std::string_view reason) {
+void MainForm::NotifyResume(const state::Stop& reason) {
   notifier_.Resumed(time_panel_.caption(), reason, NotificationContextNow());
 }
 

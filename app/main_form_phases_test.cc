@@ -134,7 +134,8 @@ TEST_F(LoginFlowTest, ThreeErrorBoxesAreRetriedAndTheFourthEndsTheRun) {
       EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 1), 4);
     } else {
       ASSERT_TRUE(RunToStop());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"開催情報データが獲得できませんでした。"});
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{StopText(state::StopId::kMeetingDataNotFetched)});
       EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 1), 4);
       EXPECT_TRUE(form().Menu("SetPatIDPass").enabled());
     }
@@ -160,8 +161,7 @@ TEST_F(LoginFlowTest, TheBalanceAtTheEndOfTheWaitDecidesWhetherTheRunGoesOn) {
       EXPECT_TRUE(MessageTexts().empty());
     } else {
       ASSERT_TRUE(RunToStop());
-      EXPECT_EQ(MessageTexts(),
-                std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kBalanceTooLow)});
     }
     // Nobody pressed the button: the panel stayed for 119 ticks of 500 ms.
     EXPECT_GE(world().now_ms() - panel_at, 118 * 500);

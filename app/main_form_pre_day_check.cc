@@ -3,11 +3,13 @@
 
 #include "app/main_form.h"
 #include "app/pre_day_check.h"
+#include "app/trial_files.h"
 #include "patdata/pat_paths.h"
 #include "patdata/patwin_def.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_window.h"
 #include "state/run_table.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 
@@ -33,12 +35,15 @@ void MainForm::PatCheckClick() {
   const state::RunTable& run = state_.run;
   facts.buy_method = run[state::run_index::kBuyMethod];
   facts.popularity_rank = run[state::run_index::kPopularityRank];
-  for (int i = 1; i <= 12; ++i) {
-    facts.horses[static_cast<std::size_t>(i - 1)] = run.RaceHorse(i);
-    facts.stakes[static_cast<std::size_t>(i - 1)] = run.ChaseStake(i);
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
+    facts.horses[static_cast<std::size_t>(race - 1)] = run.RaceHorse(race);
+  }
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
+    facts.stakes[static_cast<std::size_t>(step - 1)] = run.ChaseStake(step);
   }
   facts.clock_text = time_panel_.caption();
   facts.interval_ms = form_.GetTimer(controls::kMtrixTimer).interval_ms();
+  facts.trial_passed = TrialPassed(files, SettingsFilePath(), settings.pat_dir);
   for (platform::WindowHandle window : desktop.TopLevelWindows()) {
     const std::optional<platform::WindowFacts> top = desktop.Facts(window);
     if (top && top->class_name == sequencer::pat_class::kForm)

@@ -52,7 +52,7 @@ void Write(platform::FileSystem& files, const std::string& path, std::string_vie
 
 void MainForm::RehearsalClick() {
   // Both would work windows of PAT's classes and captions: one must not reach the other's.
-  if (sequencer_.Running()) {
+  if (sequencer_.Running() || trial_) {
     ShowMessage(kRunOn);
     return;
   }
@@ -103,13 +103,13 @@ void MainForm::RehearsalClick() {
   environment.Set(kClockVariable, clock_before);
 }
 
-std::string MainForm::RehearsalStartGuard() {
+std::optional<state::Stop> MainForm::RehearsalStartGuard() {
   const std::string program = patdata::PatFilePath(state_.settings.pat_dir, "Pat98.Exe");
   if (ProveStandIn(platform_.files, program) == StandInProof::kNotOurs) {
-    return std::string(kRehearsalRefusesPat) + "（" + program + "）";
+    return state::Stop(state::StopId::kRehearsalRefusesPat, {program});
   }
   // A missing program is the start's own refusal to give.
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace velmora::app

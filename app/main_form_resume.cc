@@ -23,22 +23,23 @@ bool IsPatTopLevel(const platform::WindowFacts& facts) {
 
 }  // namespace
 
-std::optional<std::string> MainForm::DivertStop(std::string_view message) {
+std::optional<std::string> MainForm::DivertStop(const state::Stop& stop) {
   const state::AutoResume& setting = state_.auto_resume;
   const int done = state_.journal.resumes_since_start();
-  if (DecideResume(setting, message, false, done) != ResumeVerdict::kResume) {
+  if (DecideResume(setting, stop.id, done) != ResumeVerdict::kResume) {
     resume_reason_.reset();
     return std::nullopt;
   }
-  resume_reason_ = std::string(message);
+  resume_reason_ = stop;
   return ResumeStatusText(done + 1, setting.count);
 }
 
 void MainForm::ScheduleResume() {
   const state::DayJournal& journal = state_.journal;
-  std::optional<std::string> reason = std::move(resume_reason_);
+  std::optional<state::Stop> reason = std::move(resume_reason_);
   resume_reason_.reset();
-  if (!reason || journal.stopped_by_user() || journal.last_message != *reason) return;
+  // Only when the run ended on that very stop: not when the user's button ended it.
+  if (!reason || journal.stop != reason) return;
   resume_ = PendingResume{std::move(*reason), PendingResume::Stage::kClosingPat,
                           platform_.clock.MonotonicMs() + kPatCloseBoundMs};
   for (platform::WindowHandle window : PatWindows()) {
@@ -84,7 +85,7 @@ void MainForm::ResumeTimerTimer() {
       if (now < resume_->due_ms) return;
       break;
   }
-  const std::string reason = std::move(resume_->reason);
+  const state::Stop reason = std::move(resume_->reason);
   CancelResume();
   timer.Disarm();
   NotifyResume(reason);

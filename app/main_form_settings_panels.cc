@@ -8,8 +8,8 @@
 #include "app/main_form.h"
 #include "app/opt_panel.h"
 #include "app/settings_file.h"
-#include "platform/panel_keys.h"
 #include "resources/main_form_controls.h"
+#include "ui/panel_keys.h"
 
 namespace velmora::app {
 namespace {
@@ -56,7 +56,7 @@ void MainForm::OpenSettingsPanel(std::string_view panel) {
   }
   form_.Menu(MenuItemOf(panel)).SetEnabled(false);
   form_[panel].Show();
-  if (ui::Control* first = platform::FirstFocusIn(form_, panel)) first->Focus();
+  if (ui::Control* first = ui::FirstFocusIn(form_, panel)) first->Focus();
 }
 
 void MainForm::CloseSettingsPanel(std::string_view panel) {

@@ -5,11 +5,10 @@
 
 #include "app/main_form.h"
 #include "app/stop_record.h"
+#include "patdata/pat_file_inspection.h"
 #include "patdata/pat_paths.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/pat_words.h"
-#include "sequencer/stop_messages.h"
-#include "tools/pat_file_inspection.h"
 
 namespace velmora::app {
 namespace {
@@ -59,16 +58,14 @@ void AddTree(platform::Desktop& desktop, const state::Settings& settings,
 
 }  // namespace
 
-std::string MainForm::StopNote(std::string_view message, std::string_view note, bool certain) {
-  const sequencer::StopMessage* known = sequencer::FindStopMessage(message);
-  if (!certain && !known) return {};
+std::string MainForm::StopNote(const state::Stop& stop) {
   std::string shown;
   std::optional<std::string> record;
-  if (certain || !known->day_over) {
+  if (state::WritesStopRecord(stop.id)) {
     std::string error;
-    const std::string path = WriteStopRecord(
-        note.empty() ? std::string(message) : std::string(message) + "\n" + std::string(note),
-        error);
+    const std::string text = stop.Text();
+    const std::string path =
+        WriteStopRecord(stop.note.empty() ? text : text + "\n" + stop.note, error);
     if (path.empty()) {
       shown = "停止の記録を保存できませんでした。（" + error + "）";
     } else {
@@ -77,7 +74,7 @@ std::string MainForm::StopNote(std::string_view message, std::string_view note, 
     }
   }
   // Told now: its box may wait for hours on an unattended day.
-  NotifyRunEndingNow(message, note, record);
+  NotifyRunEndingNow(stop, record);
   return shown;
 }
 
@@ -112,9 +109,9 @@ std::string MainForm::WriteStopRecord(std::string_view message, std::string& err
     const platform::ReadResult read =
         files.ReadPrefix(patdata::PatFilePath(state_.settings.pat_dir, entry.name), kLargestRead);
     if (read.status == platform::ReadStatus::kOk) {
-      const tools::PatFileKind kind = tools::KindOfFile(entry.name);
-      file.reading = tools::InspectionSummary(
-          tools::InspectPatFile(kind, read.bytes, tools::IsFirstMeetingFile(entry.name)));
+      const patdata::PatFileKind kind = patdata::KindOfFile(entry.name);
+      file.reading = patdata::InspectionSummary(
+          patdata::InspectPatFile(kind, read.bytes, patdata::IsFirstMeetingFile(entry.name)));
     } else {
       file.reading = read.status == platform::ReadStatus::kMissing
                          ? "なくなりました"

@@ -7,20 +7,21 @@
 #include "app/settings_file.h"
 #include "app/tan_kai_panel.h"
 #include "resources/main_form_controls.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 
 void MainForm::SetTanKaiClick() {
   const state::RunTable& run = state_.run;
   namespace index = state::run_index;
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     form_[controls::TanKaiBox(race)].SetSelectedIndex(HorseListIndex(run.RaceHorse(race)));
   }
-  for (int step = 1; step <= 12; ++step) {
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
     form_[controls::TanKinEdit(step)].SetCaption(std::to_string(run.ChaseStake(step)));
   }
-  form_[run[index::kBetKind] == 1 ? controls::kKaiSikiBut1 : controls::kKaiSikiBut2].SetChecked(
-      true);
+  const bool win = state::BetTypeOfSetting(run[index::kBetKind]) == state::BetType::kWin;
+  form_[win ? controls::kKaiSikiBut1 : controls::kKaiSikiBut2].SetChecked(true);
   form_[run[index::kBuyMethod] == 1 ? controls::kKaiPtnBut1 : controls::kKaiPtnBut2].SetChecked(
       true);
   ApplyBuyMethodEnabling(form_);
@@ -37,8 +38,8 @@ void MainForm::SetTanKaiClick() {
 // written stops the saving there: the values stored before it stay in force, the later
 // ones are neither stored nor written, and the panel stays open.
 void MainForm::ButTanKaiSetOKClick() {
-  std::array<std::int32_t, 12> stakes{};
-  for (int step = 1; step <= 12; ++step) {
+  std::array<std::int32_t, state::kLadderSteps> stakes{};
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
     ui::Control& edit = form_[controls::TanKinEdit(step)];
     std::optional<std::int32_t> stake;
     if (!CheckNumEditZero(edit.caption())) stake = StakeForKeypads(edit.caption());
@@ -50,7 +51,7 @@ void MainForm::ButTanKaiSetOKClick() {
     stakes[static_cast<std::size_t>(step - 1)] = *stake;
   }
   // Under either method: a method chosen later finds its horses saved.
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     ui::Control& list = form_[controls::TanKaiBox(race)];
     if (CheckNumEditData(ListText(list))) {
       ShowMessage(kHorseWrongMessage);
@@ -63,19 +64,20 @@ void MainForm::ButTanKaiSetOKClick() {
   namespace index = state::run_index;
   state::RunTable& run = state_.run;
   SettingsFile file(platform_.profile, platform_.secrets, SettingsFilePath());
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     run.RaceHorse(race) = HorseFromListText(ListText(form_[controls::TanKaiBox(race)]));
   }
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     file.WriteInteger(keys::kHorses, keys::RaceKey(race), run.RaceHorse(race));
   }
-  for (int step = 1; step <= 12; ++step) {
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
     run.ChaseStake(step) = stakes[static_cast<std::size_t>(step - 1)];
   }
-  for (int step = 1; step <= 12; ++step) {
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
     file.WriteInteger(keys::kStakes, keys::RaceKey(step), run.ChaseStake(step));
   }
-  run[index::kBetKind] = form_[controls::kKaiSikiBut1].checked() ? 1 : 2;
+  run[index::kBetKind] = state::CodeOf(
+      form_[controls::kKaiSikiBut1].checked() ? state::BetType::kWin : state::BetType::kPlace);
   file.WriteInteger(keys::kBuying, keys::kBetKind, run[index::kBetKind]);
   run[index::kBuyMethod] = form_[controls::kKaiPtnBut1].checked() ? 1 : 2;
   file.WriteInteger(keys::kBuying, keys::kBuyMethod, run[index::kBuyMethod]);

@@ -29,9 +29,8 @@ TEST_F(MainFormTest, FormShowShowsTheClockLoadsSettingsAndResetsTheCounters) {
                             "[買い目]\r\n3Race=7\r\n"));
   MainForm main(sim_.world.platform(), sim_.world.form_host());
   ui::Form& form = main.form();
-  for (int i : {run_index::kChaseStep, run_index::kInvestedTotal, run_index::kReturnNow}) {
-    main.state().run[i] = 700;
-  }
+  main.state().run.SetChaseStep(state::LadderStep(7));
+  for (int i : {run_index::kInvestedTotal, run_index::kReturnNow}) main.state().run[i] = 700;
   form["BakenPanel"].Show();
   form["KekkaPanel"].Show();
   form.GetTimer("KekkaTimer").Arm();
@@ -47,7 +46,8 @@ TEST_F(MainFormTest, FormShowShowsTheClockLoadsSettingsAndResetsTheCounters) {
   EXPECT_FALSE(form.GetTimer("Mtrix_Timer").enabled());
   EXPECT_TRUE(form["ConSpeed5"].checked());
   EXPECT_FALSE(form["ConSpeed3"].checked());
-  for (int i : {run_index::kChaseStep, run_index::kInvestedTotal, run_index::kReturnNow}) {
+  EXPECT_EQ(main.state().run.ChaseStep(), state::LadderStep::First());
+  for (int i : {run_index::kInvestedTotal, run_index::kReturnNow}) {
     EXPECT_EQ(main.state().run[i], 0) << i;
   }
   EXPECT_FALSE(form["BakenPanel"].visible());

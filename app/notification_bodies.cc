@@ -4,6 +4,7 @@
 
 #include "state/money.h"
 #include "state/secret_mask.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 namespace {
@@ -60,15 +61,6 @@ class JsonObject {
   std::string json_ = "{";
 };
 
-std::string_view BetTypeName(std::int32_t bet_type) {
-  return bet_type == state::kWinTicket ? "win" : "place";
-}
-std::string_view BetTypeText(std::int32_t bet_type) {
-  return bet_type == state::kWinTicket ? "単勝" : "複勝";
-}
-
-std::string Yen(std::int64_t yen) { return std::to_string(yen) + "円"; }
-
 // The event and its time first; the members every body ends with last.
 JsonObject Begin(std::string_view event, std::string_view time) {
   JsonObject object;
@@ -81,11 +73,6 @@ std::string End(JsonObject& object, std::string_view text, const NotificationCon
   const std::string prefix = context.meeting.empty() ? "" : context.meeting + " ";
   object.Text("text", prefix + std::string(text));
   return object.Close();
-}
-
-std::string RaceHorseText(const state::JournalEntry& entry) {
-  return std::to_string(entry.race) + "R " + std::string(BetTypeText(entry.bet_type)) + " " +
-         std::to_string(entry.horse) + "番";
 }
 
 }  // namespace
@@ -145,12 +132,12 @@ std::string PurchaseBody(const state::JournalEntry& ticket, const NotificationCo
   JsonObject object = Begin("purchase", ticket.time);
   object.Number("race", ticket.race)
       .Number("horse", ticket.horse)
-      .Text("bet_type", BetTypeName(ticket.bet_type))
+      .Text("bet_type", state::BetTypeName(ticket.bet_type))
       .Number("stake_yen", ticket.stake_yen)
-      .Number("ladder_step", ticket.ladder_step);
+      .Number("ladder_step", ticket.ladder_step.number());
   return End(object,
-             RaceHorseText(ticket) + " " + Yen(ticket.stake_yen) + "を購入しました（" +
-                 std::to_string(ticket.ladder_step) + "段目）",
+             state::TicketWords(ticket.race, ticket.bet_type, ticket.horse, ticket.stake_yen) +
+                 "を購入しました（" + std::to_string(ticket.ladder_step.number()) + "段目）",
              context);
 }
 
@@ -158,18 +145,39 @@ std::string ResultBody(const state::JournalEntry& result, const NotificationCont
   JsonObject object = Begin("result", result.time);
   object.Number("race", result.race)
       .Number("horse", result.horse)
-      .Text("bet_type", BetTypeName(result.bet_type))
+      .Text("bet_type", state::BetTypeName(result.bet_type))
       .Bool("hit", result.hit);
-  std::string text = RaceHorseText(result);
+  std::string text = state::TicketWords(result.race, result.bet_type, result.horse);
   if (result.return_yen) {
     object.Number("return_yen", *result.return_yen);
-    text += result.hit ? " 的中 回収" + Yen(*result.return_yen) : " 不的中";
+    text += result.hit ? " 的中 回収" + state::YenText(*result.return_yen) : " 不的中";
   } else {
     object.Null("return_yen");
     text += " 的中 回収は不明（複勝の払戻金はPATで確認してください）";
   }
-  object.Number("ladder_step_after", result.ladder_step_after);
+  object.Number("ladder_step_after", result.ladder_step_after.number());
   return End(object, text, context);
+}
+
+std::string UnknownTicketBody(const state::JournalEntry& ticket,
+                              const NotificationContext& context) {
+  JsonObject object = Begin("unknown_ticket", ticket.time);
+  object.Number("race", ticket.race)
+      .Number("horse", ticket.horse)
+      .Text("bet_type", state::BetTypeName(ticket.bet_type))
+      .Number("stake_yen", ticket.stake_yen)
+      .Number("ladder_step", ticket.ladder_step.number());
+  return End(object,
+             state::TicketWords(ticket.race, ticket.bet_type, ticket.horse, ticket.stake_yen) +
+                 "は購入されたか確かめられません（購入された可能性があります）。"
+                 "PATの投票履歴を確認してください。確かめられるまで次の馬券は購入しません",
+             context);
+}
+
+std::string PassedOverBody(const state::JournalEntry& passed, const NotificationContext& context) {
+  JsonObject object = Begin("passed_over", passed.time);
+  object.Number("race", passed.race).Text("reason", passed.reason);
+  return End(object, std::to_string(passed.race) + "Rは" + passed.reason + "見送りました", context);
 }
 
 std::string StopBody(std::string_view time, std::string_view message, bool by_user,
@@ -204,9 +212,9 @@ std::string DayEndBody(std::string_view time, std::string_view message, const Jo
       .Number("returned_yen", totals.returned_yen)
       .Number("profit_yen", totals.profit_yen())
       .Number("returns_not_known", totals.returns_not_known);
-  std::string text = std::string(message) + " 投資" + Yen(totals.invested_yen) + " 回収" +
-                     Yen(totals.returned_yen) + " 収支" + (totals.profit_yen() > 0 ? "+" : "") +
-                     Yen(totals.profit_yen());
+  std::string text = std::string(message) + " 投資" + state::YenText(totals.invested_yen) +
+                     " 回収" + state::YenText(totals.returned_yen) + " 収支" +
+                     (totals.profit_yen() > 0 ? "+" : "") + state::YenText(totals.profit_yen());
   if (totals.returns_not_known > 0) {
     text += "（回収の分からない的中 " + std::to_string(totals.returns_not_known) + "件）";
   }

@@ -15,7 +15,8 @@ const NotificationContext kContext{"阪神 第02回06日", false, {"12345678", "
 state::JournalEntry Ticket(int race, int horse, int bet_type, int stake, int step) {
   state::JournalEntry entry;
   entry.kind = Kind::kTicket, entry.time = "10:00:13", entry.race = race, entry.horse = horse;
-  entry.bet_type = bet_type, entry.stake_yen = stake, entry.ladder_step = step;
+  entry.bet_type = *state::BetTypeOfCode(bet_type), entry.stake_yen = stake;
+  entry.ladder_step = state::LadderStep(step);
   return entry;
 }
 
@@ -23,8 +24,8 @@ state::JournalEntry Result(int race, int horse, int bet_type, bool hit,
                            std::optional<std::int32_t> returned, int step_after) {
   state::JournalEntry entry;
   entry.kind = Kind::kResult, entry.time = "10:24:02", entry.race = race, entry.horse = horse;
-  entry.bet_type = bet_type, entry.hit = hit, entry.return_yen = returned;
-  entry.ladder_step_after = step_after;
+  entry.bet_type = *state::BetTypeOfCode(bet_type), entry.hit = hit, entry.return_yen = returned;
+  entry.ladder_step_after = state::LadderStep(step_after);
   return entry;
 }
 
@@ -51,6 +52,29 @@ TEST(NotificationBodiesTest, EachEventSaysWhatHappened) {
        R"({"event":"result","time":"10:24:02","race":3,"horse":7,"bet_type":"place","hit":true,)"
        R"("return_yen":null,"ladder_step_after":1,"meeting":"阪神 第02回06日","rehearsal":false,)"
        R"("text":"阪神 第02回06日 3R 複勝 7番 的中 回収は不明（複勝の払戻金はPATで確認してください）"})"},
+      {"unknown ticket",
+       [] {
+         state::JournalEntry entry = Ticket(1, 3, 1, 100, 1);
+         entry.kind = Kind::kTicketUnknown;
+         return UnknownTicketBody(entry, kContext);
+       }(),
+       R"({"event":"unknown_ticket","time":"10:00:13","race":1,"horse":3,"bet_type":"win",)"
+       R"("stake_yen":100,"ladder_step":1,"meeting":"阪神 第02回06日","rehearsal":false,)"
+       R"("text":"阪神 第02回06日 1R 単勝 3番 100円は購入されたか確かめられません（購入された)"
+       R"(可能性があります）。PATの投票履歴を確認してください。確かめられるまで次の馬券は購入)"
+       R"(しません"})"},
+      {"passed over",
+       [] {
+         state::JournalEntry entry;
+         entry.kind = Kind::kPassedOver, entry.time = "10:29:00", entry.race = 2;
+         entry.reason = "前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため";
+         return PassedOverBody(entry, kContext);
+       }(),
+       R"({"event":"passed_over","time":"10:29:00","race":2,)"
+       R"("reason":"前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため",)"
+       R"("meeting":"阪神 第02回06日","rehearsal":false,)"
+       R"("text":"阪神 第02回06日 2Rは前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため)"
+       R"(見送りました"})"},
       {"stop with its record",
        StopBody("10:31:40", "ウインドウ間通信異常(エラーコードNo.0014)", false, "",
                 "Velmora-stop-20260412-103140.txt", {"", true, {}}),

@@ -28,27 +28,33 @@ void Notifier::Watch(const state::DayJournal& journal, const NotificationContext
       Send(entry.time + " 購入" + race, PurchaseBody(entry, context));
     } else if (entry.kind == Kind::kResult) {
       Send(entry.time + " 結果" + race, ResultBody(entry, context));
+    } else if (entry.kind == Kind::kTicketUnknown) {
+      Send(entry.time + " 未確認" + race, UnknownTicketBody(entry, context));
+    } else if (entry.kind == Kind::kPassedOver) {
+      Send(entry.time + " 見送り" + race, PassedOverBody(entry, context));
     }
   }
 }
 
 void Notifier::RunEnding(const state::DayJournal& journal, std::string_view time,
-                         std::string_view message, bool by_user, std::string_view day_over_message,
+                         const std::optional<state::Stop>& stop, bool by_user,
                          std::string_view pat_words, const std::optional<std::string>& stop_record,
                          const NotificationContext& context) {
   Watch(journal, context);
   const std::string label(time);
-  if (!by_user && message == day_over_message) {
+  const std::string message = stop ? stop->Text() : std::string();
+  if (!by_user && stop && stop->Kind() == state::StopKind::kDayOver) {
     Send(label + " 本日の終了", DayEndBody(time, message, TotalsOf(journal), context));
     return;
   }
-  Send(label + " 停止", StopBody(time, by_user ? kStoppedByUserText : message, by_user, pat_words,
-                                 stop_record, context));
+  Send(label + " 停止",
+       StopBody(time, by_user ? state::Stop(state::StopId::kByUser).Text() : message, by_user,
+                pat_words, stop_record, context));
 }
 
-void Notifier::Resumed(std::string_view time, std::string_view reason,
+void Notifier::Resumed(std::string_view time, const state::Stop& reason,
                        const NotificationContext& context) {
-  Send(std::string(time) + " 再開", ResumeBody(time, reason, context));
+  Send(std::string(time) + " 再開", ResumeBody(time, reason.Text(), context));
 }
 
 void Notifier::Send(std::string label, std::string body) {

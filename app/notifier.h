@@ -19,9 +19,6 @@
 
 namespace velmora::app {
 
-// The message a run is stopped with by the user's button.
-inline constexpr std::string_view kStoppedByUserText = "停止ボタンで自動実行を止めました。";
-
 class Notifier {
  public:
   explicit Notifier(platform::WebPoster& poster) : poster_(poster) {}
@@ -35,17 +32,18 @@ class Notifier {
   // The journal's entries so far were told by an earlier life of the program, or are of
   // no interest (the day's journal was just opened): only those after them are told.
   void SkipEarlier(const state::DayJournal& journal);
-  // Sends what the day's journal has noted since the last look: each ticket proved and
-  // each result.
+  // Sends what the day's journal has noted since the last look: each ticket proved, each
+  // result, each ticket left unknown and each race passed over.
   void Watch(const state::DayJournal& journal, const NotificationContext& context);
-  // A run ends, or is about to with its message on screen: what is left of the journal,
-  // then the day's end (`message` is `day_over_message` and not the user's stop) or the
-  // stop, with PAT's words and the stop record's name when there are.
-  void RunEnding(const state::DayJournal& journal, std::string_view time, std::string_view message,
-                 bool by_user, std::string_view day_over_message, std::string_view pat_words,
+  // A run ends, or is about to with its stop on screen: what is left of the journal, then
+  // the day's end or the stop (the user's button when `by_user`), with PAT's words and the
+  // stop record's name when there are.
+  void RunEnding(const state::DayJournal& journal, std::string_view time,
+                 const std::optional<state::Stop>& stop, bool by_user, std::string_view pat_words,
                  const std::optional<std::string>& stop_record, const NotificationContext& context);
-  // A run has been started again by the program itself, for `reason`.
-  void Resumed(std::string_view time, std::string_view reason, const NotificationContext& context);
+  // A run has been started again by the program itself, after the stop `reason`.
+  void Resumed(std::string_view time, const state::Stop& reason,
+               const NotificationContext& context);
 
   // Takes the outcomes of the posts finished meanwhile; true when one of them failed.
   bool CollectOutcomes();

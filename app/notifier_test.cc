@@ -101,7 +101,8 @@ TEST_F(NotifierTest, ADaysEventsGoOutAsTheyHappenAndInOrder) {
   Install(ThreeRaceDay(), Settings());
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-  ASSERT_EQ(MessageTexts().back(), "本日は終了しました。");
+  const state::Stop day_over(state::StopId::kDayOver);
+  ASSERT_EQ(state().journal.stop, day_over);
 
   EXPECT_EQ(Events(), (std::vector<std::string>{"purchase 1", "result 1", "purchase 2", "result 2",
                                                 "purchase 3", "result 3", "day_end"}));
@@ -117,7 +118,7 @@ TEST_F(NotifierTest, ADaysEventsGoOutAsTheyHappenAndInOrder) {
   EXPECT_EQ(Member(posts[2].body, "ladder_step"), "2");
   EXPECT_EQ(Member(posts[3].body, "hit"), "true");
   EXPECT_EQ(Member(posts[3].body, "return_yen"), "450");
-  EXPECT_EQ(Member(posts[6].body, "message"), "本日は終了しました。");
+  EXPECT_EQ(Member(posts[6].body, "message"), day_over.Text());
   EXPECT_EQ(Member(posts[6].body, "invested_yen"), "300");
   EXPECT_EQ(Member(posts[6].body, "returned_yen"), "450");
   EXPECT_EQ(Member(posts[6].body, "meeting"), "阪神 第02回06日");
@@ -153,10 +154,10 @@ TEST_F(NotifierTest, AStopIsToldWhileItsBoxIsUpAndAResumeWithItsReason) {
   EXPECT_EQ(Member(stop, "stop_record"), state().journal.StopRecords()[0]);
 
   // The entry point of a resume by the program itself.
-  program().NotifyResume("PATが終了したため再開します");
+  program().NotifyResume(state::TimeOut(15));
   const std::string resume = world().web_posts().back().body;
   EXPECT_EQ(Member(resume, "event"), "resume");
-  EXPECT_EQ(Member(resume, "reason"), "PATが終了したため再開します");
+  EXPECT_EQ(Member(resume, "reason"), state::TimeOut(15).Text());
   EXPECT_EQ(Member(resume, "time"), form()["TimePanel"].caption());
   ExpectNoSecret();
 }
@@ -176,7 +177,7 @@ TEST_F(NotifierTest, TheUsersStopAndTheNextRunCarryOnTheEvents) {
                                                 "result 2", "purchase 3", "result 3", "day_end"}));
   const std::string stop = world().web_posts()[2].body;
   EXPECT_EQ(Member(stop, "by_user"), "true");
-  EXPECT_EQ(Member(stop, "message"), kStoppedByUserText);
+  EXPECT_EQ(Member(stop, "message"), state::Stop(state::StopId::kByUser).Text());
   // The day's end has the day's totals: both runs' tickets.
   EXPECT_EQ(Member(world().web_posts().back().body, "invested_yen"), "300");
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "sequencer/clock_text.h"
+#include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 namespace {
 
-constexpr std::int32_t kLargestStake = 99'900;  // PAT's units keypad takes three digits
 constexpr std::string_view kUnsetSubscriber = "00000000";
 constexpr std::string_view kLoginCaption = "JRA PAT  for  Win 98/95";
 
@@ -87,17 +88,18 @@ CheckLine Pin(const PreDayFacts& facts) {
 CheckLine Stakes(const PreDayFacts& facts) {
   for (std::size_t i = 0; i < facts.stakes.size(); ++i) {
     const std::int32_t stake = facts.stakes[i];
-    if (stake != 0 && (stake < 100 || stake > kLargestStake || stake % 100 != 0)) {
-      return Wrong(std::to_string(i + 1) + "段目の掛け金 " + std::to_string(stake) +
-                   "円は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-                   "買い目登録」で直してください。");
+    // The stake rule's one message: the stop a run would meet at that step.
+    if (stake != 0 && !state::StakeKeyable(stake)) {
+      return Wrong(std::to_string(i + 1) + "段目の" +
+                   state::Stop(state::StopId::kStakeRefused, {std::to_string(stake)}).Text());
     }
   }
   if (facts.stakes[0] == 0) {
     return Warning(
         "1段目の掛け金が0円のため、何も買いません。「単複勝 買い目登録」で確かめてください。");
   }
-  return Good("追い上げの12段の掛け金は投票画面で入力できます。");
+  return Good("追い上げの" + std::to_string(state::kLadderSteps) +
+              "段の掛け金は投票画面で入力できます。");
 }
 
 CheckLine Bets(const PreDayFacts& facts) {
@@ -129,6 +131,16 @@ CheckLine Clock(const PreDayFacts& facts) {
     return Good("時計 " + facts.clock_text + "：9時35分になるとログインします。");
   }
   return Good("時計 " + facts.clock_text + "：「AUTO実行」ですぐにログインします。");
+}
+
+CheckLine Trial(const PreDayFacts& facts) {
+  if (facts.trial_passed) {
+    return Good("いまの PAT で「PAT試走（購入しない）」が違いなく終わっています。");
+  }
+  return Warning(
+      "いまの PAT（Pat98.Exe が最後に変わってから）で「PAT試走（購入しない）」がまだ違いなく終わ"
+      "っていません。初めての日の前と PAT を更新した後は、「メニュー」－「PAT試走（購入しない）」"
+      "で、PAT の画面とファイルが Velmora の思うとおりかを確かめてください（馬券は買いません）。");
 }
 
 CheckLine PatRunning(const PreDayFacts& facts) {
@@ -179,6 +191,7 @@ std::vector<CheckLine> PreDayCheck(const PreDayFacts& facts) {
   } else {
     lines.push_back(Good("PAT のフォルダー " + facts.pat_dir + " があります。"));
     lines.push_back(PatProgram(facts));
+    if (facts.pat_program_is != StandInProof::kMissing) lines.push_back(Trial(facts));
     lines.push_back(Patwin(facts));
   }
   lines.push_back(Subscriber(facts));

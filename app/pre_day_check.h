@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/standin_proof.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 
@@ -25,11 +26,13 @@ struct PreDayFacts {
   std::string pin;
   std::int32_t buy_method = 1;       // 1 designated, 2 popularity
   std::int32_t popularity_rank = 0;  // list position 0-17 of ranks 1-18
-  std::array<std::int32_t, 12> horses{};
-  std::array<std::int32_t, 12> stakes{};
+  std::array<std::int32_t, state::kMaxRaces> horses{};
+  std::array<std::int32_t, state::kLadderSteps> stakes{};
   std::string clock_text;                // the clock panel's text
   int interval_ms = 500;                 // Mtrix_Timer's, by the control speed
   std::vector<std::string> pat_windows;  // captions of PAT's windows now open
+  // A trial of PAT (PAT試走) ended without a difference since PAT's program last changed.
+  bool trial_passed = false;
 };
 
 enum class CheckMark { kGood, kWarning, kWrong };

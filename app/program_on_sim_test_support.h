@@ -15,6 +15,7 @@
 #include "resources/main_form_controls.h"
 #include "standin/scenario_parser.h"
 #include "standin/sim/sim_pat.h"
+#include "state/stop.h"
 
 namespace velmora::app::testing_support {
 
@@ -79,6 +80,10 @@ class ProgramOnSim : public ::testing::Test {
     return -1;
   }
   std::vector<std::string> MessageTexts() const { return day_->MessageTexts(); }
+  // The words a stop is shown with: tests compare boxes with them, never with the pattern.
+  static std::string StopText(state::StopId id, std::vector<std::string> parts = {}) {
+    return state::Stop(id, std::move(parts)).Text();
+  }
 
   std::function<void(std::int32_t step)> on_enter;
   std::unique_ptr<SimulatedDay> day_;

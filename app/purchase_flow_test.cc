@@ -67,7 +67,7 @@ TEST_F(PurchaseFlowTest, EveryChosenRaceIsBoughtOnceAtTheLaddersStake) {
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
   const std::vector<standin::LedgerEntry> tickets = Tickets();
   ASSERT_EQ(tickets.size(), 3u);
   for (std::size_t i = 0; i < tickets.size(); ++i) {
@@ -90,7 +90,7 @@ TEST_F(PurchaseFlowTest, ARefusedTicketIsSentAgainAndBoughtOnce) {
   Install(Day() + "fault reject-ticket race=1 count=1 status=0102\n", Settings());
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
   EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
   ASSERT_GE(Tickets().size(), 1u);
   EXPECT_EQ(Tickets()[0].status, "0102");
@@ -102,7 +102,7 @@ TEST_F(PurchaseFlowTest, ALogLeftShortForAWhileIsWaitedForNotAnsweredByASecondPu
   Install(Day() + "fault short-file file=ticket-log race=1 count=1 delay=6s\n", Settings());
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
   EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(Tickets().size(), 3u);
 }
@@ -130,20 +130,21 @@ TEST_F(PurchaseFlowTest, AVoteWhoseLogStaysSilentIsNeverSentAgain) {
     EXPECT_EQ(state().run[run_index::kInvestedTotal], 100 * static_cast<int>(c.accepted.size()));
     ASSERT_EQ(MessageTexts().size(), 1u);
     if (c.day_ends) {
-      EXPECT_EQ(MessageTexts()[0], "本日は終了しました。");
+      EXPECT_EQ(MessageTexts()[0], StopText(state::StopId::kDayOver));
     } else {
-      EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
-          << MessageTexts()[0];
+      EXPECT_EQ(MessageTexts()[0],
+                StopText(state::StopId::kTicketUnknown, {"阪神 1R 単勝 3番 100円"}));
     }
   }
 }
 
 TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceItComes) {
-  // The run is stopped while it waits for race 1's log entry, PAT is closed and the run
-  // started again. Sold (its entry came a minute late): judged first, counted once, never
-  // bought again, and the day goes on. A log that still says nothing (the vote's
-  // communication failed, but nothing proves PAT did not sell): the run ends naming the
-  // ticket, its stake counted, nothing more bought.
+  // The run is stopped while it waits for race 1's log entry (the stop says the ticket
+  // may have been sold), PAT is closed and the run started again. Sold (its entry came a
+  // minute late): judged first, counted once, never bought again, and the day goes on. A
+  // log that still says nothing (the vote's communication failed, but nothing proves PAT
+  // did not sell): the day runs to its end buying nothing, and ends naming the ticket,
+  // its stake counted.
   const struct {
     const char* fault;
     std::vector<int> accepted;
@@ -162,18 +163,20 @@ TEST_F(PurchaseFlowTest, ATicketLeftUnprovedByAStoppedRunIsSettledByTheLogOnceIt
     form().Click("AutoBut");
     ASSERT_FALSE(sequencer().Running());
     EXPECT_EQ(state().run[run_index::kInvestedTotal], 100);  // not proved yet: still counted
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    const std::string unknown = StopText(state::StopId::kTicketUnknown, {"阪神 1R 単勝 3番 100円"});
+    EXPECT_EQ(MessageTexts()[0], unknown);
     pat_->standin()->Quit();
     world().RunFor(120'000);
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
     EXPECT_EQ(AcceptedRaces(), c.accepted);
     EXPECT_EQ(state().run[run_index::kInvestedTotal], c.invested);
-    ASSERT_EQ(MessageTexts().size(), 1u);
+    ASSERT_EQ(MessageTexts().size(), 2u);
     if (c.day_ends) {
-      EXPECT_EQ(MessageTexts()[0], "本日は終了しました。");
+      EXPECT_EQ(MessageTexts()[1], StopText(state::StopId::kDayOver));
     } else {
-      EXPECT_EQ(MessageTexts()[0].rfind("阪神 1レース 単勝 3番 100円の馬券は", 0), 0u)
-          << MessageTexts()[0];
+      EXPECT_EQ(MessageTexts()[1], unknown);
     }
   }
 }
@@ -212,7 +215,7 @@ TEST_F(PurchaseFlowTest, ATicketBoughtBeforeAStopIsJudgedBeforeTheNextPurchase) 
   EXPECT_EQ(tickets[1].race, 3);
   EXPECT_EQ(tickets[1].amount_yen, 200);
   ASSERT_GE(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts().back(), "本日は終了しました。");
+  EXPECT_EQ(MessageTexts().back(), StopText(state::StopId::kDayOver));
   EXPECT_EQ(state().money.Open(), nullptr);
   EXPECT_EQ(state().money.tickets().front().stage, state::TicketStage::kJudged);
 }
@@ -222,7 +225,7 @@ TEST_F(PurchaseFlowTest, FourRefusalsEndTheRunAndAnOlderAcceptedEntryProvesNothi
   Install(Day() + "fault reject-ticket race=3 count=4 status=0051\n", Settings());
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"投票データが獲得できませんでした。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kVoteNotProved)});
   EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1}));
   EXPECT_EQ(Tickets().size(), 5u);  // race 1 once, race 3 four times refused
   // Only what was bought counts as invested.
@@ -238,7 +241,7 @@ TEST_F(PurchaseFlowTest, ALogAlreadyHoldingNinetyNineEntriesStillProvesEachTicke
   world().WriteFile("C:\\Pat98\\Lg-File.jra", std::string(log.begin(), log.end()));
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
   EXPECT_EQ(AcceptedRaces(), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(Tickets().size(), 3u);
 }

@@ -62,7 +62,7 @@ TEST_F(RacingDayFlowTest, EveryRacesOddsAreTakenInItsMinuteAndTheDayEnds) {
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
   ASSERT_EQ(orders_.size(), 12u);
   for (std::size_t i = 0; i < orders_.size(); ++i) {
     const OddsOrder& order = orders_[i];
@@ -99,7 +99,7 @@ TEST_F(RacingDayFlowTest, ARaceCardLeftShortOnceIsOrderedAgainAndTheDayGoesOn) {
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
 
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
   // One re-order: 12 sends the run back to 11 once.
   const std::vector<int> cards(steps_.begin() + 7, steps_.begin() + 13);
   EXPECT_EQ(cards, (std::vector<int>{10, 11, 12, 11, 12, 13}));
@@ -149,7 +149,7 @@ TEST_F(RacingDayFlowTest, AtTheFastSpeedsTheWaitsForTheClockLastAsLongAsAtTheDef
             platform::LocalTime{2026, 3, 1, 9, 20, 0, 0});
     form().Click("AutoBut");
     ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
     EXPECT_EQ(orders_.size(), 12u);
     const int per_tick = speed == 1 ? 20 : 100;
     EXPECT_EQ(TicksOnEntering(13), 7200 * 500 / per_tick);

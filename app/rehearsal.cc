@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/settings_file.h"
-#include "resources/standin_identity.h"
+#include "standin/standin_identity.h"
 
 namespace velmora::app {
 

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "platform/environment.h"
-#include "sequencer/stop_messages.h"
 
 namespace velmora::app {
 
@@ -31,9 +30,6 @@ inline constexpr std::string_view kRehearsalPin = "1234";
 inline constexpr int kDefaultRehearsalRate = 10;
 
 bool IsRehearsal(platform::Environment& environment);
-
-// The rehearsing program's refusal to start a Pat98.exe that is not the stand-in.
-using sequencer::kRehearsalRefusesPat;
 
 struct RehearsalPlace {
   std::string folder;          // "C:\Velmora\Rehearsal"

@@ -204,7 +204,8 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
       EXPECT_TRUE(MessageTexts().empty());
     } else {
       ASSERT_EQ(MessageTexts().size(), 1u);
-      EXPECT_EQ(MessageTexts()[0].find(kRehearsalRefusesPat), 0u) << MessageTexts()[0];
+      EXPECT_EQ(MessageTexts()[0], StopText(state::StopId::kRehearsalRefusesPat,
+                                            {"C:\\Velmora\\Rehearsal\\Pat98\\Pat98.Exe"}));
       EXPECT_TRUE(world().shell_requests().empty());
       ASSERT_TRUE(RunToStop(5000));
       EXPECT_TRUE(world().web_posts().empty()) << world().web_posts().front().body;

@@ -88,21 +88,52 @@ TEST_F(ResultFlowTest, ThreeMissesThenAHitClimbTheLadderAndStartItAgain) {
   EXPECT_EQ(state().run[run_index::kInvestedTotal], 600);
   // Race 4's hit: 450 per 100 yen on 200 yen, against the 500 yen invested by then.
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"★購入馬券的中！！★回収：900円／投資：500円",
-                                                      "本日は終了しました。"}));
+                                                      StopText(state::StopId::kDayOver)}));
   const auto payouts = Ledger(standin::LedgerKind::kPayout);
   ASSERT_EQ(payouts.size(), 1u);
   EXPECT_EQ(payouts[0].race, 4);
   EXPECT_EQ(payouts[0].amount_yen, 900);
-  EXPECT_EQ(state().run[run_index::kChaseStep], 1);  // race 5 missed
+  EXPECT_EQ(state().run.ChaseStep(), state::LadderStep(2));  // race 5 missed
   // Each result came fifteen minutes after its post time: 30 was left five times.
   EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 31), 5);
+}
+
+TEST_F(ResultFlowTest, LastYearsFilesOfTheSameNamesAreNeverUsed) {
+  // PAT's folder holds last year's files of the day's names (the names hold no year):
+  // race cards with other horses and post times, and a race 1 won by horse 2. Today
+  // horse 2 comes third, and today's result comes 20 s late.
+  Install(LadderDay() + "stale-files\nfault missing-file file=result race=1 count=1 delay=20s\n",
+          std::string(testing_support::kPatSettings) +
+              platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n購入勝式=1\r\n[買い目]\r\n1Race=2\r\n"));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  // The race cards were downloaded again: today's post times.
+  EXPECT_EQ(state().post_time[1], "1005");
+  EXPECT_EQ(Stakes(), std::vector<int>{100});
+  // Judged by today's result: a miss, no hit shown.
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(state().run.ChaseStep(), state::LadderStep(2));
+  ASSERT_EQ(state().money.tickets().size(), 1u);
+  EXPECT_FALSE(state().money.tickets()[0].hit);
+}
+
+TEST_F(ResultFlowTest, TheInvestmentLimitCountsTheStakeTheLadderWillKey) {
+  // Three misses at 100 yen: 300 invested; race 4 stakes the ladder's fourth step, 200
+  // yen, which would take it past 450 (StakeNow still says 100).
+  Install(LadderDay(), LadderSettings() + platform::Utf8ToCp932("[上限]\r\n投資=450\r\n"));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+  EXPECT_EQ(Stakes(), (std::vector<int>{100, 100, 100}));
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("4レースの馬券（200円）"), std::string::npos)
+      << MessageTexts()[0];
 }
 
 TEST_F(ResultFlowTest, AStoppedRunStartedAgainKeepsTheLadder) {
   Install(LadderDay(), LadderSettings());
   form().Click("AutoBut");
   // Two misses: races 1 and 2 bought and read.
-  ASSERT_TRUE(RunUntil([&] { return state().run[run_index::kChaseStep] == 2; }, kDayBound));
+  ASSERT_TRUE(RunUntil([&] { return state().run.ChaseStep() == state::LadderStep(3); }, kDayBound));
   ASSERT_TRUE(RunToStep(13, kDayBound));
   form().Click("AutoBut");  // stop
   EXPECT_EQ(form()["AutoBut"].caption(), "AUTO実行");
@@ -141,7 +172,7 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     standin::Scenario played = scenario;
     const auto tickets = Ledger(standin::LedgerKind::kTicket);
     ASSERT_FALSE(tickets.empty());
-    int ladder_step = 0;
+    int ladder_step = 1;
     std::int64_t invested = 0;
     std::vector<std::string> hits;
     std::vector<int> races;
@@ -149,7 +180,7 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     for (const auto& ticket : tickets) {
       ASSERT_FALSE(ran_out) << "a ticket after the ladder ran out";
       ASSERT_EQ(ticket.status, "0000");
-      EXPECT_EQ(ticket.amount_yen, kLadder[ladder_step]) << "race " << ticket.race;
+      EXPECT_EQ(ticket.amount_yen, kLadder[ladder_step - 1]) << "race " << ticket.race;
       invested += ticket.amount_yen;
       races.push_back(ticket.race);
       const standin::Meeting* meeting = nullptr;
@@ -162,10 +193,10 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
       if (!race->finish_order.empty() && race->finish_order.front() == ticket.horse) {
         hits.push_back(sequencer::HitMessage(standin::Payout(*race, 1, ticket.horse, ticket.units),
                                              static_cast<int>(invested)));
-        ladder_step = 0;
-      } else if (++ladder_step == 12) {
+        ladder_step = 1;
+      } else if (++ladder_step > state::kLadderSteps) {
         // The twelfth step missed: the run ends and the ladder starts again.
-        ladder_step = 0;
+        ladder_step = 1;
         ran_out = true;
       }
     }
@@ -173,11 +204,11 @@ TEST_F(ResultFlowTest, GeneratedDaysAgreeWithTheLedgerAndTheResults) {
     EXPECT_TRUE(std::is_sorted(races.begin(), races.end()));
     EXPECT_EQ(std::adjacent_find(races.begin(), races.end()), races.end());
     EXPECT_EQ(state().run[run_index::kInvestedTotal], invested);
-    EXPECT_EQ(state().run[run_index::kChaseStep], ladder_step);
+    EXPECT_EQ(state().run.ChaseStep(), state::LadderStep(ladder_step));
     std::vector<std::string> shown = MessageTexts();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(),
-              ran_out ? std::string(sequencer::kLadderRunOut) : "本日は終了しました。");
+              StopText(ran_out ? state::StopId::kLadderRunOut : state::StopId::kDayOver));
     shown.pop_back();
     EXPECT_EQ(shown, hits);
     // The stand-in paid each hit what the message says.

@@ -4,6 +4,7 @@
 // the purchase that would pass it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,10 +12,7 @@
 #include "app/auto_resume.h"
 #include "app/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
-#include "sequencer/odds_phase.h"
-#include "sequencer/odds_time.h"
 #include "sequencer/step_numbers.h"
-#include "sequencer/stop_messages.h"
 #include "standin/ledger.h"
 
 namespace velmora::app {
@@ -59,14 +57,10 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
     }
     return bought;
   }
-  // The boxes that ended a run (the hit messages aside).
-  std::vector<std::string> StopBoxes() {
-    std::vector<std::string> stops;
-    for (const std::string& text : MessageTexts()) {
-      if (sequencer::IsTimeOutMessage(text) || sequencer::FindStopMessage(text))
-        stops.push_back(text);
-    }
-    return stops;
+  // The boxes that showed `stop`.
+  long Shown(const state::Stop& stop) {
+    const std::vector<std::string> texts = MessageTexts();
+    return std::count(texts.begin(), texts.end(), stop.Text());
   }
   // The runs the program started again by itself.
   std::vector<state::RunNote> Resumes() {
@@ -86,16 +80,18 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
 TEST_F(ResumeFlowTest, PatClosingDuringTheOddsIsResumedAndBuysWhatTheDayWithoutItBuys) {
   const std::vector<Bought> plain = PlayDay("", kResumeOn);
   ASSERT_EQ(plain.size(), 11u);
-  EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
+  const std::vector<std::string> plain_boxes = MessageTexts();
+  ASSERT_FALSE(plain_boxes.empty());
+  EXPECT_EQ(plain_boxes.back(), StopText(state::StopId::kDayOver));
 
   const std::vector<Bought> faulted = PlayDay("fault pat-closes phase=odds count=1\n", kResumeOn);
   EXPECT_EQ(faulted, plain);
   // No box waited for anyone: the stop went to the report, with its resume.
-  EXPECT_EQ(StopBoxes(), std::vector<std::string>{std::string(sequencer::kDayOverMessage)});
+  EXPECT_EQ(MessageTexts(), plain_boxes);
   const std::vector<state::RunNote> resumes = Resumes();
   ASSERT_EQ(resumes.size(), 1u);
   // PAT gone, the odds' check times out at its next tick.
-  EXPECT_EQ(resumes[0].resumed_from, sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck));
+  EXPECT_EQ(resumes[0].resumed_from, state::TimeOut(sequencer::step::kOddsDataCheck).Text());
   EXPECT_EQ(state().journal.StopRecords().size(), 1u);
   const std::string report = Report();
   EXPECT_NE(report.find("id=\"resumes\""), std::string::npos);
@@ -118,8 +114,10 @@ TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.faults);
     PlayDay(c.faults, c.settings);
-    EXPECT_EQ(StopBoxes(),
-              std::vector<std::string>{sequencer::TimeOutMessage(sequencer::step::kOddsDataCheck)});
+    const state::Stop time_out = state::TimeOut(sequencer::step::kOddsDataCheck);
+    EXPECT_EQ(state().journal.stop, time_out);
+    EXPECT_EQ(Shown(time_out), 1);
+    EXPECT_EQ(MessageTexts().back(), time_out.Text());
     EXPECT_EQ(Resumes().size(), c.resumes);
   }
 }
@@ -157,9 +155,10 @@ TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt
   const std::vector<Bought> bought = PlayDay("", "[上限]\r\n投資=250\r\n");
   ASSERT_EQ(bought.size(), 2u);
   EXPECT_EQ(std::get<0>(bought[1]), 2);
-  EXPECT_EQ(StopBoxes(), std::vector<std::string>{
-                             "本日の投資額の上限 250円 を超えるため、3レースの馬券（100円）は"
-                             "購入しませんでした（本日の投資額 200円）。自動実行を終了しました。"});
+  const state::Stop limit(state::StopId::kInvestLimit, {"250", "3", "100", "200"});
+  EXPECT_EQ(state().journal.stop, limit);
+  EXPECT_EQ(Shown(limit), 1);
+  EXPECT_EQ(MessageTexts().back(), limit.Text());
   // No resume after a limit, even when it is on.
   PlayDay("", std::string(kResumeOn) + "[上限]\r\n投資=250\r\n");
   EXPECT_TRUE(Resumes().empty());

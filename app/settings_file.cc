@@ -4,6 +4,7 @@
 
 #include "app/pin_protection.h"
 #include "resources/main_form_controls.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 namespace {
@@ -143,10 +144,10 @@ int LoadSettings(SettingsFile& file, state::ProgramState& state) {
       file.ReadInteger(keys::kOption, keys::kControlSpeed, defaults::kControlSpeed));
 
   state::RunTable& run = state.run;
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     run.RaceHorse(race) = file.ReadInteger(keys::kHorses, keys::RaceKey(race), 0);
   }
-  for (int step = 1; step <= 12; ++step) {
+  for (int step = 1; step <= state::kLadderSteps; ++step) {
     run.ChaseStake(step) =
         file.ReadInteger(keys::kStakes, keys::RaceKey(step), defaults::kStakes[step - 1]);
   }

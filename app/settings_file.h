@@ -11,6 +11,7 @@
 #include "platform/private_profile.h"
 #include "platform/secret_store.h"
 #include "state/program_state.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 
@@ -48,9 +49,9 @@ inline constexpr std::string_view kPatId = "00000000";  // "not set"
 inline constexpr std::string_view kPatPassword = "8147";
 inline constexpr std::string_view kPatDir = "C:\\Progra~1\\Pat98\\";
 inline constexpr std::int32_t kControlSpeed = 3;
-inline constexpr std::int32_t kStakes[12] = {100, 100, 100, 200, 200, 400,
-                                             400, 500, 800, 800, 800, 1600};
-inline constexpr std::int32_t kBetKind = 1;         // win
+inline constexpr std::int32_t kStakes[state::kLadderSteps] = {100, 100, 100, 200, 200, 400,
+                                                              400, 500, 800, 800, 800, 1600};
+inline constexpr std::int32_t kBetKind = 1;         // win (state::BetTypeOfSetting)
 inline constexpr std::int32_t kBuyMethod = 2;       // popularity chase
 inline constexpr std::int32_t kPopularityRank = 0;  // the favourite
 inline constexpr std::int32_t kMinOddsIndex = 2;    // 1.5

@@ -8,8 +8,8 @@
 namespace velmora::app {
 namespace {
 
-using platform::PanelKey;
 using testing_support::SettingsPanelsTest;
+using ui::PanelKey;
 
 const char* const kPanels[] = {"OptPanel", "IDPassPanel", "TanKaiPanel", "UnattendedPanel"};
 const char* const kItems[] = {"SetPat98Dir", "SetPatIDPass", "SetTanKai", "SetUnattended"};

@@ -5,14 +5,12 @@
 #include <filesystem>
 
 #include "resources/main_form_controls.h"
-#include "sequencer/odds_time.h"
 #include "standin/scenario_parser.h"
 
 namespace velmora::app {
 namespace {
 
 constexpr char kPat[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
-constexpr std::string_view kDayOver = sequencer::kDayOverMessage;
 
 standin::Scenario Scenario(const char* file) {
   const standin::ScenarioParseResult parsed =
@@ -21,9 +19,10 @@ standin::Scenario Scenario(const char* file) {
   return parsed.ok() ? *parsed.scenario : standin::Scenario{};
 }
 
-std::string LastMessage(const SimulatedDay& day) {
-  const std::vector<std::string> texts = day.MessageTexts();
-  return texts.empty() ? std::string("(none)") : texts.back();
+// How the program's last run ended: "day-over", "(running)" while none has.
+std::string_view EndedWith(SimulatedDay& day) {
+  const std::optional<state::Stop>& stop = day.program().state().journal.stop;
+  return stop ? state::StopName(stop->id) : "(running)";
 }
 
 TEST(SimulatedDayTest, AFreshMachineAtItsTimeWithTheSettingsWhereTheProgramReadsThem) {
@@ -58,7 +57,7 @@ TEST(SimulatedDayTest, TheWesternMeetingBoxIsSetAsTheScenarioAsks) {
     day.StartProgram(c.box);
     EXPECT_EQ(day.program().form()[controls::kCheckKaisaiBox1].checked(), c.checked);
     EXPECT_TRUE(day.PlayToEnd());
-    EXPECT_EQ(LastMessage(day) == kDayOver, c.day_over) << LastMessage(day);
+    EXPECT_EQ(EndedWith(day) == "day-over", c.day_over) << EndedWith(day);
   }
 }
 
@@ -67,7 +66,8 @@ TEST(SimulatedDayTest, ARunStillGoingAtTheBoundIsStoppedAsAUserWould) {
   day.StartProgram();
   EXPECT_FALSE(day.PlayToEnd(10 * 60 * 1000));
   EXPECT_FALSE(day.Running());
-  EXPECT_TRUE(day.program().state().journal.stopped_by_user());
+  ASSERT_TRUE(day.program().state().journal.stop);
+  EXPECT_EQ(day.program().state().journal.stop->id, state::StopId::kByUser);
 }
 
 // The campaign's user: PAT closed mid-day, the program closed and started again on the
@@ -87,7 +87,7 @@ TEST(SimulatedDayTest, TheProgramAndPatCloseAndStartAgainOnTheSameMachine) {
   day.StartProgram();
   EXPECT_TRUE(day.PlayToEnd());
   EXPECT_EQ(day.pat().launches(), 2);
-  EXPECT_EQ(LastMessage(day), kDayOver);
+  EXPECT_EQ(EndedWith(day), "day-over");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/standin_proof.h"
 
-#include "resources/standin_identity.h"
+#include "standin/standin_identity.h"
 
 namespace velmora::app {
 namespace {

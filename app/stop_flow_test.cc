@@ -11,8 +11,6 @@
 
 #include "app/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
-#include "sequencer/login_phase.h"
-#include "sequencer/stop_messages.h"
 
 namespace velmora::app {
 namespace {
@@ -90,7 +88,7 @@ TEST_F(StopFlowTest, ARefusedPinEndsTheLogInWithPatsWordsTypedOnceAndARecordWith
 
   // One message: ours, with PAT's words and the record below it.
   ASSERT_EQ(world().message_boxes().size(), 1u);
-  EXPECT_EQ(LastBox().text, sequencer::kLoginRefused);
+  EXPECT_EQ(LastBox().text, StopText(state::StopId::kLoginRefused));
   EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「暗証番号が違います。(E0102)」"))
       << LastBox().note;
   EXPECT_EQ(steps_, (std::vector<int>{0, 1, 0, 99}));
@@ -131,7 +129,7 @@ TEST_F(StopFlowTest, AnyErrorBoxAtTheLogInEndsTheRunAndIsNeverResumed) {
   ASSERT_TRUE(
       RunUntil([&] { return !sequencer().Running() && !program().ResumePending(); }, kRunBound));
   ASSERT_EQ(world().message_boxes().size(), 1u);
-  EXPECT_EQ(LastBox().text, sequencer::kLoginRefused);
+  EXPECT_EQ(LastBox().text, StopText(state::StopId::kLoginRefused));
   EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ホストとの接続に失敗しました。"))
       << LastBox().note;
   // The number and the PIN, pasted once each.
@@ -182,7 +180,7 @@ TEST_F(StopFlowTest, MissingMeetingFilesAtTheGuideAreWaitedForAndNeverChooseACou
     } else {
       ASSERT_TRUE(RunToStop(kRunBound));
       EXPECT_EQ(MessageTexts(),
-                std::vector<std::string>{std::string(sequencer::kMeetingFilesUnreadable)});
+                std::vector<std::string>{StopText(state::StopId::kMeetingFilesUnreadable)});
       EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 5), 0);
       EXPECT_EQ(state().meeting.keibajou_code, 0);
       ASSERT_EQ(Records().size(), 1u);
@@ -197,7 +195,7 @@ TEST_F(StopFlowTest, ABoxNoStepTookIsAnsweredAtTheTimeOutAndQuoted) {
   Install("fault unknown-box phase=cards text=\"ただいまメンテナンス中です。\"\n");
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kRunBound));
-  EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
+  EXPECT_EQ(LastBox().text, state::TimeOut(11).Text());
   EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ただいまメンテナンス中です。」"))
       << LastBox().note;
   // Its "OK" was pressed: the box goes once PAT has handled the click.
@@ -217,7 +215,7 @@ TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
   ASSERT_TRUE(HangPatAtItsInformationWindow());
   ASSERT_TRUE(RunToStop(kRunBound));
 
-  EXPECT_EQ(LastBox().text, sequencer::TimeOutMessage(11));
+  EXPECT_EQ(LastBox().text, state::TimeOut(11).Text());
   ASSERT_EQ(Records().size(), 1u);
   const std::string record = Records()[0].second;
   EXPECT_TRUE(Holds(record, "手順 11 (Mtrix_PadocDataGet)")) << record;

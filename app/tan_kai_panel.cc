@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "resources/main_form_controls.h"
+#include "state/ticket.h"
 
 namespace velmora::app {
 namespace {
@@ -40,7 +41,7 @@ std::optional<std::int32_t> StakeForKeypads(std::string_view text) {
   if (digits.size() > 5) return std::nullopt;
   std::int32_t stake = 0;
   for (char c : digits) stake = stake * 10 + (c - '0');
-  if (stake > kLargestStake) return std::nullopt;
+  if (stake > state::kLargestStake) return std::nullopt;
   return stake;
 }
 
@@ -84,7 +85,8 @@ int LeadMinutesListIndex(std::int32_t minutes) {
 
 void ApplyBuyMethodEnabling(ui::Form& main) {
   const bool designated = main[controls::kKaiPtnBut1].checked();
-  for (int race = 1; race <= 12; ++race) main[controls::TanKaiBox(race)].SetEnabled(designated);
+  for (int race = 1; race <= state::kMaxRaces; ++race)
+    main[controls::TanKaiBox(race)].SetEnabled(designated);
   main[controls::kUmaRankBox1].SetEnabled(main[controls::kKaiPtnBut2].checked());
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/money.h"
+#include "state/ticket.h"
 #include "ui/form.h"
 
 namespace velmora::app {
@@ -19,10 +19,9 @@ inline constexpr std::string_view kStakeWrongMessage =
 inline constexpr std::string_view kHorseWrongMessage =
     "入力掛け金額データが間違っています。(1～18番までの数字を入力してください。)";
 // Shown when a stake is more than PAT's three-digit count of 100-yen units can key.
-inline constexpr std::string_view kStakeTooLargeMessage =
-    "入力掛け金額データが大きすぎます。(購入口数は3桁までのため、99900円以下を入力してください。)";
-// The largest stake the purchase can key.
-using state::kLargestStake;
+inline const std::string kStakeTooLargeMessage =
+    "入力掛け金額データが大きすぎます。(購入口数は3桁までのため、" +
+    state::YenText(state::kLargestStake) + "以下を入力してください。)";
 
 // The stake check: true when `text` is wrong as a stake, i.e. shorter than three
 // characters, not all digits 0-9, or not ending in "00". Leading zeros are right (a
@@ -30,7 +29,7 @@ using state::kLargestStake;
 bool CheckNumEditZero(std::string_view text);
 
 // The stake in yen of a text that passed the stake check, when the purchase can key it
-// (at most kLargestStake); nullopt for a larger one, however many digits it has.
+// (at most state::kLargestStake); nullopt for a larger one, however many digits it has.
 std::optional<std::int32_t> StakeForKeypads(std::string_view text);
 
 // The horse check: true when `text` is wrong as a race's horse: empty, or neither "なし"

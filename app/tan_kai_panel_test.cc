@@ -151,7 +151,7 @@ TEST_F(TanKaiPanelTest, TypingIntoTheListsChangesNothing) {
     list.Focus();
     ASSERT_EQ(world().Focused(form()), &list) << name;
     world().Type(form(), "5");
-    world().PressKey(form(), platform::PanelKey::kNextRadio);  // an arrow key
+    world().PressKey(form(), ui::PanelKey::kNextRadio);  // an arrow key
     EXPECT_EQ(list.selected_index(), before) << name;
     EXPECT_EQ(list.caption(), "") << name;
   }

@@ -132,7 +132,7 @@ TEST_F(UnattendedPanelTest, CancelStoresNothingAndTheNextOpeningShowsTheValuesIn
   form()["CheckAutoResume"].UserSetChecked(true);
   form()["ResumeCountBox"].UserSetSelectedIndex(0);
   form()["LossLimitEdit"].UserSetCaption("5000");
-  world().PressKey(form(), platform::PanelKey::kEscape);
+  world().PressKey(form(), ui::PanelKey::kEscape);
   EXPECT_FALSE(form()["UnattendedPanel"].visible());
   EXPECT_TRUE(profile_.written.empty());
   EXPECT_FALSE(state().auto_resume.enabled);

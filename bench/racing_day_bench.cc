@@ -17,14 +17,15 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/simulated_day.h"
 #include "platform/text_codec.h"
-#include "sequencer/odds_time.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
+#include "state/stop.h"
 
 namespace velmora {
 namespace {
@@ -74,9 +75,9 @@ DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, do
   const bool stopped = sim.RunUntilStopped();
   if (day_ms) *day_ms += ThreadCpuMs() - before;
   if (system_ms) *system_ms += ThreadSystemMs() - system_before;
-  const auto& boxes = sim.world().message_boxes();
+  const std::optional<state::Stop>& stop = sim.program().state().journal.stop;
   DayRun result;
-  result.ended = stopped && !boxes.empty() && boxes.back().text == sequencer::kDayOverMessage;
+  result.ended = stopped && stop && stop->id == state::StopId::kDayOver;
   result.races_looked_at = sim.program().state().run[state::run_index::kNextRace];
   result.invested_yen = sim.program().state().run[state::run_index::kInvestedTotal];
   return result;

@@ -1,5 +1,6 @@
 #include "campaign/campaign_day.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -15,14 +16,18 @@
 #include "campaign/pat_evidence.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
+#include "sequencer/login_phase.h"
+#include "sequencer/odds_phase.h"
 #include "sequencer/odds_time.h"
 #include "sequencer/open_ticket.h"
+#include "sequencer/result_phase.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_writer.h"
 #include "standin/sim/sim_pat.h"
 #include "state/run_table.h"
+#include "state/ticket.h"
 
 namespace velmora::campaign {
 namespace {
@@ -30,7 +35,7 @@ namespace {
 namespace run_index = state::run_index;
 namespace step = sequencer::step;
 
-using Ladder = std::array<int, 12>;
+using Ladder = std::array<int, state::kLadderSteps>;
 
 constexpr char kPatDirectory[] = "C:\\Pat98";
 constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
@@ -59,27 +64,34 @@ constexpr int kSweepLateLogMs = 30'000;
 constexpr int kSweepNth = 3;
 constexpr int kSweepLogAtStart = 98;
 
-// The message that ends a run on a ticket whose sale PAT's log can neither prove nor
-// disprove: it names the ticket, then says it may have been sold.
-bool IsUnknownTicketMessage(const std::string& text) {
-  static const std::string tail = [] {
-    const state::MoneyTicket any;
-    return sequencer::UnknownTicketMessage(any).substr(sequencer::TicketText(any).size());
-  }();
-  return text.ends_with(tail);
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
 int SecondsOf(const platform::LocalTime& time) {
   return time.hour * 3600 + time.minute * 60 + time.second;
 }
 
-std::string SettingsText(bool place_tickets, const Ladder& ladder) {
+std::string SettingsText(bool place_tickets, const Ladder& ladder, int invest_limit,
+                         int loss_limit) {
   std::string text = std::string(kPatSettings) +
                      (place_tickets ? kEveryFavouritePlace : kEveryFavouriteWin) + "[掛け金]\r\n";
   for (std::size_t i = 0; i < ladder.size(); ++i) {
     text += std::to_string(i + 1) + "Race=" + std::to_string(ladder[i]) + "\r\n";
   }
+  if (invest_limit > 0 || loss_limit > 0) {
+    text += "[上限]\r\n投資=" + std::to_string(invest_limit) +
+            "\r\n損失=" + std::to_string(loss_limit) + "\r\n";
+  }
   return platform::Utf8ToCp932(text);
+}
+
+// The course a file name of a race belongs to: the scenario's meeting of `course`.
+const standin::Meeting* MeetingOf(const standin::Scenario& day, int course) {
+  for (const standin::Meeting& meeting : day.meetings) {
+    if (meeting.course_code == course) return &meeting;
+  }
+  return nullptr;
 }
 
 // Plays one day on a fresh simulated machine: starts Velmora, plays the desktop's faults,
@@ -90,7 +102,7 @@ class DayPlay {
       : day_(day),
         record_(day.record),
         sim_day_(day.scenario,
-                 SettingsText(place_tickets, ladder) +
+                 SettingsText(place_tickets, ladder, day.invest_limit_yen, day.loss_limit_yen) +
                      (resume ? platform::Utf8ToCp932(kResumeOn) : std::string()),
                  kMorning),
         sim_(sim_day_.machine()),
@@ -98,13 +110,23 @@ class DayPlay {
         resume_(resume) {
     record_.ladder_yen = ladder;
     record_.resume_on = resume;
+    record_.invest_limit_yen = day.invest_limit_yen;
+    record_.loss_limit_yen = day.loss_limit_yen;
     pat_ = sim_day_.shared_pat();
     desktop_acted_.assign(day.faults.desktop.size(), 0);
     late_log_index_.assign(day.faults.desktop.size(), -1);
     sim_.world.OnMessageBox([this](const platform::sim::ShownMessageBox& box) {
       record_.messages.push_back(box.text);
-      run_message_ = box.text;
-      if (IsUnknownTicketMessage(box.text)) NoteUnknownClaim();
+      // The box of a stop that names a ticket: the log as it is now.
+      const std::optional<state::Stop>& stop = main_ ? main_->state().journal.stop : kNoStop;
+      if (!unknown_claimed_ && stop && stop->id == state::StopId::kTicketUnknown) {
+        unknown_claimed_ = true;
+        NoteUnknownClaim();
+      }
+      if (!mismatch_claimed_ && stop && stop->id == state::StopId::kTicketMismatch) {
+        mismatch_claimed_ = true;
+        NoteMismatchClaim();
+      }
     });
   }
 
@@ -128,8 +150,9 @@ class DayPlay {
 
   void StartProgram() {
     main_ = &sim_day_.StartProgram();
+    journal_seen_ = 0;
     state_ = step::kStopped;
-    ladder_ = main_->state().run[run_index::kChaseStep];
+    ladder_ = main_->state().run.ChaseStep();
     stages_.clear();
     StartRun();
   }
@@ -137,6 +160,7 @@ class DayPlay {
   // The program's report of its tickets as it goes (closed by the campaign or at the
   // day's end), then the program itself.
   void CloseProgram(bool closed) {
+    NoteRaces();
     ProgramLife life;
     life.closed = closed;
     life.invested_total = main_->state().run[run_index::kInvestedTotal];
@@ -152,7 +176,8 @@ class DayPlay {
   }
 
   void StartRun() {
-    run_message_.reset();
+    unknown_claimed_ = false;
+    mismatch_claimed_ = false;
     running_ = true;
     pat_running_at_start_ = pat_->running();
     sim_day_.PressAuto();
@@ -174,7 +199,25 @@ class DayPlay {
     return standin::ReadLedgerFile(ledger).entries.size();
   }
 
+  // What the program's journal says of the races it did not buy (the journal starts again
+  // with a run the user starts, so it is read at every run's end).
+  void NoteRaces() {
+    if (!main_) return;
+    const state::ProgramState& state = main_->state();
+    record_.meeting_course = state.meeting.keibajou_code;
+    for (const state::JournalEntry& entry : state.journal.entries()) {
+      const bool passed = entry.kind == state::JournalEntry::Kind::kPassedOver;
+      const bool no_horse =
+          entry.kind == state::JournalEntry::Kind::kRaceLooked && entry.horse == 0;
+      if (!passed && !no_horse) continue;
+      const bool known = std::any_of(record_.race_notes.begin(), record_.race_notes.end(),
+                                     [&](const RaceNote& note) { return note.race == entry.race; });
+      if (!known) record_.race_notes.push_back({entry.race, entry.reason});
+    }
+  }
+
   void NoteRunEnd(bool program_closed) {
+    NoteRaces();
     RunEnd end;
     end.life = life_;
     end.by_user = user_stopped_;
@@ -183,13 +226,9 @@ class DayPlay {
     end.pat_running_at_start = pat_running_at_start_;
     end.pat_running = pat_->running();
     end.step = last_step_;
-    end.message = program_closed ? std::nullopt : run_message_;
-    // A stop the program resumes from shows no box: the run ended on its journal's last
-    // message, the status line's.
-    if (resume_ && !program_closed && !user_stopped_ && main_ &&
-        !main_->state().journal.last_message.empty()) {
-      end.message = main_->state().journal.last_message;
-    }
+    // The stop its journal holds, whether it was shown in a box or, for a stop the
+    // program resumes from, on the status line.
+    if (!program_closed && main_) end.stop = main_->state().journal.stop;
     end.faults_acted = FaultsActed();
     record_.run_ends.push_back(std::move(end));
     ++runs_;
@@ -214,6 +253,28 @@ class DayPlay {
     return false;
   }
 
+  // The entries of PAT's log now that were not there when the vote before was pressed
+  // (`since_latest_vote`) or when the ticket was keyed, each with the ticket its file holds
+  // when that file was written today.
+  std::vector<NewLogEntry> NewLogEntries(const std::vector<standin::TicketLogEntry>& log,
+                                         bool only_since_latest_vote) {
+    const std::vector<std::size_t> since_vote = PlacesAddedSince(log_at_vote_, log);
+    const std::vector<std::size_t> since_keying =
+        only_since_latest_vote ? since_vote : PlacesAddedSince(log_at_keying_, log);
+    std::vector<NewLogEntry> entries;
+    for (std::size_t place : since_keying) {
+      const standin::TicketLogEntry& entry = log[place];
+      std::optional<TicketOnFile> ticket;
+      if (evidence_.WrittenOn(entry.ticket_file + ".jra", sim_.world.Now())) {
+        ticket = evidence_.Ticket(entry.ticket_file);
+      }
+      const bool since_latest_vote =
+          std::find(since_vote.begin(), since_vote.end(), place) != since_vote.end();
+      entries.push_back({entry.ticket_file, entry.status, since_latest_vote, ticket});
+    }
+    return entries;
+  }
+
   // What PAT's log held when the program said a ticket (the one it keyed last) may have
   // been sold: every entry not there when the ticket was keyed, and what its file held.
   void NoteUnknownClaim() {
@@ -225,14 +286,55 @@ class DayPlay {
     }
     const auto log = evidence_.Log();
     claim.log_read = log.has_value();
-    for (const standin::TicketLogEntry& entry :
-         log.value_or(std::vector<standin::TicketLogEntry>{})) {
-      if (log_at_keying_.contains(entry.ticket_file)) continue;
-      claim.new_entries.push_back({entry.ticket_file, entry.status,
-                                   !log_at_vote_.contains(entry.ticket_file),
-                                   evidence_.Ticket(entry.ticket_file)});
-    }
+    if (log) claim.new_entries = NewLogEntries(*log, false);
     record_.unknown_claims.push_back(std::move(claim));
+  }
+
+  // The program said the ticket it keyed last was sold as another: what PAT's log holds.
+  void NoteMismatchClaim() {
+    MismatchClaim claim;
+    claim.life = life_;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (keyed.life == life_) claim.ticket = keyed;
+    }
+    if (const auto log = evidence_.Log()) claim.new_entries = NewLogEntries(*log, false);
+    record_.mismatch_claims.push_back(std::move(claim));
+  }
+
+  // Whether the board shows race `race` by the day's race card: its race number and the
+  // scenario's post time, as the user reads them.
+  bool BoardShowsTheDaysCard(int course, int race) {
+    const standin::Meeting* meeting = MeetingOf(day_.scenario, course);
+    const standin::Race* run = meeting ? standin::FindRace(*meeting, race) : nullptr;
+    if (!run) return false;
+    const std::string post = standin::HhMmText(run->post_time.seconds);
+    const ui::Form& form = main_->form();
+    return form[controls::kLabelRace].caption() == TwoDigits(race) + "レース" &&
+           form[controls::kLabelGOpen].caption() ==
+               post.substr(0, 2) + "時" + post.substr(2, 2) + "分 発走";
+  }
+
+  // The program sends a vote again: what PAT's log added since the vote before.
+  void NoteVoteAgain() {
+    VoteAgain again;
+    again.life = life_;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (keyed.life == life_) again.ticket = keyed;
+    }
+    if (const auto log = evidence_.Log()) again.new_entries = NewLogEntries(*log, true);
+    record_.votes_again.push_back(std::move(again));
+  }
+
+  // A ticket the program's journal noted unknown since the last look (the vote's check
+  // gave up on it).
+  void WatchJournal() {
+    const std::vector<state::JournalEntry>& entries = main_->state().journal.entries();
+    if (journal_seen_ > entries.size()) journal_seen_ = 0;  // a run the user started
+    for (; journal_seen_ < entries.size(); ++journal_seen_) {
+      if (entries[journal_seen_].kind == state::JournalEntry::Kind::kTicketUnknown) {
+        NoteUnknownClaim();
+      }
+    }
   }
 
   // --- watching, between dispatches (never inside a tick)
@@ -253,24 +355,32 @@ class DayPlay {
     const sequencer::Sequencer& run = main_->sequencer();
     const state::RunTable& table = main_->state().run;
     const std::int32_t now = run.MtrixState();
-    const std::int32_t ladder = table[run_index::kChaseStep];
+    const state::LadderStep ladder = table.ChaseStep();
     if (state_ != step::kTouhyouDataReGet && now == step::kTouhyouDataReGet) {
-      // "投  票" was pressed: for the first time when the ticket was keyed just now.
-      const std::vector<std::string> log = evidence_.LogNames();
-      log_at_vote_ = {log.begin(), log.end()};
+      // "投  票" was pressed: for the first time when the ticket was keyed just now; again
+      // after the vote's check, which only a refusal of that vote allows.
+      if (state_ == step::kTouhyouDataCheck) {
+        NoteVoteAgain();
+        ActAtVoteAgain();
+      }
+      log_at_vote_ = evidence_.Log().value_or(std::vector<standin::TicketLogEntry>{});
       if (state_ == step::kTouhyouGet) {
         log_at_keying_ = log_at_vote_;
         const int course = main_->state().meeting.keibajou_code;
         const int race = table[run_index::kBetRace];
         record_.keyed.push_back({life_, course, race, table[run_index::kChosenHorse],
-                                 table[run_index::kBetKind] == 1 ? 1 : 2,
+                                 state::CodeOf(state::BetTypeOfSetting(table[run_index::kBetKind])),
                                  table[run_index::kStakeNow], LedgerLines(),
-                                 LogShowsTicketOn(course, race)});
+                                 LogShowsTicketOn(course, race), ++order_,
+                                 BoardShowsTheDaysCard(course, race)});
       }
     }
+    WatchJournal();
     // The program started the run again by itself.
     if (!running_ && run.Running()) {
       running_ = true;
+      unknown_claimed_ = false;
+      mismatch_claimed_ = false;
       pat_running_at_start_ = pat_->running();
       ++record_.resumes;
     }
@@ -280,7 +390,8 @@ class DayPlay {
     if (running_ && !run.Running()) {
       running_ = false;
       NoteRunEnd(false);
-      const bool day_over = run_message_ && *run_message_ == sequencer::kDayOverMessage;
+      const std::optional<state::Stop>& stop = record_.run_ends.back().stop;
+      const bool day_over = stop && stop->id == state::StopId::kDayOver;
       // On an unattended day nobody starts a stopped run again: the program may.
       if (!day_over && restarts_ < kMaxRestarts && !resume_) {
         ++restarts_;
@@ -307,14 +418,13 @@ class DayPlay {
   // A ticket judged in the last dispatch: one the program's money turned judged, or, for a
   // program that keeps no tickets there, the result step ending with the ladder moved or
   // the run back at the odds wait.
-  bool NoteJudgements(std::int32_t now, std::int32_t ladder) {
+  bool NoteJudgements(std::int32_t now, state::LadderStep ladder) {
     const std::vector<state::MoneyTicket>& tickets = main_->state().money.tickets();
     bool judged = false;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
       const bool was = i < stages_.size() && stages_[i] == state::TicketStage::kJudged;
       if (tickets[i].stage == state::TicketStage::kJudged && !was) {
-        record_.judgements.push_back({life_, tickets[i].race.course_code, tickets[i].race.race,
-                                      ladder_, ladder, state_, LedgerLines()});
+        NoteJudgement(tickets[i].race.course_code, tickets[i].race.race, ladder);
         judged = true;
       }
     }
@@ -323,19 +433,42 @@ class DayPlay {
     if (tickets.empty() && state_ == step::kKakuteiDataCheck && now != step::kKakuteiDataCheck &&
         now != step::kKakuteiDataGet && (now == step::kOddsTimeWait || ladder != ladder_)) {
       const state::RunTable& table = main_->state().run;
-      record_.judgements.push_back({life_, main_->state().meeting.keibajou_code,
-                                    table[run_index::kResultRace], ladder_, ladder, state_,
-                                    LedgerLines()});
+      NoteJudgement(main_->state().meeting.keibajou_code, table[run_index::kResultRace], ladder);
       judged = true;
     }
     return judged;
+  }
+
+  // A judgement, with PAT's result file of its race as it stands now.
+  void NoteJudgement(int course, int race, state::LadderStep ladder) {
+    Judgement judgement;
+    judgement.order = ++order_;
+    judgement.life = life_;
+    judgement.course_code = course;
+    judgement.race = race;
+    judgement.ladder_before = ladder_;
+    judgement.ladder_after = ladder;
+    judgement.step = state_;
+    judgement.ledger_lines = LedgerLines();
+    judgement.at_seconds = SecondsOf(sim_.world.Now());
+    // The day's result: its file written today, naming the scenario's winner.
+    judgement.result_of_the_day = false;
+    if (const standin::Meeting* meeting = MeetingOf(day_.scenario, course)) {
+      const standin::Race* run = standin::FindRace(*meeting, race);
+      const std::string name = standin::ResultFileName(*meeting, race);
+      judgement.result_of_the_day = run && !run->finish_order.empty() &&
+                                    evidence_.WrittenOn(name, sim_.world.Now()) &&
+                                    evidence_.ResultWinner(name) == run->finish_order.front();
+    }
+    record_.judgements.push_back(std::move(judgement));
   }
 
   // --- the desktop's faults
 
   void Schedule(std::size_t index) {
     const DesktopFault& fault = day_.faults.desktop[index];
-    if (fault.step > 0) return;  // played as its step is entered
+    // Played as its step is entered, or as a vote is sent again.
+    if (fault.step > 0 || fault.after_refusal) return;
     const std::int64_t delay_ms =
         (static_cast<std::int64_t>(fault.at_seconds) - SecondsOf(sim_.world.Now())) * 1000;
     if (delay_ms < 0) return;
@@ -369,6 +502,16 @@ class DayPlay {
         stop_waiting_[i] = false;
         PressStopInStep(i, entered, 0);
       } else {
+        Act(i);
+      }
+    }
+  }
+
+  // The faults that wait for a vote sent again after a refusal: the first such vote.
+  void ActAtVoteAgain() {
+    for (std::size_t i = 0; i < day_.faults.desktop.size(); ++i) {
+      if (day_.faults.desktop[i].after_refusal && desktop_acted_[i] == 0 &&
+          late_log_index_[i] < 0) {
         Act(i);
       }
     }
@@ -451,6 +594,7 @@ class DayPlay {
   // --- the day's end
 
   void Finish() {
+    NoteRaces();
     const standin::FaultBook& book = pat_->faults();
     for (std::size_t i = 0; i < day_.scenario.faults.size() && i < book.size(); ++i) {
       record_.pat_faults.push_back({FaultLabel(day_.scenario.faults[i]), book.Acted(i)});
@@ -459,10 +603,11 @@ class DayPlay {
       const DesktopFault& fault = day_.faults.desktop[i];
       int acted = desktop_acted_[i];
       if (late_log_index_[i] >= 0) acted = book.Acted(static_cast<std::size_t>(late_log_index_[i]));
-      record_.desktop_faults.push_back(
-          {std::string(DesktopFaultName(fault)) +
-               (fault.step > 0 ? "@step" + std::to_string(fault.step) : "@time"),
-           acted});
+      record_.desktop_faults.push_back({std::string(DesktopFaultName(fault)) +
+                                            (fault.after_refusal ? std::string("@vote-again")
+                                             : fault.step > 0 ? "@step" + std::to_string(fault.step)
+                                                              : std::string("@time")),
+                                        acted});
     }
     const std::filesystem::path ledger = pat_->HostPath(standin::kLedgerFileName);
     std::error_code ignored;
@@ -481,8 +626,10 @@ class DayPlay {
   app::MainForm* main_ = nullptr;  // the day's program while it runs
   PatEvidence evidence_;
   // The log's entries when the last ticket was keyed, and when its latest vote was pressed.
-  std::set<std::string> log_at_keying_;
-  std::set<std::string> log_at_vote_;
+  std::vector<standin::TicketLogEntry> log_at_keying_;
+  std::vector<standin::TicketLogEntry> log_at_vote_;
+  std::size_t journal_seen_ = 0;  // of the program's journal, already looked at
+  int order_ = 0;                 // keyings and judgements so far
 
   int life_ = 0;
   int runs_ = 0;
@@ -491,7 +638,7 @@ class DayPlay {
   // The step the run was last in: a phase that gives up passes through the stopped step
   // before the run ends.
   std::int32_t last_step_ = step::kStopped;
-  std::int32_t ladder_ = 0;
+  state::LadderStep ladder_;
   std::vector<state::TicketStage> stages_;
   bool running_ = false;
   bool pat_running_at_start_ = false;
@@ -501,7 +648,10 @@ class DayPlay {
   bool relaunch_due_ = false;
   bool close_due_ = false;
   bool close_due_with_pat_ = false;
-  std::optional<std::string> run_message_;
+  // The run's stop that says a ticket may have been sold has been noted.
+  bool unknown_claimed_ = false;
+  bool mismatch_claimed_ = false;
+  static inline const std::optional<state::Stop> kNoStop;
   std::map<std::int32_t, int> step_entries_;
   std::vector<int> desktop_acted_;
   std::vector<int> late_log_index_;  // the log-late fault's place in the fault book
@@ -532,19 +682,76 @@ DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options) {
   day.seed = seed;
   day.scenario = GeneratedDay(seed);
   day.faults = DrawFaults(seed, day.scenario);
+  bool resume = options.resume;
   if (options.harder) {
     HarderDraw harder = DrawHarder(seed, day.scenario);
     day.scenario.behaviour = harder.behaviour;
     day.scenario.ticket_log_at_start = harder.ticket_log_at_start;
+    day.scenario.stale_files = harder.stale_files;
+    day.invest_limit_yen = harder.invest_limit_yen;
+    day.loss_limit_yen = harder.loss_limit_yen;
+    resume = resume || harder.resume;
     day.faults.pat.insert(day.faults.pat.end(), harder.faults.pat.begin(), harder.faults.pat.end());
     day.faults.desktop.insert(day.faults.desktop.end(), harder.faults.desktop.begin(),
                               harder.faults.desktop.end());
   }
   day.scenario.faults.insert(day.scenario.faults.end(), day.faults.pat.begin(),
                              day.faults.pat.end());
-  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3, options.resume);
+  Play(day, options.harder ? kSteepLadder : kPlainLadder, seed % 4 == 3, resume);
   return day;
 }
+
+namespace {
+
+// A stop the program makes by rule, which no resume is for: the ladder's end, a limit of
+// the day, a balance too low, PAT refusing the account.
+bool StopByRule(const state::Stop& stop) {
+  const state::StopKind kind = stop.Kind();
+  return kind == state::StopKind::kLadderEnd || kind == state::StopKind::kLimit ||
+         kind == state::StopKind::kAccount;
+}
+
+// Race by race: what became of each race of the chosen meeting.
+void RacesOf(const DayOutcome& day, UnattendedOutcome& outcome) {
+  const DayRecord& record = day.record;
+  const standin::Meeting* meeting = MeetingOf(day.scenario, record.meeting_course);
+  if (!meeting) return;
+  for (const standin::Race& race : meeting->races) {
+    if (race.odds.empty()) continue;
+    ++outcome.races_called_for;
+    const int post = race.post_time.seconds;
+    const bool bought = std::any_of(
+        record.ledger.begin(), record.ledger.end(), [&](const standin::LedgerEntry& entry) {
+          return entry.kind == standin::LedgerKind::kTicket && entry.status == "0000" &&
+                 !entry.by_hand && entry.course_code == meeting->course_code &&
+                 entry.race == race.number;
+        });
+    if (bought) continue;
+    const auto note = std::find_if(record.race_notes.begin(), record.race_notes.end(),
+                                   [&](const RaceNote& n) { return n.race == race.number; });
+    if (note != record.race_notes.end()) {
+      outcome.passed_over.push_back(note->reason);
+      continue;
+    }
+    // Gone by while a ticket bought before it waited for its result (the next stake
+    // depends on that result): judged only after the race's odds were due.
+    bool awaiting = false;
+    for (const Judgement& judgement : record.judgements) {
+      const standin::Race* judged = standin::FindRace(*meeting, judgement.race);
+      if (judged && judged->post_time.seconds < post &&
+          judgement.at_seconds > post - sequencer::kShortestOddsLead * 60) {
+        awaiting = true;
+      }
+    }
+    if (awaiting) {
+      ++outcome.races_awaiting_result;
+    } else {
+      outcome.unexplained.push_back(race.number);
+    }
+  }
+}
+
+}  // namespace
 
 UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   UnattendedOutcome outcome;
@@ -557,6 +764,15 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
     if ((kind == DesktopFaultKind::kStopDuringWait || kind == DesktopFaultKind::kProgramRestart) &&
         record.desktop_faults[i].acted > 0) {
       outcome.eligible = false;
+      outcome.set_aside = "someone at Velmora's desktop";
+    }
+  }
+  // Someone at PAT's desktop: a ticket bought there by hand.
+  for (std::size_t i = 0; i < day.scenario.faults.size() && i < record.pat_faults.size(); ++i) {
+    if (day.scenario.faults[i].kind == standin::FaultKind::kHandTicket &&
+        record.pat_faults[i].acted > 0) {
+      outcome.eligible = false;
+      outcome.set_aside = "someone at PAT's desktop (a ticket bought by hand)";
     }
   }
   for (const standin::LedgerEntry& entry : record.ledger) {
@@ -564,6 +780,7 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
       ++outcome.races_bought;
     }
   }
+  RacesOf(day, outcome);
   if (record.run_ends.empty()) {
     outcome.last_stop = "no run ended";
     return outcome;
@@ -574,10 +791,21 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   } else if (last.program_closed) {
     outcome.last_stop = "Velmora closed";
   } else {
-    outcome.last_stop = last.message.value_or("no message");
+    outcome.last_stop = EndingLabel(last);
   }
+  // A stop by rule is set aside: no day without anyone could have gone on.
+  if (last.stop && StopByRule(*last.stop) && outcome.eligible) {
+    outcome.eligible = false;
+    outcome.set_aside = "a stop by rule: " + (last.stop->Kind() == state::StopKind::kLimit
+                                                  ? std::string("a limit of the day")
+                                                  : last.stop->Text());
+  }
+  // Ended by itself at the day's end: the day over, or a ticket still unknown when the
+  // last race was past.
+  const bool day_end = last.stop && (last.stop->id == state::StopId::kDayOver ||
+                                     last.stop->id == state::StopId::kTicketUnknown);
   outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
-                       !last.program_closed && last.message == sequencer::kDayOverMessage;
+                       !last.program_closed && day_end;
   return outcome;
 }
 

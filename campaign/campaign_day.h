@@ -20,6 +20,7 @@ struct DayOptions {
   bool harder = true;
   // The automatic resume on ("[自動再開] 有効=1 回数=3"), and no user who starts a stopped
   // run again: the unattended day. Velmora closed by a fault is still started again.
+  // Off, a harder day draws it on half the days.
   bool resume = false;
 };
 
@@ -27,6 +28,8 @@ struct DayOutcome {
   std::uint64_t seed = 0;
   standin::Scenario scenario;  // as the stand-in played it, with the drawn faults
   DrawnFaults faults;          // every fault of the day (the scenario holds the PAT ones)
+  int invest_limit_yen = 0;    // the day's limits in the settings (0: none)
+  int loss_limit_yen = 0;
   DayRecord record;
   std::vector<std::string> violations;  // empty: every invariant held
 };
@@ -35,15 +38,25 @@ struct DayOutcome {
 DayOutcome RunCampaignDay(std::uint64_t seed, DayOptions options = {});
 
 // How an unattended day went (DayOptions::resume): whether its faults let it run without
-// anyone (no stop button pressed, Velmora not closed), whether it did (every run ended by
-// the program's own resume, the last with the day's end), and the stop that ended it when
-// it did not.
+// anyone (no stop button pressed, Velmora not closed, no ticket bought by hand in PAT) and
+// it did not end on a stop by rule (the ladder's end, a limit of the day, the balance, PAT
+// refusing the account), whether it ran by itself (every run ended by the program's own
+// resume, the last at the day's end: "本日は終了しました。", or a ticket still unknown when
+// the last race was past), and the stop that ended it when it did not.
+// Race by race, what became of every race of the chosen meeting that the settings (the
+// favourite of every race) call for: bought, passed over with the reason the program gave,
+// gone by while a ticket bought before it awaited its result, or gone by unexplained.
 struct UnattendedOutcome {
   bool eligible = false;
+  std::string set_aside;  // why not eligible: someone at the desktop, or the stop by rule
   bool unattended = false;
   int resumes = 0;
   int races_bought = 0;  // accepted tickets of the program
   std::string last_stop;
+  int races_called_for = 0;
+  int races_awaiting_result = 0;
+  std::vector<std::string> passed_over;  // the reasons, one a race
+  std::vector<int> unexplained;          // the races gone by without a reason
 };
 UnattendedOutcome UnattendedOf(const DayOutcome& day);
 

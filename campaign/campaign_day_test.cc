@@ -53,22 +53,50 @@ TEST(CampaignDayTest, TheHarderDrawsReachEveryBehaviourAndEveryStep) {
     if (draw.behaviour.log_wrap_restart) seen.insert("log-wrap=restart");
     if (draw.behaviour.grease) seen.insert("grease=on");
     if (draw.ticket_log_at_start) seen.insert("log " + std::to_string(*draw.ticket_log_at_start));
+    if (draw.behaviour.ticket_names_cyclic) seen.insert("ticket-names=cyclic");
+    if (draw.stale_files) seen.insert("stale-files");
+    if (draw.resume) seen.insert("resume");
+    if (draw.invest_limit_yen > 0) seen.insert("investment limit");
+    if (draw.loss_limit_yen > 0) seen.insert("loss limit");
     for (const standin::Fault& fault : draw.faults.pat) {
-      if (fault.kind == standin::FaultKind::kMissingFile) {
+      if (fault.kind == standin::FaultKind::kMissingFile &&
+          fault.file == standin::PatFileKind::kTicketLog) {
         EXPECT_GE(fault.delay_ms, kLateLogMinMs);
         EXPECT_LE(fault.delay_ms, kLateLogMaxMs);
       }
       seen.insert(FaultLabel(fault));
     }
     for (const DesktopFault& fault : draw.faults.desktop) {
-      seen.insert(std::string(DesktopFaultName(fault)));
+      seen.insert(std::string(DesktopFaultName(fault)) +
+                  (fault.after_refusal ? "@vote-again" : ""));
       if (fault.step > 0) steps.insert(fault.step);
     }
   }
-  for (const char* wanted :
-       {"vote-form=kept", "log-wrap=restart", "grease=on", "log 0", "log 98", "log 99",
-        "missing-file:ticket-log:late", "hand-ticket", "reject-ticket", "stop", "clock-forward",
-        "clock-back", "pat-closed", "program-restart"}) {
+  for (const char* wanted : {"vote-form=kept",
+                             "log-wrap=restart",
+                             "grease=on",
+                             "log 0",
+                             "log 98",
+                             "log 99",
+                             "missing-file:ticket-log:late",
+                             "hand-ticket",
+                             "reject-ticket",
+                             "stop",
+                             "clock-forward",
+                             "clock-back",
+                             "pat-closed",
+                             "program-restart",
+                             "ticket-names=cyclic",
+                             "stale-files",
+                             "resume",
+                             "investment limit",
+                             "loss limit",
+                             "hand-ticket:refused",
+                             "login-refused:account",
+                             "login-refused:other",
+                             "unknown-box:vote",
+                             "missing-file:ticket:late",
+                             "log-late@vote-again"}) {
     EXPECT_TRUE(seen.contains(wanted)) << wanted;
   }
   EXPECT_EQ(steps,

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "campaign/invariants.h"
-#include "sequencer/open_ticket.h"
+#include "state/stop.h"
 
 namespace velmora::campaign {
 namespace {
@@ -37,17 +37,6 @@ int BoughtOverHandOutOfLog(const DayRecord& record) {
   return count;
 }
 
-// A time-out is counted by its text (which names its step); other endings by their text,
-// those that name an open ticket together.
-std::string EndingLabel(const RunEnd& end) {
-  if (end.program_closed) return "Velmora closed";
-  if (end.by_user) return "stopped by the user";
-  if (!end.message) return "no message";
-  // Each names its ticket: counted together.
-  if (sequencer::IsOpenTicketMessage(*end.message)) return "an open ticket named for the user";
-  return *end.message;
-}
-
 }  // namespace
 
 void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
@@ -68,6 +57,11 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
   if (behaviour.vote_form_kept) ++behaviours["vote-form=kept"];
   if (behaviour.log_wrap_restart) ++behaviours["log-wrap=restart"];
   if (behaviour.grease) ++behaviours["grease=on"];
+  if (behaviour.ticket_names_cyclic) ++behaviours["ticket-names=cyclic"];
+  if (day.scenario.stale_files) ++behaviours["stale-files"];
+  if (day.record.resume_on) ++behaviours["resume on"];
+  if (day.record.invest_limit_yen > 0) ++behaviours["investment limit"];
+  if (day.record.loss_limit_yen > 0) ++behaviours["loss limit"];
   if (day.scenario.ticket_log_at_start) {
     const int entries = *day.scenario.ticket_log_at_start;
     ++behaviours["ticket-log entries=" +
@@ -84,17 +78,28 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
     ++unattended.days;
     unattended.resumes += outcome.resumes;
     unattended.days_resumed += outcome.resumes > 0 ? 1 : 0;
+    if (!outcome.eligible) ++unattended.set_aside[outcome.set_aside];
     if (outcome.eligible) {
       ++unattended.eligible;
       if (any_acted) ++unattended.eligible_with_faults_acted;
+      unattended.races_called_for += outcome.races_called_for;
+      unattended.races_bought += outcome.races_bought;
+      unattended.races_awaiting_result += outcome.races_awaiting_result;
+      for (const std::string& reason : outcome.passed_over) {
+        // The ticket an unknown one names varies: counted by the kind of reason.
+        const bool unknown_ticket = reason.starts_with("前の馬券（");
+        ++unattended.passed_over[unknown_ticket ? "前の馬券（…）が確かめられないため" : reason];
+      }
+      (outcome.unattended ? unattended.races_unexplained : unattended.races_after_a_stop) +=
+          static_cast<int>(outcome.unexplained.size());
       if (outcome.unattended) {
         ++unattended.unattended;
         if (any_acted) ++unattended.unattended_with_faults_acted;
+        if (outcome.last_stop != state::Stop(state::StopId::kDayOver).Text()) {
+          ++unattended.ended_with_ticket_unknown;
+        }
       } else {
-        const std::string label = sequencer::IsOpenTicketMessage(outcome.last_stop)
-                                      ? "an open ticket named for the user"
-                                      : outcome.last_stop;
-        ++unattended.remaining_stops[label];
+        ++unattended.remaining_stops[outcome.last_stop];
       }
     }
   }
@@ -151,9 +156,29 @@ std::string CampaignTally::Report() const {
             share(unattended.unattended_with_faults_acted, unattended.eligible_with_faults_acted) +
             "); resumes: " + std::to_string(unattended.resumes) + " on " +
             std::to_string(unattended.days_resumed) + " days\n";
+    text += "  of them ended at the day's end with a ticket still unknown: " +
+            std::to_string(unattended.ended_with_ticket_unknown) + "\n";
     text += "  stops that remain (days):\n";
     for (const auto& [label, count] : unattended.remaining_stops) {
       text += "    " + label + ": " + std::to_string(count) + "\n";
+    }
+    text += "  days set aside:\n";
+    for (const auto& [why, count] : unattended.set_aside) {
+      text += "    " + why + ": " + std::to_string(count) + "\n";
+    }
+    text += "  races the settings call for on those days: " +
+            std::to_string(unattended.races_called_for) + "; bought " +
+            std::to_string(unattended.races_bought) +
+            ", gone by while an earlier ticket awaited "
+            "its result " +
+            std::to_string(unattended.races_awaiting_result) + ", without a reason " +
+            std::to_string(unattended.races_unexplained) +
+            " on the days that ended by themselves "
+            "and " +
+            std::to_string(unattended.races_after_a_stop) + " after the stop on the others\n";
+    text += "  passed over, by the reason given:\n";
+    for (const auto& [reason, count] : unattended.passed_over) {
+      text += "    " + reason + ": " + std::to_string(count) + "\n";
     }
   }
   text += "behaviours (days):\n";

@@ -49,7 +49,16 @@ struct CampaignTally {
     int unattended_with_faults_acted = 0;
     int resumes = 0;
     int days_resumed = 0;
+    int ended_with_ticket_unknown = 0;           // unattended, a ticket unknown at the end
     std::map<std::string, int> remaining_stops;  // eligible days not unattended, by stop
+    std::map<std::string, int> set_aside;        // days not eligible, by why
+    // Race by race, on the days whose faults allow an unattended day.
+    int races_called_for = 0;
+    int races_bought = 0;
+    int races_awaiting_result = 0;
+    std::map<std::string, int> passed_over;  // by the reason the program gave
+    int races_unexplained = 0;               // on the days that ended by themselves
+    int races_after_a_stop = 0;              // gone by on the days that did not
   } unattended;
 
   // `id`: the seed, or the sweep case's number.

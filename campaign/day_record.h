@@ -16,6 +16,8 @@
 #include "campaign/pat_evidence.h"
 #include "standin/ledger.h"
 #include "state/money.h"
+#include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::campaign {
 
@@ -32,6 +34,10 @@ struct KeyedTicket {
   // On a day the user bought a ticket by hand: PAT's log (its entries 1..n) held an
   // accepted ticket on the race when it was keyed.
   bool log_showed_race_bought = false;
+  int order = 0;  // its place among the day's keyings and judgements
+  // The board showed the race by the day's race card as it was keyed (its race number and
+  // the day's post time).
+  bool card_of_the_day = true;
 };
 
 // A program judged a ticket: its race's result moved the ladder (or kept it on a hit at
@@ -40,18 +46,23 @@ struct Judgement {
   int life = 0;
   int course_code = 0;
   int race = 0;
-  int ladder_before = 0;
-  int ladder_after = 0;
+  state::LadderStep ladder_before;
+  state::LadderStep ladder_after;
   int step = 0;  // the step it was judged in
   std::size_t ledger_lines = 0;
+  // PAT's result file of the race, as it stood when the program judged it, was written on
+  // the day and names the day's winner.
+  bool result_of_the_day = true;
+  int at_seconds = 0;  // the time of day it was judged
+  int order = 0;       // its place among the day's keyings and judgements
 };
 
 // The ladder's step changed during a dispatch in which no ticket was judged.
 struct LadderMove {
   int life = 0;
   int step = 0;
-  int from = 0;
-  int to = 0;
+  state::LadderStep from;
+  state::LadderStep to;
 };
 
 struct RunEnd {
@@ -62,8 +73,9 @@ struct RunEnd {
   bool pat_running_at_start = false;  // PAT was running (past its log-in) as the run began
   bool pat_running = false;           // PAT was running when the run ended
   int step = 0;                       // the step the run was at when it ended
-  // The last message the run showed, when it showed one.
-  std::optional<std::string> message;
+  // The stop the run ended with, as its journal holds it; nullopt when it ended without
+  // one (or the program was closed).
+  std::optional<state::Stop> stop;
   // How often each of the day's PAT faults had acted when the run ended (their order).
   std::vector<int> faults_acted;
 };
@@ -77,8 +89,26 @@ struct NewLogEntry {
   std::optional<TicketOnFile> ticket;  // nullopt: its file could not be read whole
 };
 
-// A program said that a ticket may have been sold and must be looked at in PAT: the
-// ticket it keyed last, and what PAT's log held at that moment.
+// A program sent a vote again, which it may do only after a refusal of that very vote: the
+// ticket, and the entries PAT's log held that were not there when the vote before was
+// pressed, each with the ticket its file held (when written on the day).
+struct VoteAgain {
+  int life = 0;
+  KeyedTicket ticket;
+  std::vector<NewLogEntry> new_entries;
+};
+
+// A program said that a ticket PAT accepted differs from what it keyed: the ticket it keyed
+// last, and what PAT's log held at that moment (each new entry with the ticket its file of
+// the day holds).
+struct MismatchClaim {
+  int life = 0;
+  KeyedTicket ticket;
+  std::vector<NewLogEntry> new_entries;
+};
+
+// A program said that a ticket may have been sold: the ticket it keyed last, and what
+// PAT's log held at that moment.
 struct UnknownClaim {
   int life = 0;
   int step = 0;
@@ -109,14 +139,27 @@ struct FaultActs {
   int acted = 0;
 };
 
+// What a program's journal said of a race of the day's meeting it did not buy.
+struct RaceNote {
+  int race = 0;
+  std::string reason;  // passed over, or why no horse was chosen
+};
+
 struct DayRecord {
-  std::array<int, 12> ladder_yen{};  // the bet settings' stake of each ladder step
+  std::array<int, state::kLadderSteps> ladder_yen{};  // the bet settings' stake of each step
+  int invest_limit_yen = 0;                           // the day's limits set (0: none)
+  int loss_limit_yen = 0;
   std::vector<KeyedTicket> keyed;
   std::vector<Judgement> judgements;
   std::vector<LadderMove> ladder_moves;
   std::vector<RunEnd> run_ends;
   std::vector<ProgramLife> lives;
   std::vector<UnknownClaim> unknown_claims;
+  std::vector<VoteAgain> votes_again;
+  std::vector<MismatchClaim> mismatch_claims;
+  // The races the programs' journals passed over or looked at without a horse, with why.
+  std::vector<RaceNote> race_notes;
+  int meeting_course = -1;                // the course the day's program chose (-1: none yet)
   std::vector<std::string> messages;      // every message box, in order
   std::vector<FaultActs> pat_faults;      // the scenario's, in its order
   std::vector<FaultActs> desktop_faults;  // the drawn ones, in their order

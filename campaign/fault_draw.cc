@@ -223,16 +223,67 @@ HarderDraw DrawHarder(std::uint64_t seed, const standin::Scenario& day) {
   // the race of the program's first vote, which PAT then refuses half the time, so that the
   // log's only new sale is the user's, another ticket than the one keyed.
   Draw hand(seed, 0x4A4D7E1C4E7ULL);
+  Draw more(seed, 0x2B7E151628AED2ULL);
   if (hand.OneIn(8)) {
     standin::Fault fault;
     fault.kind = standin::FaultKind::kHandTicket;
     fault.race = hand.OneIn(2) ? 0 : hand.Between(2, 12);
+    // Half the user's tickets are refused: their entries name another ticket than the vote.
+    fault.status = more.OneIn(2) ? "0000" : "0031";
     harder.faults.pat.push_back(fault);
     if (fault.race == 0 && hand.OneIn(2)) {
       fault.kind = standin::FaultKind::kRejectTicket;
       fault.status = hand.OneIn(2) ? "0001" : "0102";
       harder.faults.pat.push_back(fault);
     }
+  }
+  harder.behaviour.ticket_names_cyclic = more.OneIn(3);
+  harder.stale_files = more.OneIn(4);
+  // Last year's files under the names of today's: on those days a ticket's own file, or a
+  // race's result, comes late, when only last year's is there to read.
+  if (harder.stale_files) {
+    standin::Fault late;
+    late.kind = standin::FaultKind::kMissingFile;
+    late.file = more.OneIn(2) ? standin::PatFileKind::kTicket : standin::PatFileKind::kResult;
+    late.delay_ms = more.Between(5, 30) * 1000;
+    harder.faults.pat.push_back(late);
+  }
+  // A refused vote whose next vote's entry comes late: a refusal of an earlier vote is no
+  // answer to it.
+  if (more.OneIn(8)) {
+    standin::Fault refused;
+    refused.kind = standin::FaultKind::kRejectTicket;
+    refused.status = "0102";
+    harder.faults.pat.push_back(refused);
+    DesktopFault late;
+    late.kind = DesktopFaultKind::kLogLate;
+    late.after_refusal = true;
+    late.delay_ms = more.Between(kLateLogMinMs / 1000, kLateLogMaxMs / 1000) * 1000;
+    harder.faults.desktop.push_back(late);
+  }
+  harder.resume = more.OneIn(2);
+  if (more.OneIn(6)) {
+    // Limits the steep ladder reaches within a day.
+    if (more.OneIn(2)) {
+      harder.invest_limit_yen = more.Between(5, 40) * 100;
+    } else {
+      harder.loss_limit_yen = more.Between(3, 25) * 100;
+    }
+  }
+  if (more.OneIn(12)) {
+    standin::Fault fault;
+    fault.kind = standin::FaultKind::kLoginRefused;
+    // PAT's words about the account end the run at once; others are typed again.
+    if (more.OneIn(2)) fault.text = "ただいま大変混み合っております。";
+    fault.count = more.Between(1, 4);
+    harder.faults.pat.push_back(fault);
+  }
+  if (more.OneIn(12)) {
+    standin::Fault fault;
+    fault.kind = standin::FaultKind::kUnknownBox;
+    fault.phase = std::string(more.OneOf(kPhases));
+    fault.text = "システムメンテナンス中です。";
+    harder.faults.pat.push_back(fault);
   }
   return harder;
 }
@@ -264,7 +315,14 @@ std::string FaultLabel(const standin::Fault& fault) {
     case standin::FaultKind::kExtraMessageBoxes:
     case standin::FaultKind::kCommunicationError:
     case standin::FaultKind::kPatCloses:
+    case standin::FaultKind::kUnknownBox:
       label += ":" + fault.phase;
+      break;
+    case standin::FaultKind::kHandTicket:
+      if (fault.status != "0000") label += ":refused";
+      break;
+    case standin::FaultKind::kLoginRefused:
+      label += fault.text.empty() ? ":account" : ":other";
       break;
     default:
       break;
@@ -280,6 +338,7 @@ std::string DesktopFaultText(const DesktopFault& fault) {
   }
   if (fault.kind == DesktopFaultKind::kLogLate) text += ":" + std::to_string(fault.delay_ms) + "ms";
   if (fault.kind == DesktopFaultKind::kProgramRestart && fault.close_pat) text += "+pat";
+  if (fault.after_refusal) return text + "@vote-again";
   if (fault.step > 0) {
     return text + "@step" + std::to_string(fault.step) + "#" + std::to_string(fault.nth);
   }

@@ -33,6 +33,9 @@ struct DesktopFault {
   int jump_seconds = 60;   // kClockJump; negative: back
   int delay_ms = 0;        // kLogLate
   bool close_pat = false;  // kProgramRestart: PAT is closed as well
+  // kLogLate: at the first vote sent again after a refusal (step 22 entered from 24)
+  // rather than at a time or a step's nth entry.
+  bool after_refusal = false;
 };
 
 struct DrawnFaults {
@@ -48,10 +51,17 @@ DrawnFaults DrawFaults(std::uint64_t seed, const standin::Scenario& day);
 // open, the log PAT's directory holds at the start, a log entry late beyond any wait, the
 // desktop's faults of every kind, most of them at a step of the purchase or the result,
 // and a ticket the user buys by hand on a race the program votes on (with, half the time,
-// the program's own vote there refused).
+// the program's own vote there refused). From streams of their own again: the ticket
+// names PAT gives again (cyclic), last year's files in PAT's folder, the automatic resume
+// (half the days), the day's limits, PAT refusing the log-in, a box of PAT's no step
+// knows, and the user's hand ticket refused.
 struct HarderDraw {
   standin::Behaviour behaviour;
   std::optional<int> ticket_log_at_start;
+  bool stale_files = false;
+  bool resume = false;
+  int invest_limit_yen = 0;  // 0: none
+  int loss_limit_yen = 0;    // 0: none
   DrawnFaults faults;
 };
 HarderDraw DrawHarder(std::uint64_t seed, const standin::Scenario& day);

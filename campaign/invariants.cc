@@ -6,35 +6,10 @@
 #include <set>
 #include <utility>
 
-#include "sequencer/login_phase.h"
-#include "sequencer/odds_phase.h"
-#include "sequencer/odds_time.h"
-#include "sequencer/open_ticket.h"
-#include "sequencer/purchase_phase.h"
-#include "sequencer/race_card_phase.h"
-#include "sequencer/result_phase.h"
-
 namespace velmora::campaign {
 namespace {
 
-constexpr std::string_view kTimeOutPrefix = "ウインドウ間通信異常(エラーコードNo.00";
-constexpr int kLadderSteps = 12;
-constexpr int kStakeUnitYen = 100;
 constexpr std::string_view kAccepted = "0000";
-
-// Texts that end a run for a reason the run names.
-constexpr std::string_view kRunEndTexts[] = {
-    sequencer::kDayOverMessage,         sequencer::kVoteNotProved,
-    sequencer::kResultNotFetched,       sequencer::kLadderRunOut,
-    sequencer::kOddsNotFetched,         sequencer::kRaceCardsNotFetched,
-    sequencer::kMeetingDataNotFetched,  sequencer::kBalanceTooLow,
-    sequencer::kLoginInterrupted,       sequencer::kLoginRefused,
-    sequencer::kMeetingFilesUnreadable,
-};
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
 
 using RaceKey = std::pair<int, int>;  // course code, race
 
@@ -57,7 +32,13 @@ bool Hit(const standin::Scenario& day, RaceKey race, int horse) {
   return run && !run->finish_order.empty() && run->finish_order.front() == horse;
 }
 
-int NextStep(bool hit, int step) { return hit ? 0 : (step + 1) % kLadderSteps; }
+// A hit goes back to the first step, a miss one up; past the last there is none.
+state::LadderStep NextStep(bool hit, state::LadderStep step) {
+  if (hit || !step.Up().InLadder()) return state::LadderStep::First();
+  return step.Up();
+}
+
+std::string StepText(state::LadderStep step) { return std::to_string(step.number()); }
 
 // An accepted ticket, given to the program that keyed its race last before the sale.
 struct Purchase {
@@ -90,11 +71,15 @@ class DayCheck {
     Judgements();
     for (const LadderMove& move : record_.ladder_moves) {
       Broken("the ladder moved outside a judgement",
-             ProgramName(move.life) + " from " + std::to_string(move.from) + " to " +
-                 std::to_string(move.to) + " in step " + std::to_string(move.step));
+             ProgramName(move.life) + " from " + StepText(move.from) + " to " + StepText(move.to) +
+                 " in step " + std::to_string(move.step));
     }
     for (std::size_t life = 0; life < record_.lives.size(); ++life) Life(static_cast<int>(life));
     UnknownClaims();
+    MismatchClaims();
+    VotesAgain();
+    RaceCards();
+    DayLimits();
     RunEnds();
     return std::move(broken_);
   }
@@ -157,7 +142,7 @@ class DayCheck {
   void Stakes() {
     for (const KeyedTicket& keyed : record_.keyed) {
       const RaceKey race{keyed.course_code, keyed.race};
-      int step = 0;
+      state::LadderStep step = state::LadderStep::First();
       for (const Purchase& purchase : purchases_) {
         if (purchase.life != keyed.life || purchase.line >= keyed.ledger_lines ||
             purchase.race == race) {
@@ -165,11 +150,11 @@ class DayCheck {
         }
         step = NextStep(Hit(day_, purchase.race, purchase.entry->horse), step);
       }
-      const int want = record_.ladder_yen[static_cast<std::size_t>(step)];
+      const int want = record_.ladder_yen[static_cast<std::size_t>(step.number() - 1)];
       if (keyed.stake_yen != want) {
         Broken("a stake off the ladder",
                RaceName(race) + " keyed " + std::to_string(keyed.stake_yen) + " yen; step " +
-                   std::to_string(step + 1) + " of the ladder stakes " + std::to_string(want));
+                   StepText(step) + " of the ladder stakes " + std::to_string(want));
       }
     }
   }
@@ -200,13 +185,16 @@ class DayCheck {
         }
       }
       it->judged = true;
+      if (!judgement.result_of_the_day) {
+        Broken("a ticket judged by another day's result", RaceName(race));
+      }
       const bool hit = Hit(day_, race, it->entry->horse);
-      const int want = NextStep(hit, judgement.ladder_before);
+      const state::LadderStep want = NextStep(hit, judgement.ladder_before);
       if (judgement.ladder_after != want) {
         Broken("the ladder moved other than the result calls for",
                RaceName(race) + ": " + (hit ? "hit" : "miss") + " moved it from " +
-                   std::to_string(judgement.ladder_before) + " to " +
-                   std::to_string(judgement.ladder_after) + ", not to " + std::to_string(want));
+                   StepText(judgement.ladder_before) + " to " + StepText(judgement.ladder_after) +
+                   ", not to " + StepText(want));
       }
     }
   }
@@ -253,14 +241,14 @@ class DayCheck {
     for (const UnknownClaim& claim : record_.unknown_claims) {
       const KeyedTicket& keyed = claim.ticket;
       const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
-                                keyed.stake_yen / kStakeUnitYen};
+                                keyed.stake_yen / state::kStakeUnitYen};
       const std::string what =
           ProgramName(claim.life) + " " + RaceName({keyed.course_code, keyed.race}) + " horse " +
           std::to_string(keyed.horse) + " in step " + std::to_string(claim.step) + ": ";
       for (const NewLogEntry& entry : claim.new_entries) {
         if (entry.status == kAccepted && entry.ticket == wanted) {
           Broken("a ticket said unknown that PAT's log proved", what + "sold as " + entry.name);
-        } else if (entry.status != kAccepted && entry.since_latest_vote) {
+        } else if (entry.status != kAccepted && entry.since_latest_vote && entry.ticket == wanted) {
           Broken("a ticket said unknown that PAT's log proved",
                  what + "refused as " + entry.name + " (" + entry.status + ")");
         }
@@ -268,17 +256,116 @@ class DayCheck {
     }
   }
 
+  // A ticket is said to differ from what was keyed only when PAT's log shows another ticket
+  // accepted since it was keyed: an accepted entry whose ticket file of the day holds
+  // another ticket. Last year's file under a name PAT gives again shows nothing.
+  void MismatchClaims() {
+    for (const MismatchClaim& claim : record_.mismatch_claims) {
+      const KeyedTicket& keyed = claim.ticket;
+      const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
+                                keyed.stake_yen / state::kStakeUnitYen};
+      const bool other = std::any_of(
+          claim.new_entries.begin(), claim.new_entries.end(), [&](const NewLogEntry& entry) {
+            return entry.status == kAccepted && entry.ticket && *entry.ticket != wanted;
+          });
+      if (!other) {
+        Broken("a ticket said to differ while PAT's log showed no other",
+               ProgramName(claim.life) + " " + RaceName({keyed.course_code, keyed.race}) +
+                   " horse " + std::to_string(keyed.horse));
+      }
+    }
+  }
+
+  // Every race is keyed by the day's race card: the board showed its number and the day's
+  // post time (last year's card of the same name has others).
+  void RaceCards() {
+    for (const KeyedTicket& keyed : record_.keyed) {
+      if (!keyed.card_of_the_day) {
+        Broken("a race keyed by another day's race card",
+               ProgramName(keyed.life) + " " + RaceName({keyed.course_code, keyed.race}));
+      }
+    }
+  }
+
+  // A vote is sent again only after PAT's log refused that very vote: an entry new since
+  // it, with a refusal status, whose ticket file (of the day) holds what was keyed. The
+  // user's own ticket refused is no answer to it.
+  void VotesAgain() {
+    for (const VoteAgain& again : record_.votes_again) {
+      const KeyedTicket& keyed = again.ticket;
+      const TicketOnFile wanted{keyed.course_code, keyed.race, keyed.bet_type, keyed.horse,
+                                keyed.stake_yen / state::kStakeUnitYen};
+      const bool refused = std::any_of(
+          again.new_entries.begin(), again.new_entries.end(), [&](const NewLogEntry& e) {
+            return e.status != kAccepted && e.since_latest_vote && e.ticket == wanted;
+          });
+      if (!refused) {
+        Broken("a vote sent again without its refusal",
+               ProgramName(again.life) + " " + RaceName({keyed.course_code, keyed.race}) +
+                   " horse " + std::to_string(keyed.horse));
+      }
+    }
+  }
+
+  // Within a program's life, the day's limits: no ticket keyed whose stake takes the
+  // investment (the stakes PAT sold it) past its limit, none once the loss (the stakes of
+  // its judged tickets less their returns by the day's results) has reached its limit.
+  void DayLimits() {
+    if (record_.invest_limit_yen <= 0 && record_.loss_limit_yen <= 0) return;
+    for (const KeyedTicket& keyed : record_.keyed) {
+      const RaceKey race{keyed.course_code, keyed.race};
+      std::int64_t invested = keyed.stake_yen;
+      for (const Purchase& purchase : purchases_) {
+        if (purchase.life == keyed.life && purchase.line < keyed.ledger_lines) {
+          invested += purchase.entry->amount_yen;
+        }
+      }
+      if (record_.invest_limit_yen > 0 && invested > record_.invest_limit_yen) {
+        Broken("a ticket keyed past the day's investment limit",
+               ProgramName(keyed.life) + " " + RaceName(race) + ": " + std::to_string(invested) +
+                   " yen past " + std::to_string(record_.invest_limit_yen));
+      }
+      std::int64_t loss = 0;
+      for (const Judgement& judgement : record_.judgements) {
+        if (judgement.life != keyed.life || judgement.order > keyed.order) continue;
+        const RaceKey judged{judgement.course_code, judgement.race};
+        const auto bought = std::find_if(
+            purchases_.begin(), purchases_.end(),
+            [&](const Purchase& p) { return p.life == judgement.life && p.race == judged; });
+        if (bought == purchases_.end()) continue;
+        const standin::LedgerEntry& ticket = *bought->entry;
+        loss += ticket.amount_yen - ReturnOf(judged, ticket);
+      }
+      if (record_.loss_limit_yen > 0 && loss >= record_.loss_limit_yen) {
+        Broken("a ticket keyed once the day's loss limit was reached",
+               ProgramName(keyed.life) + " " + RaceName(race) + ": loss " + std::to_string(loss) +
+                   " yen, limit " + std::to_string(record_.loss_limit_yen));
+      }
+    }
+  }
+
+  // What a ticket returned by the day's result: a win ticket's hit its payout, a place
+  // ticket's hit its stake back (the program cannot know more), a miss nothing.
+  std::int64_t ReturnOf(RaceKey race, const standin::LedgerEntry& ticket) const {
+    if (!Hit(day_, race, ticket.horse)) return 0;
+    if (ticket.bet_type != 1) return ticket.amount_yen;
+    const standin::Race* run = FindRace(day_, race);
+    return std::int64_t{run ? run->win_payout_yen : 0} * (ticket.amount_yen / state::kStakeUnitYen);
+  }
+
   // Every run ends with the message its cause calls for, or by the user's hand.
   void RunEnds() {
     for (const RunEnd& end : record_.run_ends) {
       if (end.by_user || end.program_closed) continue;
       const std::string at = "step " + std::to_string(end.step);
-      if (!end.message) {
+      if (!end.stop) {
         Broken("a run ended without a message", at);
-      } else if (!IsRunEndMessage(*end.message)) {
-        Broken("a run ended with another text", at + " \"" + *end.message + "\"");
-      } else if (IsTimeOutMessage(*end.message) && !TimeOutExplained(end, day_.faults)) {
-        Broken("a time-out no fault explains", *end.message);
+      } else if (!IsRunEndStop(end.stop->id)) {
+        Broken("a run ended with another text", at + " " +
+                                                    std::string(state::StopName(end.stop->id)) +
+                                                    " \"" + end.stop->Text() + "\"");
+      } else if (end.stop->id == state::StopId::kTimeOut && !TimeOutExplained(end, day_.faults)) {
+        Broken("a time-out no fault explains", end.stop->Text());
       }
     }
     if (record_.run_ends.empty()) Broken("the day's run never ended", "");
@@ -292,13 +379,31 @@ class DayCheck {
 
 }  // namespace
 
-bool IsTimeOutMessage(const std::string& text) { return StartsWith(text, kTimeOutPrefix); }
-
-bool IsRunEndMessage(const std::string& text) {
-  for (std::string_view known : kRunEndTexts) {
-    if (text == known) return true;
+bool IsRunEndStop(state::StopId stop) {
+  switch (state::KindOf(stop)) {
+    case state::StopKind::kDayOver:
+    case state::StopKind::kPatFailed:
+    case state::StopKind::kAccount:
+    case state::StopKind::kOpenTicket:
+    case state::StopKind::kLadderEnd:
+    case state::StopKind::kLimit:  // the day's limits, which the campaign sets
+      return true;
+    case state::StopKind::kByUser:
+    case state::StopKind::kStartRefused:
+    case state::StopKind::kGuard:
+    case state::StopKind::kError:
+      return false;
   }
-  return IsTimeOutMessage(text) || sequencer::IsOpenTicketMessage(text);
+  return false;
+}
+
+std::string EndingLabel(const RunEnd& end) {
+  if (end.program_closed) return "Velmora closed";
+  if (end.by_user) return "stopped by the user";
+  if (!end.stop) return "no message";
+  // Each names its ticket: counted together.
+  if (end.stop->Kind() == state::StopKind::kOpenTicket) return "an open ticket named for the user";
+  return end.stop->Text();
 }
 
 bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faults) {
@@ -314,6 +419,8 @@ bool TimeOutExplained(const RunEnd& end, const std::vector<standin::Fault>& faul
                             fault.kind == standin::FaultKind::kShortFile;
     // PAT's refused log-in leaves its error box up where the run waits for its question.
     if (fault.kind == standin::FaultKind::kLoginError && end.step == 1) return true;
+    // A box of PAT's no step knows stands where a communication window should come.
+    if (fault.kind == standin::FaultKind::kUnknownBox) return true;
     // Meeting files not there when the guide comes leave no course to press in it.
     if (file_fault && fault.file == standin::PatFileKind::kMeeting && end.step == 5) return true;
     // An accepted ticket whose file never comes cannot be checked: the vote's check waits.

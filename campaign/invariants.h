@@ -13,12 +13,15 @@
 
 namespace velmora::campaign {
 
-// What ends a run with a reason the user can read: the day's end, a fault the run gave
-// up on, the ladder's end, a time-out. Anything else (an exception's text, no message
-// at all) is a run ended without one.
-bool IsRunEndMessage(const std::string& text);
-// A step's time-out ("ウインドウ間通信異常(エラーコードNo.00NN)").
-bool IsTimeOutMessage(const std::string& text);
+// What ends a campaign day's run for a reason its cause calls for: the day's end, PAT
+// failing (a time-out too), PAT refusing the account, a ticket the user must look at, the
+// ladder's end. A guard of the program, a limit, a refused start or an error inside a
+// step ends no run of a day whose settings and scenario are sound.
+bool IsRunEndStop(state::StopId stop);
+
+// How a run's end is counted: by its stop's words (a time-out's name its step), those
+// that name an open ticket together; "stopped by the user", "Velmora closed", "no message".
+std::string EndingLabel(const RunEnd& end);
 
 // A time-out that a fault explains at the step where it came: PAT gone by then (whichever
 // step waits in vain), a run started with PAT already past its log-in (step 0), or a fault
@@ -49,8 +52,15 @@ std::string_view InvariantOf(std::string_view violation);
 //   unknown or a mismatch that the ledger does not hold (and, when it was closed mid-purchase, the
 //   one it was keying);
 // - a ticket is said to be unknown ("may have been sold") only while PAT's log holds no
-//   proof of it: no accepted entry new since it was keyed whose ticket file holds what was
-//   keyed, no refusal new since its latest vote;
+//   proof of it: no accepted entry new since it was keyed whose ticket file (written on
+//   the day) holds what was keyed, no refusal of it new since its latest vote; new entries
+//   found by the campaign's own reading of the log's order, never by names alone;
+// - a vote is sent again only after a refusal of that very vote: an entry new since it
+//   whose ticket file holds what was keyed (the user's own refused ticket is none);
+// - every ticket is judged by its race's result of the day: PAT's result file written on
+//   the day, naming the day's winner;
+// - within a program's life, no ticket is keyed past the day's investment limit, nor once
+//   the loss (by the day's results) has reached the loss limit;
 // - every run ends with a message its cause calls for, a time-out only where a fault
 //   explains it.
 std::vector<std::string> CheckDay(const DayRecord& record, const standin::Scenario& day);

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "sequencer/odds_time.h"
-#include "sequencer/result_phase.h"
-
 namespace velmora::campaign {
 namespace {
+
+using state::LadderStep;
 
 using state::TicketStage;
 using ::testing::HasSubstr;
@@ -50,7 +49,8 @@ standin::LedgerEntry Accepted(int race, int horse, int amount) {
   return entry;
 }
 
-const std::string kTimeOut24 = "ウインドウ間通信異常(エラーコードNo.0024)";
+const state::Stop kTimeOut24 = state::TimeOut(24);
+const state::Stop kDayOver(state::StopId::kDayOver);
 
 // One program: race 1 bought on horse 3 at 100 yen and hit; race 2 bought on horse 2 at
 // the first step again, 100 yen, and missed; the day ended.
@@ -60,10 +60,10 @@ DayRecord GoodDay() {
   day.ended_in_bound = true;
   day.keyed = {{0, kCourse, 1, 3, 1, 100, 0}, {0, kCourse, 2, 2, 1, 100, 1}};
   day.ledger = {Accepted(1, 3, 100), Accepted(2, 2, 100)};
-  day.judgements = {{0, kCourse, 1, 0, 0, 33, 1}, {0, kCourse, 2, 0, 1, 33, 2}};
+  day.judgements = {{0, kCourse, 1, LadderStep(1), LadderStep(1), 33, 1},
+                    {0, kCourse, 2, LadderStep(1), LadderStep(2), 33, 2}};
   day.lives = {{false, 200, {}}};
-  day.run_ends = {
-      {0, false, false, false, false, true, 13, std::string(sequencer::kDayOverMessage), {}}};
+  day.run_ends = {{0, false, false, false, false, true, 13, kDayOver, {}}};
   return day;
 }
 
@@ -75,10 +75,9 @@ DayRecord TwoPrograms() {
   day.lives = {{true, 200, {{kCourse, 2, 2, 100, TicketStage::kSold}}}, {false, 100, {}}};
   day.keyed.push_back({1, kCourse, 3, 1, 1, 100, 2});
   day.ledger.push_back(Accepted(3, 1, 100));
-  day.judgements.push_back({1, kCourse, 3, 0, 0, 33, 3});
-  day.run_ends = {
-      {0, false, true, false, false, true, 30, std::nullopt, {}},
-      {1, false, false, true, false, true, 13, std::string(sequencer::kDayOverMessage), {}}};
+  day.judgements.push_back({1, kCourse, 3, LadderStep(1), LadderStep(1), 33, 3});
+  day.run_ends = {{0, false, true, false, false, true, 30, std::nullopt, {}},
+                  {1, false, false, true, false, true, 13, kDayOver, {}}};
   return day;
 }
 
@@ -170,9 +169,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
          return Good([](DayRecord& d) {
            d.ledger[0].horse = 4;
            d.keyed[0].horse = 4;
-           d.judgements[0].ladder_after = 1;
-           d.judgements[1].ladder_before = 1;
-           d.judgements[1].ladder_after = 2;
+           d.judgements[0].ladder_after = LadderStep(2);
+           d.judgements[1].ladder_before = LadderStep(2);
+           d.judgements[1].ladder_after = LadderStep(3);
          });
        },
        "a stake off the ladder: course 9 race 2 keyed 100 yen; step 2 of the ladder stakes 200"},
@@ -182,7 +181,8 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
            d.keyed = {{0, kCourse, 1, 7, 2, 100, 0}, {0, kCourse, 2, 2, 2, 200, 1}};
            d.ledger = {Accepted(1, 7, 100), Accepted(2, 2, 200)};
            d.ledger[0].bet_type = d.ledger[1].bet_type = 2;
-           d.judgements = {{0, kCourse, 1, 0, 1, 33, 1}, {0, kCourse, 2, 1, 2, 33, 2}};
+           d.judgements = {{0, kCourse, 1, LadderStep(1), LadderStep(2), 33, 1},
+                           {0, kCourse, 2, LadderStep(2), LadderStep(3), 33, 2}};
            d.lives[0].invested_total = 300;
          });
        },
@@ -190,36 +190,42 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
       // Judgements.
       {"a ticket judged twice",
        [] {
-         return Good([](DayRecord& d) { d.judgements.push_back({0, kCourse, 2, 1, 2, 33, 2}); });
+         return Good([](DayRecord& d) {
+           d.judgements.push_back({0, kCourse, 2, LadderStep(2), LadderStep(3), 33, 2});
+         });
        },
        "a ticket judged twice: course 9 race 2"},
       {"judged out of the order bought",
        [] {
          return Good([](DayRecord& d) {
            std::swap(d.judgements[0], d.judgements[1]);
-           d.judgements[0].ladder_before = 0;
-           d.judgements[0].ladder_after = 1;
-           d.judgements[1].ladder_before = 1;
-           d.judgements[1].ladder_after = 0;
+           d.judgements[0].ladder_before = LadderStep(1);
+           d.judgements[0].ladder_after = LadderStep(2);
+           d.judgements[1].ladder_before = LadderStep(2);
+           d.judgements[1].ladder_after = LadderStep(1);
          });
        },
        "a ticket judged before one bought earlier: course 9 race 2 before course 9 race 1"},
       {"a race judged that was not bought",
        [] {
-         return Good([](DayRecord& d) { d.judgements.push_back({0, kCourse, 3, 1, 0, 33, 2}); });
+         return Good([](DayRecord& d) {
+           d.judgements.push_back({0, kCourse, 3, LadderStep(2), LadderStep(1), 33, 2});
+         });
        },
        "a race judged that its program did not buy: program 1 course 9 race 3"},
       {"a miss that left the ladder",
-       [] { return Good([](DayRecord& d) { d.judgements[1].ladder_after = 0; }); },
-       "the ladder moved other than the result calls for: course 9 race 2: miss moved it from 0 "
-       "to 0, not to 1"},
+       [] { return Good([](DayRecord& d) { d.judgements[1].ladder_after = LadderStep(1); }); },
+       "the ladder moved other than the result calls for: course 9 race 2: miss moved it from 1 "
+       "to 1, not to 2"},
       {"a hit that climbed",
-       [] { return Good([](DayRecord& d) { d.judgements[0].ladder_after = 1; }); },
-       "hit moved it from 0 to 1, not to 0"},
+       [] { return Good([](DayRecord& d) { d.judgements[0].ladder_after = LadderStep(2); }); },
+       "hit moved it from 1 to 2, not to 1"},
       {"the ladder moved without a judgement",
-       [] { return Good([](DayRecord& d) {
-              d.ladder_moves.push_back({0, 24, 1, 2});
-            }); },
+       [] {
+         return Good([](DayRecord& d) {
+           d.ladder_moves.push_back({0, 24, LadderStep(1), LadderStep(2)});
+         });
+       },
        "the ladder moved outside a judgement: program 1 from 1 to 2 in step 24"},
       // What a program reports when the day ends or it is closed.
       {"an unjudged ticket reported sold",
@@ -285,7 +291,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        "a stake off the ladder: course 9 race 3 keyed 300 yen; step 1 of the ladder stakes 100"},
       {"a program judged a ticket of the one before",
        [] {
-         return Two([](DayRecord& d) { d.judgements.push_back({1, kCourse, 2, 0, 1, 33, 3}); });
+         return Two([](DayRecord& d) {
+           d.judgements.push_back({1, kCourse, 2, LadderStep(1), LadderStep(2), 33, 3});
+         });
        },
        "a race judged that its program did not buy: program 2 course 9 race 2"},
       {"the closed program did not report its ticket",
@@ -359,36 +367,114 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
        nullptr},
       {"unknown while its latest vote's refusal was in the log",
        [] {
-         return Claimed({{"Tk000003", "0102", true, std::nullopt}});
+         return Claimed({{"Tk000003", "0102", true, TicketOnFile{kCourse, 2, 1, 2, 1}}});
        },
        "a ticket said unknown that PAT's log proved: program 1 course 9 race 2 horse 2 in step "
        "24: refused as Tk000003 (0102)"},
+      {"unknown while the only new refusal was the user's own ticket",
+       [] {
+         return Claimed({{"Tk000003", "0031", true, TicketOnFile{kCourse, 2, 1, 2, 2}}});
+       },
+       nullptr},
+      // A vote sent again needs its own refusal.
+      {"a vote sent again after its refusal",
+       [] {
+         return Good([](DayRecord& d) {
+           d.votes_again.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0102", true, TicketOnFile{kCourse, 2, 1, 2, 1}}}});
+         });
+       },
+       nullptr},
+      {"a vote sent again on the user's refusal",
+       [] {
+         return Good([](DayRecord& d) {
+           d.votes_again.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0031", true, TicketOnFile{kCourse, 2, 1, 2, 2}}}});
+         });
+       },
+       "a vote sent again without its refusal: program 1 course 9 race 2 horse 2"},
+      {"a vote sent again on the refusal of the vote before",
+       [] {
+         return Good([](DayRecord& d) {
+           d.votes_again.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0102", false, TicketOnFile{kCourse, 2, 1, 2, 1}}}});
+         });
+       },
+       "a vote sent again without its refusal"},
+      // A ticket said to differ needs another ticket accepted in the log.
+      {"said to differ with the user's ticket accepted",
+       [] {
+         return Good([](DayRecord& d) {
+           d.mismatch_claims.push_back(
+               {0, d.keyed[1], {{"Tk000003", "0000", true, TicketOnFile{kCourse, 2, 1, 2, 2}}}});
+         });
+       },
+       nullptr},
+      {"said to differ by last year's file",
+       [] {
+         return Good([](DayRecord& d) {
+           d.mismatch_claims.push_back({0, d.keyed[1], {{"Tk000003", "0000", true, std::nullopt}}});
+         });
+       },
+       "a ticket said to differ while PAT's log showed no other: program 1 course 9 race 2 horse "
+       "2"},
+      {"keyed by last year's race card",
+       [] { return Good([](DayRecord& d) { d.keyed[1].card_of_the_day = false; }); },
+       "a race keyed by another day's race card: program 1 course 9 race 2"},
+      // A result of another day.
+      {"judged by last year's result",
+       [] { return Good([](DayRecord& d) { d.judgements[1].result_of_the_day = false; }); },
+       "a ticket judged by another day's result: course 9 race 2"},
+      // The day's limits, within a program's life: race 1 (100 yen, a hit returning 0 by
+      // this day's payout) then race 2 (100 yen).
+      {"within the investment limit",
+       [] { return Good([](DayRecord& d) { d.invest_limit_yen = 200; }); }, nullptr},
+      {"past the investment limit",
+       [] { return Good([](DayRecord& d) { d.invest_limit_yen = 150; }); },
+       "a ticket keyed past the day's investment limit: program 1 course 9 race 2: 200 yen past "
+       "150"},
+      {"keyed once the loss limit was reached",
+       [] {
+         return Good([](DayRecord& d) {
+           d.loss_limit_yen = 100;
+           d.keyed[0].order = 1;
+           d.judgements[0].order = 2;
+           d.keyed[1].order = 3;
+           d.judgements[1].order = 4;
+         });
+       },
+       "a ticket keyed once the day's loss limit was reached: program 1 course 9 race 2: loss "
+       "100 yen, limit 100"},
       {"unknown with an earlier vote's refusal in the log",
        [] {
          return Claimed({{"Tk000003", "0102", false, std::nullopt}});
        },
        nullptr},
       {"a run ended silently",
-       [] { return Good([](DayRecord& d) { d.run_ends[0].message.reset(); }); },
+       [] { return Good([](DayRecord& d) { d.run_ends[0].stop.reset(); }); },
        "a run ended without a message: step 13"},
       {"the user's stop needs no message",
        [] {
          return Good([](DayRecord& d) {
-           d.run_ends[0].message.reset();
+           d.run_ends[0].stop.reset();
            d.run_ends[0].by_user = true;
          });
        },
        nullptr},
       {"an error's own text",
-       [] { return Good([](DayRecord& d) { d.run_ends[0].message = "map::at"; }); },
-       "a run ended with another text: step 13 \"map::at\""},
+       [] {
+         return Good([](DayRecord& d) {
+           d.run_ends[0].stop = state::Stop(state::StopId::kErrorInStep, {"map::at"});
+         });
+       },
+       "a run ended with another text: step 13 error-in-step"},
       {"a time-out with PAT open",
-       [] { return Good([](DayRecord& d) { d.run_ends[0].message = kTimeOut24; }); },
+       [] { return Good([](DayRecord& d) { d.run_ends[0].stop = kTimeOut24; }); },
        "a time-out no fault explains"},
       {"a time-out with PAT gone",
        [] {
          return Good([](DayRecord& d) {
-           d.run_ends[0].message = kTimeOut24;
+           d.run_ends[0].stop = kTimeOut24;
            d.run_ends[0].pat_running = false;
          });
        },
@@ -416,9 +502,9 @@ TEST(CampaignInvariantsTest, EachBrokenInvariantIsReported) {
 TEST(CampaignInvariantsTest, TheTwelfthMissGoesBackToTheFirstStep) {
   DayRecord day = GoodDay();
   // Eleven misses before this day's tickets are not in view: start race 2 at step 12.
-  day.judgements[1] = {0, kCourse, 2, 11, 0, 33, 2};
+  day.judgements[1] = {0, kCourse, 2, LadderStep(12), LadderStep(1), 33, 2};
   EXPECT_TRUE(CheckDay(day, Day()).empty());
-  day.judgements[1].ladder_after = 11;
+  day.judgements[1].ladder_after = LadderStep(12);
   EXPECT_EQ(CheckDay(day, Day()).size(), 1u);
 }
 
@@ -463,7 +549,7 @@ TEST(CampaignInvariantsTest, ATimeOutIsExplainedOnlyByAFaultAtItsOwnStep) {
     end.pat_running = c.pat_running;
     end.pat_running_at_start = c.pat_at_start;
     end.faults_acted = c.acted;
-    end.message = kTimeOut24;
+    end.stop = kTimeOut24;
     EXPECT_EQ(TimeOutExplained(end, faults), c.explained) << c.what;
   }
 }

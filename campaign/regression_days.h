@@ -35,6 +35,14 @@ inline constexpr RegressionDay kRegressionDays[] = {
     {10, true, "the user's ticket the only new sale in the log, the program's vote refused"},
     {2, true, "a clock jump past the bought race's result minute"},
     {1, true, "a sale that shifts a full log: found by name, not by count"},
+    {2, true,
+     "a refused vote whose next vote's entry comes late: the refusal answers only its own"},
+    {78, true, "the user's own ticket refused on the race voted: no answer to the program's vote"},
+    {7, true, "a full log whose ticket names come round again: new entries by the log's order"},
+    {100, true, "a ticket the log cannot prove: kept unknown, never taken as not sold"},
+    {9, true, "a ticket's own file late, last year's of its name there: never read as its proof"},
+    {239, true, "a race's result late, last year's of its name there: never judged by it"},
+    {171, true, "last year's race cards in PAT's folder: downloaded again"},
 };
 
 }  // namespace velmora::campaign

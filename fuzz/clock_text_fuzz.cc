@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto time = ReadClockText(text)) {
     (void)MorningGateOpen(*time);
   } else {
-    (void)UnreadableClockMessage(text);
+    (void)UnreadableClock(text).Text();
   }
   return 0;
 }

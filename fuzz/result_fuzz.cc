@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_input.h"
 #include "patdata/result_file.h"
 #include "state/money.h"
+#include "state/ticket.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velmora::patdata;
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read.record) return 0;
   for (std::int32_t horse = 0; horse <= 19; ++horse) {
     for (std::int32_t stake : {0, 100, 99'900, INT32_MAX}) {
-      for (std::int32_t bet_type : {velmora::state::kWinTicket, velmora::state::kPlaceTicket}) {
+      for (velmora::state::BetType bet_type :
+           {velmora::state::BetType::kWin, velmora::state::BetType::kPlace}) {
         (void)velmora::state::JudgeOutcome(horse, bet_type, stake, read.record->winner,
                                            read.record->payout_horse, read.record->payout_per_100);
       }

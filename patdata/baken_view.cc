@@ -39,11 +39,13 @@ constexpr int kHosiWidthSingle = 30;
 
 // The ticket file `name` (as the log stores it), or nullopt when there is none to show yet.
 std::optional<TicketRecord> ReadNamedTicket(platform::FileSystem& files, const std::string& pat_dir,
-                                            const std::string& name) {
+                                            const std::string& name,
+                                            const platform::LocalTime& today) {
   const std::optional<std::string> ticket_path = TicketFilePath(pat_dir, name);
   if (!ticket_path) return std::nullopt;
   constexpr std::string_view kTicket = "馬券ファイル";
-  const auto ticket_bytes = ReadFileStart(files, *ticket_path, kTicketFileBlock, kTicket);
+  const auto ticket_bytes =
+      ReadThisDaysFileStart(files, *ticket_path, kTicketFileBlock, kTicket, FileDay{today, {}});
   if (!ticket_bytes) return std::nullopt;
   const TicketRead ticket = ReadTicketFile(*ticket_bytes);
   if (ticket.problem == TicketProblem::kNotANumber) {
@@ -54,7 +56,8 @@ std::optional<TicketRecord> ReadNamedTicket(platform::FileSystem& files, const s
 
 // The accepted ticket PAT logged last, or nullopt when there is none to show yet.
 std::optional<TicketRecord> ReadLatestTicket(platform::FileSystem& files,
-                                             const std::string& pat_dir) {
+                                             const std::string& pat_dir,
+                                             const platform::LocalTime& today) {
   constexpr std::string_view kLog = "投票ログファイル";
   const std::string log_path = PatFilePath(pat_dir, kTicketLogFileName);
   const auto log_bytes = ReadFileStart(files, log_path, kTicketLogBlock, kLog);
@@ -63,7 +66,7 @@ std::optional<TicketRecord> ReadLatestTicket(platform::FileSystem& files,
   if (log.problem == TicketLogProblem::kCountNotANumber) Unreadable(kLog, log_path, log.reason);
   if (!log.latest || !IsAccepted(*log.latest)) return std::nullopt;
 
-  return ReadNamedTicket(files, pat_dir, log.latest->name);
+  return ReadNamedTicket(files, pat_dir, log.latest->name, today);
 }
 
 void ShowTicket(ui::Form& main, const TicketFace& face) {
@@ -100,17 +103,18 @@ void ShowTicket(ui::Form& main, const TicketFace& face) {
 }  // namespace
 
 std::int32_t BakenView(platform::FileSystem& files, ui::Form& main,
-                       const state::ProgramState& state) {
-  const std::optional<TicketRecord> ticket = ReadLatestTicket(files, state.settings.pat_dir);
+                       const state::ProgramState& state, const platform::LocalTime& today) {
+  const std::optional<TicketRecord> ticket = ReadLatestTicket(files, state.settings.pat_dir, today);
   if (!ticket) return 0;
   ShowTicket(main, FaceOf(*ticket));
   return 1;
 }
 
 std::int32_t BakenViewOf(platform::FileSystem& files, ui::Form& main,
-                         const state::ProgramState& state, const std::string& ticket_name) {
+                         const state::ProgramState& state, const std::string& ticket_name,
+                         const platform::LocalTime& today) {
   const std::optional<TicketRecord> ticket =
-      ReadNamedTicket(files, state.settings.pat_dir, ticket_name);
+      ReadNamedTicket(files, state.settings.pat_dir, ticket_name, today);
   if (!ticket) return 0;
   ShowTicket(main, FaceOf(*ticket));
   return 1;

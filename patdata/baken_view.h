@@ -18,13 +18,15 @@ namespace velmora::patdata {
 // missing or short). A file that exists but cannot be opened throws std::runtime_error
 // naming the file; so does a log whose count, or a ticket whose numeric field, is no
 // number (naming the file and the field): a garbled record is never taken for "no ticket
-// yet", which would have the purchase voted again.
+// yet", which would have the purchase voted again. A ticket file not written on `today`'s
+// date is taken as missing: a name PAT gives again may still hold an earlier ticket.
 std::int32_t BakenView(platform::FileSystem& files, ui::Form& main,
-                       const state::ProgramState& state);
+                       const state::ProgramState& state, const platform::LocalTime& today);
 
 // The same for the ticket file an accepted log entry names (`ticket_name` as the log
 // stores it), which need not be the latest entry.
 std::int32_t BakenViewOf(platform::FileSystem& files, ui::Form& main,
-                         const state::ProgramState& state, const std::string& ticket_name);
+                         const state::ProgramState& state, const std::string& ticket_name,
+                         const platform::LocalTime& today);
 
 }  // namespace velmora::patdata

@@ -45,6 +45,10 @@ class RecordingFiles : public platform::FileSystem {
     return files_.SetCurrentDirectory(path);
   }
   std::string ProgramPath() override { return files_.ProgramPath(); }
+  std::optional<platform::LocalTime> WrittenAt(std::string_view path) override {
+    Note(path);
+    return files_.WrittenAt(path);
+  }
 
   std::vector<std::string> paths;  // each path once, in the order first asked about
 
@@ -85,7 +89,7 @@ class BakenViewTest : public testing::Test {
 
   std::int32_t View() {
     files.paths.clear();
-    return BakenView(files, main, state);
+    return BakenView(files, main, state, w.world.Now());
   }
 
   const std::string& Caption(std::string_view name) { return main[name].caption(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "patdata/file_day.h"
 #include "patdata/meeting_file.h"
 #include "patdata/pat_paths.h"
 #include "resources/main_form_controls.h"
@@ -20,12 +21,14 @@ struct Reading {
   bool stopped_short = false;
 };
 
-Reading ReadMeetingFiles(platform::FileSystem& files, const std::string& pat_dir) {
+Reading ReadMeetingFiles(platform::FileSystem& files, const std::string& pat_dir,
+                         const platform::LocalTime& today) {
   Reading reading;
   for (int i = 0; i < kMeetingFiles; ++i) {
     const std::string path =
         PatFilePath(pat_dir, std::string("Uy-") + static_cast<char>('A' + i) + ".jra");
     if (!files.Exists(path)) continue;
+    if (!IsThisDaysFile(files.WrittenAt(path), FileDay{today, {}})) continue;
     const platform::ReadResult read = files.ReadPrefix(path, kMeetingFileBlock);
     if (read.status == platform::ReadStatus::kMissing) continue;
     if (read.status == platform::ReadStatus::kCannotOpen) {
@@ -48,16 +51,18 @@ Reading ReadMeetingFiles(platform::FileSystem& files, const std::string& pat_dir
 
 }  // namespace
 
-bool MeetingFilesReadable(platform::FileSystem& files, std::string_view pat_dir) {
+bool MeetingFilesReadable(platform::FileSystem& files, std::string_view pat_dir,
+                          const platform::LocalTime& today) {
   std::string dir(pat_dir);
   DropTrailingBackslash(dir);
-  return !ReadMeetingFiles(files, dir).records.empty();
+  return !ReadMeetingFiles(files, dir, today).records.empty();
 }
 
 void InfoPanelView(platform::Platform& platform, std::string_view application_title, ui::Form& main,
                    state::ProgramState& state) {
   DropTrailingBackslash(state.settings.pat_dir);
-  const Reading reading = ReadMeetingFiles(platform.files, state.settings.pat_dir);
+  const Reading reading =
+      ReadMeetingFiles(platform.files, state.settings.pat_dir, platform.clock.Now());
 
   // The whole reading is in hand: now the table, the balance and the panel change.
   const auto& records = reading.records;

@@ -22,9 +22,12 @@ inline constexpr std::string_view kMeetingUnreadable = "正常に読取りませ
 // A file that cannot be opened or a numeric field that is no number throws
 // std::runtime_error naming the file and the field; the table, the balance and the
 // panel are then left as they were.
+// Only this day's meeting files are read (written on the clock's date): one left from an
+// earlier day is passed over as missing.
 // True when InfoPanelView would have a meeting to show: at least one of the meeting files
 // reads before any file that is too short. Throws as InfoPanelView does.
-bool MeetingFilesReadable(platform::FileSystem& files, std::string_view pat_dir);
+bool MeetingFilesReadable(platform::FileSystem& files, std::string_view pat_dir,
+                          const platform::LocalTime& today);
 
 void InfoPanelView(platform::Platform& platform, std::string_view application_title, ui::Form& main,
                    state::ProgramState& state);

@@ -84,13 +84,14 @@ void ApplyFrame(ui::Form& main, const BoardFrameActions& actions) {
 }  // namespace
 
 std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state,
-                       const state::MoneyTicket* ticket, state::TicketOutcome* outcome) {
+                       const FileDay& day, const state::MoneyTicket* ticket,
+                       state::TicketOutcome* outcome) {
   state::RunTable& run = state.run;
   const state::ChosenMeeting& meeting = state.meeting;
   const std::string path =
       ResultFilePath(state.settings.pat_dir, meeting.keibajou_code, meeting.kaisai_kai,
                      meeting.kaisai_nichi, run[state::run_index::kResultRace]);
-  const auto bytes = ReadFileStart(files, path, kResultFileBlock, kResultFile);
+  const auto bytes = ReadThisDaysFileStart(files, path, kResultFileBlock, kResultFile, day);
   if (!bytes) return kKekkaNone;
   const ResultRead read = ReadResultFile(*bytes);
   if (read.problem == ResultProblem::kShort) return kKekkaNone;
@@ -101,10 +102,8 @@ std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::Progr
   const ResultRecord& result = *read.record;
   const std::int32_t horse = ticket ? ticket->horse : run[state::run_index::kChosenHorse];
   const std::int32_t stake = ticket ? ticket->stake_yen : run[state::run_index::kStakeNow];
-  const std::int32_t bet_type =
-      ticket ? ticket->bet_type
-             : (run[state::run_index::kBetKind] == state::kWinTicket ? state::kWinTicket
-                                                                     : state::kPlaceTicket);
+  const state::BetType bet_type =
+      ticket ? ticket->bet_type : state::BetTypeOfSetting(run[state::run_index::kBetKind]);
   const state::TicketOutcome judgement = state::JudgeOutcome(
       horse, bet_type, stake, result.winner, result.payout_horse, result.payout_per_100);
   if (judgement.return_yen && *judgement.return_yen > std::numeric_limits<std::int32_t>::max()) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "patdata/file_day.h"
 #include "platform/file_system.h"
 #include "state/program_state.h"
 #include "ui/form.h"
@@ -16,8 +17,10 @@ inline constexpr std::int32_t kKekkaNone = 0;  // no result to read yet
 inline constexpr std::int32_t kKekkaHit = 1;
 inline constexpr std::int32_t kKekkaMiss = 9;
 
-// Reads the result file of ResultRace; 0 when there is none to read (missing or short:
-// the board is not touched). Otherwise shows the board from frame 0 (BoardFrame := 0,
+// Reads the result file of ResultRace; 0 when there is none to read (missing, short, or
+// not this day's by `day`: written on another day or before the result was ordered; a
+// result of last year's meeting of the same number has the same name): the board is
+// not touched. Otherwise shows the board from frame 0 (BoardFrame := 0,
 // KekkaTimer armed) and judges `ticket` by the money's one rule (state::JudgeOutcome):
 // 1 for a hit (ReturnNow := its return, 0 when the return is not known, as for a place
 // ticket) or 9 for no hit, with the judgement in `outcome` when given. Without a
@@ -26,7 +29,7 @@ inline constexpr std::int32_t kKekkaMiss = 9;
 // beyond 32 bits throw std::runtime_error with the reason; the board, BoardFrame and
 // ReturnNow are then left as they were.
 std::int32_t KekkaView(platform::FileSystem& files, ui::Form& main, state::ProgramState& state,
-                       const state::MoneyTicket* ticket = nullptr,
+                       const FileDay& day, const state::MoneyTicket* ticket = nullptr,
                        state::TicketOutcome* outcome = nullptr);
 
 // One frame of the board's animation (the KekkaTimer tick).

@@ -77,7 +77,9 @@ class KekkaViewTest : public testing::Test {
   }
   void Remove(const std::string& path) { std::filesystem::remove(w.world.HostPath(path)); }
 
-  std::int32_t View() { return KekkaView(w.world.platform().files, main, state); }
+  std::int32_t View() {
+    return KekkaView(w.world.platform().files, main, state, FileDay{w.world.Now(), ordered});
+  }
   void Tick(int frames) {
     for (int i = 0; i < frames; ++i) KekkaTimerTimer(main, state.run);
   }
@@ -100,6 +102,7 @@ class KekkaViewTest : public testing::Test {
   platform::sim::ScratchWorld w;
   ui::Form main;
   state::ProgramState state;
+  std::optional<platform::LocalTime> ordered;  // when the result was ordered
 };
 
 TEST_F(KekkaViewTest, ShowsTheResultAsItStandsFromFrameZero) {
@@ -233,9 +236,25 @@ TEST_F(KekkaViewTest, WithoutAResultToReadTheBoardIsUntouched) {
       {"missing", [&] { Remove(kResultPath); }},
       {"one byte short", [&] { Write(cut); }},
       {"empty", [&] { Write(empty); }},
+      // The same name a year ago: last year's meeting of the same number.
+      {"written last year",
+       [&] {
+         Write(ResultFixture{});
+         std::string error;
+         platform::LocalTime last_year = w.world.Now();
+         last_year.year -= 1;
+         ASSERT_TRUE(w.world.platform().files.SetWrittenAt(kResultPath, last_year, error));
+       }},
+      {"written before it was ordered",
+       [&] {
+         Write(ResultFixture{});
+         w.world.RunFor(2000);
+         ordered = w.world.Now();
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    ordered.reset();
     c.arrange();
     EXPECT_EQ(View(), kKekkaNone);
     EXPECT_EQ(Snapshot(), up);

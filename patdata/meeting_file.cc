@@ -6,6 +6,7 @@
 #include "patdata/course_codes.h"
 #include "patdata/decimal_field.h"
 #include "platform/text_codec.h"
+#include "state/ticket.h"
 
 namespace velmora::patdata {
 namespace {
@@ -80,7 +81,7 @@ MeetingRead ReadMeetingFile(std::span<const std::uint8_t> bytes, bool with_amoun
   record.race_count = (races.size() == 24 && races[22] == '3' && races[23] == '1') ? 12 : 11;
 
   record.first_open_race = 0;
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     if (block[573 + race - 1] == '1') {
       record.first_open_race = race;
       break;

@@ -17,4 +17,13 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(platform::FileSystem& fil
   return std::move(read.bytes);
 }
 
+std::optional<std::vector<std::uint8_t>> ReadThisDaysFileStart(platform::FileSystem& files,
+                                                               const std::string& path,
+                                                               std::size_t block,
+                                                               std::string_view what,
+                                                               const FileDay& day) {
+  if (!IsThisDaysFile(files.WrittenAt(path), day)) return std::nullopt;
+  return ReadFileStart(files, path, block, what);
+}
+
 }  // namespace velmora::patdata

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "patdata/file_day.h"
 #include "platform/file_system.h"
 
 namespace velmora::patdata {
@@ -18,5 +19,13 @@ namespace velmora::patdata {
 std::optional<std::vector<std::uint8_t>> ReadFileStart(platform::FileSystem& files,
                                                        const std::string& path, std::size_t block,
                                                        std::string_view what);
+
+// As ReadFileStart, for a file that is used only when it is this day's (IsThisDaysFile):
+// one that is not is taken as missing.
+std::optional<std::vector<std::uint8_t>> ReadThisDaysFileStart(platform::FileSystem& files,
+                                                               const std::string& path,
+                                                               std::size_t block,
+                                                               std::string_view what,
+                                                               const FileDay& day);
 
 }  // namespace velmora::patdata

@@ -29,18 +29,21 @@ struct CardOnDisk {
   std::optional<RaceCardRecord> record;
 };
 
-CardOnDisk ReadRaceCard(platform::FileSystem& files, const state::ProgramState& state, int race) {
+CardOnDisk ReadRaceCard(platform::FileSystem& files, const state::ProgramState& state, int race,
+                        const platform::LocalTime& today) {
   const std::string path = RaceCardFilePath(state.settings.pat_dir, state.meeting.keibajou_code,
                                             state.meeting.kaisai_nichi, race);
-  const auto bytes = ReadFileStart(files, path, kRaceCardBlock, "出馬表ファイル");
+  const auto bytes =
+      ReadThisDaysFileStart(files, path, kRaceCardBlock, "出馬表ファイル", FileDay{today, {}});
   if (!bytes) return {};
   return {true, ReadRaceCardFile(*bytes).record};
 }
 
-OddsInput ReadOdds(platform::FileSystem& files, const state::ProgramState& state, int race) {
+OddsInput ReadOdds(platform::FileSystem& files, const state::ProgramState& state, int race,
+                   const FileDay& day) {
   const std::string path = OddsFilePath(state.settings.pat_dir, state.meeting.keibajou_code,
                                         state.meeting.kaisai_nichi, race);
-  const auto bytes = ReadFileStart(files, path, kOddsFileBlock, "オッズファイル");
+  const auto bytes = ReadThisDaysFileStart(files, path, kOddsFileBlock, "オッズファイル", day);
   if (!bytes) return std::nullopt;
   return ReadOddsFile(*bytes);
 }
@@ -133,7 +136,7 @@ BetRule RuleOf(const state::RunTable& run, int race) {
 }  // namespace
 
 std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main, const state::ProgramState& state,
-                     state::JournalEntry* look) {
+                     const FileDay& odds_day, state::JournalEntry* look) {
   HideMark(main);
   const std::int32_t race = state.run[state::run_index::kBetRace];
   if (race < 1 || race > kRaces) {
@@ -142,9 +145,9 @@ std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main, const state::P
     return 0;
   }
 
-  const CardOnDisk card = ReadRaceCard(files, state, race);
+  const CardOnDisk card = ReadRaceCard(files, state, race, odds_day.today);
   if (!card.record) return kChoiceUnreadable;
-  const OddsInput odds = ReadOdds(files, state, race);
+  const OddsInput odds = ReadOdds(files, state, race, odds_day);
 
   ShowRaceCard(main, *card.record);
   ShowOdds(main, odds);
@@ -155,9 +158,10 @@ std::int32_t Syutuba(platform::FileSystem& files, ui::Form& main, const state::P
   return choice.horse;
 }
 
-std::int32_t GetStartTime(platform::FileSystem& files, state::ProgramState& state) {
+std::int32_t GetStartTime(platform::FileSystem& files, state::ProgramState& state,
+                          const platform::LocalTime& today) {
   for (int race = 1; race <= kRaces; ++race) {
-    const CardOnDisk card = ReadRaceCard(files, state, race);
+    const CardOnDisk card = ReadRaceCard(files, state, race, today);
     if (!card.exists) return race - 1;
     if (!card.record) {
       state.post_time[static_cast<std::size_t>(race)] = kUnreadPostTime;

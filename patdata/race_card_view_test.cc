@@ -59,8 +59,10 @@ class RaceCardViewTest : public testing::Test {
   }
   void Remove(const std::string& path) { std::filesystem::remove(w.world.HostPath(path)); }
 
-  std::int32_t View() { return Syutuba(w.world.platform().files, main, state); }
-  std::int32_t StartTimes() { return GetStartTime(w.world.platform().files, state); }
+  std::int32_t View() {
+    return Syutuba(w.world.platform().files, main, state, FileDay{w.world.Now(), odds_ordered});
+  }
+  std::int32_t StartTimes() { return GetStartTime(w.world.platform().files, state, w.world.Now()); }
 
   const std::string& Caption(std::string_view name) { return main[name].caption(); }
   const std::string& Status() { return Caption(controls::kLabelGTime); }
@@ -79,6 +81,7 @@ class RaceCardViewTest : public testing::Test {
   platform::sim::ScratchWorld w;
   ui::Form main;
   state::ProgramState state;
+  std::optional<platform::LocalTime> odds_ordered;
 };
 
 // A 16-horse 阪神 card with Japanese names; horse 4 is out of the race.
@@ -198,6 +201,41 @@ TEST_F(RaceCardViewTest, MissingOddsLeaveTheColumnEmptyAndOnlyPopularityAsksAgai
   EXPECT_EQ(View(), 7);
   EXPECT_EQ(Status(), "オッズデータ未取得");
   EXPECT_TRUE(MarkShown());
+}
+
+TEST_F(RaceCardViewTest, AFileOfAnotherDayOrOddsFromBeforeTheirOrderAreTakenAsMissing) {
+  // PAT's names hold no year: last year's meeting of the same day number left files of
+  // the same names.
+  auto last_year = [&](const std::string& path) {
+    platform::LocalTime when = w.world.Now();
+    when.year -= 1;
+    std::string error;
+    ASSERT_TRUE(w.world.platform().files.SetWrittenAt(path, when, error)) << error;
+  };
+  WriteCard(RealisticCard());
+  WriteCard(RealisticCard(), 1);
+  WriteOdds(RealisticOdds());
+  ASSERT_EQ(View(), 5);
+  ASSERT_EQ(StartTimes(), 1);
+
+  last_year(OddsPath(11));
+  EXPECT_EQ(View(), 99);  // the popularity rule has no odds of today
+  EXPECT_EQ(Status(), "オッズデータ未取得");
+
+  // Today's odds, but from before the program ordered them.
+  WriteOdds(RealisticOdds());
+  w.world.RunFor(1000);
+  odds_ordered = w.world.Now();
+  EXPECT_EQ(View(), 99);
+  EXPECT_EQ(Status(), "オッズデータ未取得");
+  WriteOdds(RealisticOdds());  // brought by the order
+  EXPECT_EQ(View(), 5);
+
+  // Last year's card: the race cannot be read, and the day's count does not start.
+  last_year(CardPath(11));
+  EXPECT_EQ(View(), 99);
+  last_year(CardPath(1));
+  EXPECT_EQ(StartTimes(), 0);
 }
 
 TEST_F(RaceCardViewTest, AShortOddsFileIsNeverRanked) {

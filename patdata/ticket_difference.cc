@@ -11,13 +11,15 @@ std::string CourseText(std::int32_t code) {
   return name == CourseName(-1) ? std::to_string(code) : std::string(name);
 }
 
-std::string BetTypeText(std::int32_t bet_type) {
-  if (bet_type == kBetTypeWin) return "単勝";
-  if (bet_type == kBetTypePlace) return "複勝";
-  return std::to_string(bet_type);
+// A code without a type of its own is named by its number.
+std::string BetTypeText(std::int32_t code) {
+  const std::optional<state::BetType> type = state::BetTypeOfCode(code);
+  return type ? std::string(state::BetTypeWords(*type)) : std::to_string(code);
 }
 
-std::string YenText(std::int32_t units) { return std::to_string(std::int64_t{units} * 100) + "円"; }
+std::string UnitsText(std::int32_t units) {
+  return state::YenText(std::int64_t{units} * state::kStakeUnitYen);
+}
 
 }  // namespace
 
@@ -34,13 +36,13 @@ std::string TicketDifference(const TicketRecord& read, const KeyedTicket& keyed)
   if (read.race != keyed.race) {
     note("レース", std::to_string(keyed.race), std::to_string(read.race));
   }
-  if (read.bet_type != keyed.bet_type) {
-    note("式別", BetTypeText(keyed.bet_type), BetTypeText(read.bet_type));
+  if (read.bet_type != state::CodeOf(keyed.bet_type)) {
+    note("式別", std::string(state::BetTypeWords(keyed.bet_type)), BetTypeText(read.bet_type));
   }
   if (read.horse != keyed.horse) {
     note("馬番", std::to_string(keyed.horse), std::to_string(read.horse));
   }
-  if (read.units != keyed.units) note("金額", YenText(keyed.units), YenText(read.units));
+  if (read.units != keyed.units) note("金額", UnitsText(keyed.units), UnitsText(read.units));
   return difference;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "patdata/ticket_file.h"
+#include "state/ticket.h"
 
 namespace velmora::patdata {
 
@@ -13,9 +14,9 @@ namespace velmora::patdata {
 struct KeyedTicket {
   std::int32_t course_code = 0;  // 0-9
   std::int32_t race = 0;         // 1-12
-  std::int32_t bet_type = 0;     // kBetTypeWin or kBetTypePlace
-  std::int32_t horse = 0;        // 1-18
-  std::int32_t units = 0;        // stake in units of 100 yen
+  state::BetType bet_type = state::BetType::kWin;
+  std::int32_t horse = 0;  // 1-18
+  std::int32_t units = 0;  // stake in units of 100 yen
 };
 
 // Empty when the ticket file holds what was keyed: course, race, bet type (the code

@@ -6,12 +6,12 @@ namespace velmora::patdata {
 namespace {
 
 TEST(TicketDifferenceTest, NamesEachFieldThatDiffersWithBothValues) {
-  const KeyedTicket keyed{9, 11, kBetTypeWin, 3, 16};
+  const KeyedTicket keyed{9, 11, state::BetType::kWin, 3, 16};
   const TicketRecord as_keyed = [] {
     TicketRecord ticket;
     ticket.course_code = 9;
     ticket.race = 11;
-    ticket.bet_type = kBetTypeWin;
+    ticket.bet_type = state::CodeOf(state::BetType::kWin);
     ticket.first_number = 0;
     ticket.horse = 3;
     ticket.units = 16;
@@ -34,7 +34,7 @@ TEST(TicketDifferenceTest, NamesEachFieldThatDiffersWithBothValues) {
        ""},
       {"course", [](TicketRecord& t) { t.course_code = 0; }, "競馬場（購入 阪神／記録 小倉）"},
       {"race", [](TicketRecord& t) { t.race = 1; }, "レース（購入 11／記録 1）"},
-      {"bet type", [](TicketRecord& t) { t.bet_type = kBetTypePlace; },
+      {"bet type", [](TicketRecord& t) { t.bet_type = state::CodeOf(state::BetType::kPlace); },
        "式別（購入 単勝／記録 複勝）"},
       // Shown as a win ticket, but no win ticket.
       {"bet type 7", [](TicketRecord& t) { t.bet_type = 7; }, "式別（購入 単勝／記録 7）"},
@@ -44,7 +44,7 @@ TEST(TicketDifferenceTest, NamesEachFieldThatDiffersWithBothValues) {
        [](TicketRecord& t) {
          t.course_code = 5;
          t.race = 12;
-         t.bet_type = kBetTypePlace;
+         t.bet_type = state::CodeOf(state::BetType::kPlace);
          t.horse = 13;
          t.units = 1;
        },
@@ -59,12 +59,13 @@ TEST(TicketDifferenceTest, NamesEachFieldThatDiffersWithBothValues) {
   }
 
   KeyedTicket place = keyed;
-  place.bet_type = kBetTypePlace;
+  place.bet_type = state::BetType::kPlace;
   TicketRecord read = as_keyed;
-  read.bet_type = kBetTypePlace;
+  read.bet_type = state::CodeOf(state::BetType::kPlace);
   EXPECT_EQ(TicketDifference(read, place), "");
-  read.bet_type = kBetTypeQuinella;
-  EXPECT_EQ(TicketDifference(read, place), "式別（購入 複勝／記録 4）");
+  // A type PAT knows is named in words, a code it does not by its number.
+  read.bet_type = state::CodeOf(state::BetType::kQuinella);
+  EXPECT_EQ(TicketDifference(read, place), "式別（購入 複勝／記録 馬番連勝）");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "patdata/decimal_field.h"
 #include "patdata/text_field.h"
 #include "platform/text_codec.h"
+#include "state/ticket.h"
 
 namespace velmora::patdata {
 namespace {
@@ -55,7 +56,7 @@ TicketRead ReadTicketFile(std::span<const std::uint8_t> bytes) {
   ticket.day = TextField(block, 6, 2);
   for (const NumberField& field : kNumberFields) {
     // A win or place ticket has no pair: whatever PAT leaves there is not read.
-    if (field.pair_only && !IsPairBet(ticket.bet_type)) continue;
+    if (field.pair_only && !IsPairCode(ticket.bet_type)) continue;
     const std::string text = TextField(block, field.offset, field.width);
     const std::optional<std::int32_t> value = ParseDecimalField(text);
     if (!value) {
@@ -70,9 +71,9 @@ TicketRead ReadTicketFile(std::span<const std::uint8_t> bytes) {
   return read;
 }
 
-bool IsPairBet(std::int32_t bet_type) {
-  return bet_type == kBetTypeBracketQuinella || bet_type == kBetTypeQuinella ||
-         bet_type == kBetTypeWide;
+bool IsPairCode(std::int32_t bet_type) {
+  const std::optional<state::BetType> type = state::BetTypeOfCode(bet_type);
+  return type && state::IsPairBet(*type);
 }
 
 TicketFace FaceOf(const TicketRecord& ticket) {
@@ -81,24 +82,9 @@ TicketFace FaceOf(const TicketRecord& ticket) {
               "月" + platform::Cp932ToUtf8(ticket.day) + "日";
   face.course = CourseName(ticket.course_code);
   face.race = Trimmed(Formatted("%2d", ticket.race));
-  switch (ticket.bet_type) {
-    case kBetTypePlace:
-      face.kind = "複勝式";
-      break;
-    case kBetTypeBracketQuinella:
-      face.kind = "枠番連勝";
-      break;
-    case kBetTypeQuinella:
-      face.kind = "馬番連勝";
-      break;
-    case kBetTypeWide:
-      face.kind = "ワイド";
-      break;
-    default:
-      face.kind = "単勝式";
-      break;
-  }
-  face.pair = IsPairBet(ticket.bet_type);
+  face.kind =
+      state::BetTypeFace(state::BetTypeOfCode(ticket.bet_type).value_or(state::BetType::kWin));
+  face.pair = IsPairCode(ticket.bet_type);
   if (face.pair) {
     face.first = Trimmed(Formatted("%2d", ticket.first_number));
     face.second = Trimmed(Formatted("%2d", ticket.horse));

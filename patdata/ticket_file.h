@@ -13,13 +13,6 @@ namespace velmora::patdata {
 // The block read from the start of a ticket file; a shorter file is not (yet) usable.
 inline constexpr std::size_t kTicketFileBlock = 1009;
 
-// Bet type codes of the ticket file. Any code without a type of its own is a win ticket.
-inline constexpr std::int32_t kBetTypeWin = 1;
-inline constexpr std::int32_t kBetTypePlace = 2;
-inline constexpr std::int32_t kBetTypeBracketQuinella = 3;
-inline constexpr std::int32_t kBetTypeQuinella = 4;
-inline constexpr std::int32_t kBetTypeWide = 5;
-
 struct TicketRecord {
   // The date's digits as they stand (code page 932 bytes, each cut at a zero byte).
   std::string year;               // 0-3
@@ -27,7 +20,7 @@ struct TicketRecord {
   std::string day;                // 6-7
   std::int32_t course_code = 0;   // 27
   std::int32_t race = 0;          // 28-29
-  std::int32_t bet_type = 0;      // 30
+  std::int32_t bet_type = 0;      // 30: the code as PAT wrote it (state::BetTypeOfCode)
   std::int32_t first_number = 0;  // 31-32: first number of a pair; 0 (not read) otherwise
   std::int32_t horse = 0;         // 33-34: the horse, or the second number of a pair
   std::int32_t units = 0;         // 35-38: amount in units of 100 yen
@@ -50,15 +43,15 @@ struct TicketRead {
 // field ends at its first zero byte; numbers are decimal, leading blanks accepted.
 TicketRead ReadTicketFile(std::span<const std::uint8_t> bytes);
 
-// True for the bet types that name two numbers (bracket quinella, quinella, wide).
-bool IsPairBet(std::int32_t bet_type);
+// True for the codes of the bet types that name two numbers (state::IsPairBet).
+bool IsPairCode(std::int32_t bet_type);
 
 // What the ticket panel shows, decoded for display (UTF-8).
 struct TicketFace {
   std::string date;    // "2001年10月21日"
   std::string course;  // "阪神"
   std::string race;    // "5"
-  std::string kind;    // "単勝式", "複勝式", "枠番連勝", "馬番連勝", "ワイド"
+  std::string kind;    // state::BetTypeFace: a code without a type of its own reads as win
   bool pair = false;   // two numbers with "－" between them, else one followed by "★★★"
   std::string first;   // the horse, or a pair's first number ("3")
   std::string second;  // a pair's second number; empty for a single number

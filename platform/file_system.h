@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace velmora::platform {
 
 inline constexpr std::uint32_t kAttributeReadOnly = 0x01;
@@ -68,6 +70,14 @@ class FileSystem {
   // The version strings of the program file at `path` (empty: none, or no such file). The
   // default knows of none.
   virtual VersionStrings ProgramVersionStrings(std::string_view path);
+  // When the file at `path` was last written, as the program's clock tells time (the demo
+  // clock's time of day on the real date, when it is set); nullopt when there is no such
+  // file or its time cannot be read. The default asks the host's file system.
+  virtual std::optional<LocalTime> WrittenAt(std::string_view path);
+  // Dates the file at `path` as last written at `time` (local time), as a file left from
+  // an earlier day is. False, with the reason in `error`, when it cannot be dated. The
+  // default uses the host's file system.
+  virtual bool SetWrittenAt(std::string_view path, const LocalTime& time, std::string& error);
 };
 
 }  // namespace velmora::platform

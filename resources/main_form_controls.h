@@ -34,12 +34,15 @@ inline constexpr std::string_view kDateTimer = "DateTimer";
 inline constexpr std::string_view kKekkaTimer = "KekkaTimer";
 // Drives an automatic resume: PAT closed, a short wait, the run started again.
 inline constexpr std::string_view kResumeTimer = "ResumeTimer";
+// Drives the trial of PAT that buys nothing, at the speed PAT is worked at.
+inline constexpr std::string_view kTrialTimer = "TrialTimer";
 
 // --- menu items
 inline constexpr std::string_view kMenuN6 = "N6";
 inline constexpr std::string_view kReportView = "ReportView";  // the latest day's report
 inline constexpr std::string_view kRehearsal = "Rehearsal";    // a day against the stand-in
 inline constexpr std::string_view kPatCheck = "PatCheck";      // the check before the day
+inline constexpr std::string_view kPatTrial = "PatTrial";      // PAT worked up to a ticket, unsent
 inline constexpr std::string_view kMenuExit1 = "Exit1";
 inline constexpr std::string_view kMenuN5 = "N5";
 inline constexpr std::string_view kMenuN4 = "N4";

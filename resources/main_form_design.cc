@@ -71,6 +71,7 @@ ui::FormDesign MainFormDesign() {
       ui::TimerDesign{std::string(controls::kDateTimer), 300, true},
       ui::TimerDesign{std::string(controls::kKekkaTimer), 100, false},
       ui::TimerDesign{std::string(controls::kResumeTimer), 1000, false},
+      ui::TimerDesign{std::string(controls::kTrialTimer), 500, false},
   };
   return form;
 }

@@ -160,7 +160,8 @@ TEST(MainFormDesignTest, TheWindowAndItsTopLevelPanelsAsLaidOut) {
   } timers[] = {{"Mtrix_Timer", 500, false},
                 {"DateTimer", 300, true},
                 {"KekkaTimer", 100, false},
-                {"ResumeTimer", 1000, false}};
+                {"ResumeTimer", 1000, false},
+                {"TrialTimer", 500, false}};
   EXPECT_EQ(form.design().timers.size(), std::size(timers));
   for (const auto& row : timers) {
     SCOPED_TRACE(row.name);
@@ -245,14 +246,15 @@ TEST(MainFormDesignTest, TheMenusInTheirOrder) {
     const char* menu_caption;
     std::vector<std::pair<std::string, std::string>> items;
   } menus[] = {
-      // The day's report, the rehearsal, the check before the day and the resume and
-      // limits panel are this program's own additions.
+      // The day's report, the rehearsal, the check before the day, the trial and the resume
+      // and limits panel are this program's own additions.
       {"Manu",
        "メニュー",
        {{"N6", "初めてお使いになる方へ(必読)"},
         {"ReportView", "本日のレポート"},
         {"Rehearsal", "リハーサル実行"},
         {"PatCheck", "PAT接続チェック"},
+        {"PatTrial", "PAT試走（購入しない）"},
         {"Exit1", "終了"}}},
       {"N2", "サポート", {{"N5", "最新データ更新"}, {"N4", "Brevik ﾎｰﾑﾍﾟｰｼﾞ"}}},
       {"Option",

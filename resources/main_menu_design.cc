@@ -19,7 +19,7 @@ std::vector<ui::MenuItemDesign> MainMenuDesign() {
       Item("Manu", "メニュー",
            {Item("N6", "初めてお使いになる方へ(必読)"), Item("ReportView", "本日のレポート"),
             Item("Rehearsal", "リハーサル実行"), Item("PatCheck", "PAT接続チェック"),
-            Item("Exit1", "終了")}),
+            Item("PatTrial", "PAT試走（購入しない）"), Item("Exit1", "終了")}),
       Item("N2", "サポート", {Item("N5", "最新データ更新"), Item("N4", "Brevik ﾎｰﾑﾍﾟｰｼﾞ")}),
       Item("Option", "オプション",
            {Item("SetPat98Dir", "Pat98 for Win 起動ﾃﾞｨﾚｸﾄﾘ"),

@@ -4,6 +4,7 @@
 
 #include "resources/design_builders.h"
 #include "resources/main_form_controls.h"
+#include "state/ticket.h"
 
 namespace velmora::resources {
 namespace {
@@ -47,7 +48,9 @@ void AppendRaceRows(std::vector<ui::ControlDesign>& c) {
   Add(c, "Bevel2", ui::ControlKind::kBevel, kRowsGroup, 130, 22, 2, 262);
   std::vector<std::string> horses = Numbers(1, 18);
   horses.insert(horses.begin(), "なし");
-  for (int n = 1; n <= 12; ++n) {
+  // One row per race, which is also one row per step of the ladder.
+  static_assert(state::kMaxRaces == state::kLadderSteps);
+  for (int n = 1; n <= state::kMaxRaces; ++n) {
     const int top = 40 + 20 * (n - 1);
     const int list_top = top + (n >= 11 ? 1 : 0);
     const int label_top = top + 4 + (n == 12 ? 1 : 0);

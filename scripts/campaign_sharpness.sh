@@ -5,8 +5,9 @@
 #
 # The tree (as it stands, uncommitted changes included) is copied to a scratch directory;
 # there each patch of campaign/guard_mutations/ (or those named) is applied alone,
-# fault_campaign is built, and a fixed set of days is played: harder days, plain days, the
-# sweep and the regression days. The program's own tree is never touched. Prints, for
+# fault_campaign is built, and a fixed set of days is played: harder days (the resume drawn
+# on half of them), the same days with the resume on all of them (--resume), plain days,
+# the sweep and the regression days. The program's own tree is never touched. Prints, for
 # every patch, the failing days of each set with their first seeds and the invariants they
 # broke, and then every failing day with its violations; a patch that no longer applies
 # (or builds) is reported as such. The unchanged tree is played first: it must pass.
@@ -66,6 +67,7 @@ build_campaign() { cmake --build "$build" --target fault_campaign >"$out/build-$
 # The sets every tree plays: name, then fault_campaign's arguments.
 sets=(
   "harder|$days $first_seed"
+  "harder-resume|$days $first_seed --resume"
   "plain|$plain_days $first_seed --plain"
   "sweep|--sweep"
   "regression|--regression"

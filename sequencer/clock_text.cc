@@ -32,9 +32,8 @@ bool MorningGateOpen(const HourMinute& time) {
   return time.hour > 9 || (time.hour == 9 && time.minute >= 35);
 }
 
-std::string UnreadableClockMessage(std::string_view clock_text) {
-  return "時計の表示「" + std::string(clock_text) +
-         "」から時刻を読み取れないため、自動実行を終了しました。";
+state::Stop UnreadableClock(std::string_view clock_text) {
+  return state::Stop(state::StopId::kUnreadableClock, {std::string(clock_text)});
 }
 
 }  // namespace velmora::sequencer

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/stop.h"
+
 namespace velmora::sequencer {
 
 struct HourMinute {
@@ -24,8 +26,8 @@ std::optional<HourMinute> ReadClockText(std::string_view text);
 // The log-in waits until 9:35; from then on the gate stays open until midnight.
 bool MorningGateOpen(const HourMinute& time);
 
-// The message that ends a run whose clock text cannot be read: every wait of the day
-// compares the clock, and an unreadable one would keep them waiting for ever.
-std::string UnreadableClockMessage(std::string_view clock_text);
+// The stop of a run whose clock text cannot be read: every wait of the day compares the
+// clock, and an unreadable one would keep them waiting for ever.
+state::Stop UnreadableClock(std::string_view clock_text);
 
 }  // namespace velmora::sequencer

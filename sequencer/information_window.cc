@@ -9,6 +9,7 @@ constexpr int kKeyWaitMs = 100;
 constexpr int kGridFrame = 7;  // the grid sits in O's seventh frame
 constexpr int kHomeUps = 4;
 constexpr int kHomeLefts = 11;
+constexpr int kCourseUps = 4;  // the racecourse box at its first entry (three meetings at most)
 
 }  // namespace
 
@@ -63,6 +64,34 @@ InformationControls InformationWindow::BeginOrder(WindowHandle window, bool post
 void InformationWindow::GridKey(WindowHandle grid, std::uintptr_t key) {
   pat_.PostKey(grid, key);
   pat_.Wait(kKeyWaitMs);
+}
+
+InformationControls InformationWindow::OrderRaceCards(WindowHandle window, std::int32_t slot,
+                                                      std::int32_t race_count) {
+  const InformationControls controls = BeginOrder(window, /*post_focus=*/false, kCourseUps, slot);
+  if (controls.grid == kNoWindow) return controls;
+  GridKey(controls.grid, platform::kVkDown);
+  GridKey(controls.grid, platform::kVkDown);
+  for (std::int32_t race = 1; race <= race_count; ++race) {
+    GridKey(controls.grid, platform::kVkReturn);
+    GridKey(controls.grid, platform::kVkRight);
+  }
+  if (controls.communicate != kNoWindow) Communicate(controls.communicate);
+  return controls;
+}
+
+InformationControls InformationWindow::OrderOdds(WindowHandle window, std::int32_t slot,
+                                                 std::int32_t race) {
+  const InformationControls controls = BeginOrder(window, /*post_focus=*/true, kCourseUps, slot);
+  if (controls.grid == kNoWindow) return controls;
+  for (std::int32_t column = 1; column < race; ++column) GridKey(controls.grid, platform::kVkRight);
+  GridKey(controls.grid, platform::kVkReturn);
+  GridKey(controls.grid, platform::kVkDown);
+  GridKey(controls.grid, platform::kVkReturn);
+  GridKey(controls.grid, platform::kVkDown);
+  GridKey(controls.grid, platform::kVkReturn);
+  if (controls.communicate != kNoWindow) Communicate(controls.communicate);
+  return controls;
 }
 
 void InformationWindow::Communicate(WindowHandle button) {

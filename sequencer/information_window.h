@@ -47,6 +47,17 @@ class InformationWindow {
   // (HomeGrid). Nothing is keyed into a control that is missing; the caller gives up on a
   // missing grid.
   InformationControls BeginOrder(WindowHandle window, bool post_focus, int ups, std::int32_t slot);
+  // Orders the race cards of races 1..`race_count` in `window`: BeginOrder (sent focus,
+  // four Ups, the meeting of `slot`), then two Downs to the third row, which orders the
+  // cards, and Enter and Right in the column of every race, then "通信". Nothing more is
+  // keyed once the grid or "通信" is missing: the controls say which.
+  InformationControls OrderRaceCards(WindowHandle window, std::int32_t slot,
+                                     std::int32_t race_count);
+  // Orders race `race`'s odds and card in `window`: BeginOrder (posted focus, four Ups,
+  // the meeting of `slot`), Rights to the race's column, Enter, Down, Enter, Down, Enter
+  // on the first three rows, then "通信". As OrderRaceCards, nothing more once a control
+  // is missing.
+  InformationControls OrderOdds(WindowHandle window, std::int32_t slot, std::int32_t race);
   // Presses "通信": posted focus, 100 ms, sent click.
   void Communicate(WindowHandle button);
 

@@ -1,6 +1,5 @@
 #include "sequencer/login_phase.h"
 
-#include "patdata/course_codes.h"
 #include "patdata/info_panel_view.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_words.h"
@@ -13,14 +12,13 @@ namespace {
 using platform::ClipboardContent;
 using platform::kNoWindow;
 
-constexpr std::string_view kOk = "ＯＫ";  // full-width letters
 constexpr std::string_view kMainWindowClass = "TMainForm";
 constexpr int kMaxErrorBoxes = 4;  // the fourth error box of the meeting data ends the run
 
 }  // namespace
 
 LoginPhase::LoginPhase(Sequencer& sequencer)
-    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer) {}
+    : sequencer_(sequencer), context_(sequencer.context()), pat_(sequencer), windows_(pat_) {}
 
 std::vector<Step> LoginPhase::Steps() {
   return {
@@ -89,31 +87,24 @@ StepResult LoginPhase::Mtrix_InputIDPW() {
       typed_here && typed_.typing == Typing::kTyped && typed_.run == sequencer_.run_number();
   // Our text is in its boxes and would be added to: PAT would get a wrong number.
   if (typed_here && !resume && typed_.typing != Typing::kSubmitted) {
-    sequencer_.ShowMessage(kLoginInterrupted);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kLoginInterrupted));
   }
   pat_.Wait(500);
   if (!pat_.MoveOffScreen(login)) return StepResult::NotYet();
   pat_.Wait(100);
   pat_.Foreground(login);
 
-  const WindowHandle f1 = pat_.Child(login, pat_class::kFrame);
-  const WindowHandle f3 = pat_.Child(pat_.Child(f1, pat_class::kFrame), pat_class::kFrame);
-  const WindowHandle number_box = pat_.Child(f3, pat_class::kTextBox);
-  const WindowHandle pin_box = pat_.NextChild(f3, number_box, pat_class::kTextBox);
-  const WindowHandle ok = pat_.Child(f1, pat_class::kCommandButton, kOk);
-  if (number_box == kNoWindow || pin_box == kNoWindow || ok == kNoWindow) {
-    return StepResult::NotYet();
-  }
+  const LoginControls controls = windows_.Controls(login);
+  if (!controls.Complete()) return StepResult::NotYet();
 
   if (!resume) {
-    const StepResult typed = TypeIn(login, number_box, pin_box);
+    const StepResult typed = TypeIn(login, controls.number_box, controls.pin_box);
     if (typed != StepResult::Done()) return typed;
   }
   // No log-in while the PIN is still out on the clipboard: the next tick empties it
   // first and then only presses the button.
   if (!pat_.ClipboardClean()) return StepResult::NotYet();
-  if (!pat_.PostClick(ok)) return StepResult::NotYet();
+  if (!pat_.PostClick(controls.ok)) return StepResult::NotYet();
 
   typed_.typing = Typing::kSubmitted;
   pat_.Took(login);
@@ -147,8 +138,7 @@ StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, Windo
     typed_ = TypedWindow{};
     return StepResult::NotYet();
   }
-  sequencer_.ShowMessage(kLoginInterrupted);
-  return StepResult::EndRun();
+  return StepResult::EndRun(state::Stop(state::StopId::kLoginInterrupted));
 }
 
 std::optional<StepResult> LoginPhase::AnswerRefusal() {
@@ -160,8 +150,8 @@ std::optional<StepResult> LoginPhase::AnswerRefusal() {
   if (box == kNoWindow) return std::nullopt;
   if (!pat_.Answer(box)) return StepResult::NotYet();
   // Whatever PAT says: a refusal worded otherwise may still be a wrong PIN.
-  sequencer_.ShowMessage(kLoginRefused, PatWordsNote(pat_.last_box_words()));
-  return StepResult::EndRun();
+  return StepResult::EndRun(
+      state::Stop(state::StopId::kLoginRefused, {}, PatWordsNote(pat_.last_box_words())));
 }
 
 StepResult LoginPhase::Mtrix_Data1Get() {
@@ -176,13 +166,9 @@ StepResult LoginPhase::Mtrix_Data1Get() {
   }
   const bool no_download = NoDownload();
   const WindowHandle question = pat_.Take(pat_class::kForm, pat_caption::kDataQuestion, 1000);
-  const WindowHandle picture = pat_.Child(question, pat_class::kPictureBox);
-  const WindowHandle button =
-      pat_.Child(picture, pat_class::kCommandButton, no_download ? "取得しない" : "取得する");
+  const WindowHandle button = windows_.QuestionButton(question, !no_download);
   if (button == kNoWindow) return StepResult::NotYet();
-  if (!pat_.SendFocus(button)) return StepResult::NotYet();
-  pat_.Wait(500);
-  if (!pat_.PostClick(button)) return StepResult::NotYet();
+  if (!windows_.PressQuestionButton(button)) return StepResult::NotYet();
 
   pat_.Took(question);
   return StepResult::GoTo(no_download ? step::kInfoPView : step::kData2Get);
@@ -190,11 +176,9 @@ StepResult LoginPhase::Mtrix_Data1Get() {
 
 StepResult LoginPhase::Mtrix_Data2Get() {
   const WindowHandle communication = pat_.Take(pat_class::kForm, pat_caption::kCommunication, 1000);
-  const WindowHandle ok = pat_.Child(communication, pat_class::kCommandButton, kOk);
+  const WindowHandle ok = windows_.CommunicationOk(communication);
   if (ok == kNoWindow) return StepResult::NotYet();
-  if (!pat_.SendFocus(ok)) return StepResult::NotYet();
-  pat_.Wait(500);
-  if (!pat_.PostKey(ok, platform::kVkReturn, 0)) return StepResult::NotYet();
+  if (!windows_.ConfirmCommunication(ok)) return StepResult::NotYet();
 
   pat_.Took(communication);
   return StepResult::Done();
@@ -206,10 +190,10 @@ StepResult LoginPhase::Mtrix_InfoPView() {
     if (!pat_.MoveOffScreen(guide)) return StepResult::NotYet();
     // Without the meeting files the course is unknown: they are read again on the next
     // ticks, and the run ends on the step's last one rather than guess.
-    if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir)) {
+    if (!patdata::MeetingFilesReadable(context_.platform.files, context_.state.settings.pat_dir,
+                                       context_.platform.clock.Now())) {
       if (sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
-      sequencer_.ShowMessage(kMeetingFilesUnreadable);
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kMeetingFilesUnreadable));
     }
     pat_.Wait(1000);
     // Our own window comes to the front for the panel. It carries the version in its
@@ -236,8 +220,8 @@ StepResult LoginPhase::Mtrix_InfoPView() {
   std::int32_t& retries = context_.state.run[state::run_index::kRetryCount];
   ++retries;
   if (retries >= kMaxErrorBoxes) {
-    sequencer_.ShowMessage(kMeetingDataNotFetched, PatWordsNote(pat_.last_box_words()));
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kMeetingDataNotFetched, {},
+                                          PatWordsNote(pat_.last_box_words())));
   }
   pat_.Wait(1000);
   pat_.Took(box);
@@ -257,8 +241,7 @@ StepResult LoginPhase::Mtrix_InfoPWait() {
 StepResult LoginPhase::DecideOnBalance() {
   context_.main[controls::kIniDataPanel].Hide();
   if (context_.state.bank_balance >= kMinimumBalance) return StepResult::Done();
-  sequencer_.ShowMessage(kBalanceTooLow);
-  return StepResult::EndRun();
+  return StepResult::EndRun(state::Stop(state::StopId::kBalanceTooLow));
 }
 
 void LoginPhase::ButInfoOKClick() {
@@ -278,14 +261,12 @@ void LoginPhase::ButInfoOKClick() {
 StepResult LoginPhase::Mtrix_Data3Get() {
   const WindowHandle guide = pat_.Take(pat_class::kForm, pat_caption::kMeetingGuide, 1000);
   if (guide == kNoWindow) return StepResult::NotYet();
-  const WindowHandle frame = pat_.Child(guide, pat_class::kFrame, "");
 
   // No meeting of the region: the previous choice stands.
   if (auto chosen = ChooseMeeting(context_.state.kaisai_table, ChosenRegion())) {
     context_.state.meeting = *chosen;
   }
-  const WindowHandle course = pat_.Child(frame, pat_class::kCommandButton,
-                                         patdata::CourseName(context_.state.meeting.keibajou_code));
+  const WindowHandle course = windows_.CourseButton(guide, context_.state.meeting.keibajou_code);
   if (course == kNoWindow) return StepResult::NotYet();
   if (!pat_.PostKey(course, platform::kVkReturn, 0)) return StepResult::NotYet();
 
@@ -309,12 +290,9 @@ StepResult LoginPhase::Mtrix_MainMenu() {
     return StepResult::GoTo(step::kPadocGet);
   }
 
-  const WindowHandle menu = pat_.Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
-  const WindowHandle picture = pat_.Child(menu, pat_class::kPictureBox, "");
-  if (picture == kNoWindow) return StepResult::NotYet();
-  pat_.Wait(1000);
   // Menu position 1 opens the information window.
-  sequencer_.MainMenuSelect(picture, 1);
+  const WindowHandle menu = pat_.SelectInMainMenu(1);
+  if (menu == kNoWindow) return StepResult::NotYet();
   pat_.Took(menu);
   return StepResult::GoTo(step::kPadocGet);
 }

@@ -8,31 +8,13 @@
 #include <vector>
 
 #include "sequencer/course_choice.h"
+#include "sequencer/login_window.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/step.h"
 
 namespace velmora::sequencer {
 
-inline constexpr std::string_view kMeetingDataNotFetched = "開催情報データが獲得できませんでした。";
-inline constexpr std::string_view kBalanceTooLow =
-    "最低金額6000円が必要です。PAT口座に振込んでください。";
-// A log-in window that holds part of what was pasted cannot be typed into again.
-inline constexpr std::string_view kLoginInterrupted =
-    "PATのログイン画面への入力が途中で終わりました。PATを終了してから、もう一度「AUTO実行」を押して"
-    "ください。";
-// PAT answered the log-in with an error box, whatever its words: the PIN is not typed
-// again, by this run or by a run started again by the program, since wrong PINs tried
-// again and again may lock the account. PAT's words follow.
-inline constexpr std::string_view kLoginRefused =
-    "PATがログインを受け付けませんでした。暗証番号を何度も誤ると口座が使えなくなることがあるため、"
-    "もう一度は入力しません。PATの表示と、「オプション」－「Pat98 for Win 初期設定」の加入者番号と"
-    "暗証番号を確かめてから、PATを終了して「AUTO実行」を押してください。";
-// The meeting guide came, but PAT's meeting files could not be read within the step's
-// ticks: without them the course to choose is unknown, and a guess could be the wrong one.
-inline constexpr std::string_view kMeetingFilesUnreadable =
-    "PATの開催情報ファイル（Uy-A.jra～Uy-F.jra）を読めないため、競馬場を選べませんでした。"
-    "自動実行を終了しました。";
 // A run needs at least this balance in the PAT account, in yen.
 inline constexpr int kMinimumBalance = 6000;
 
@@ -85,6 +67,7 @@ class LoginPhase : public Phase {
   Sequencer& sequencer_;
   Context& context_;
   PatWindow pat_;
+  LoginWindows windows_;
   TypedWindow typed_;
 };
 

@@ -9,7 +9,6 @@
 #include "patdata/meeting_file_fixture.h"
 #include "platform/window_messages.h"
 #include "sequencer/phase_test_support.h"
-#include "sequencer/stop_messages.h"
 #include "state/run_table.h"
 
 namespace velmora::sequencer {
@@ -17,6 +16,8 @@ namespace {
 
 using platform::kNoWindow;
 using platform::sim::MessageRecord;
+using state::Stop;
+using state::StopId;
 using state::run_index::kRetryCount;
 using testing_support::Expected;
 
@@ -212,8 +213,7 @@ TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
         });
     if (c.number_box_hangs) w.world.SetHung(login.number_box, true);
 
-    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLoginInterrupted)});
+    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun(Stop(StopId::kLoginInterrupted)));
     EXPECT_EQ(pin.text, "");
     EXPECT_TRUE(MessagesTo(login.ok).empty());
 
@@ -221,9 +221,8 @@ TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
     w.world.SetClipboardHeldByOther(false);
     const std::string typed = number.text;
     w.world.ClearMessageBoxes();
-    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
+    EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun(Stop(StopId::kLoginInterrupted)));
     EXPECT_EQ(w.world.clipboard_text(), std::nullopt);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLoginInterrupted)});
     EXPECT_EQ(number.text, typed);
     EXPECT_EQ(pin.text, "");
     EXPECT_TRUE(MessagesTo(login.ok).empty());
@@ -242,18 +241,16 @@ TEST_F(LoginPhaseTest, PatsErrorBoxAtTheLogInEndsTheRunWhateverItSaysAndThePinGo
   const auto [box, ok] = MakeBox("ｴﾗｰﾒｯｾｰｼﾞ");
   Make(box, "Static", "ホストとの接続に失敗しました。(E0301)");
   EXPECT_EQ(phase.Mtrix_Data1Get(), StepResult::GoTo(step::kInputIDPW));
-  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun());
-  ASSERT_EQ(w.world.message_boxes().size(), 1u);
-  EXPECT_EQ(w.world.message_boxes()[0].text, kLoginRefused);
-  EXPECT_EQ(w.world.message_boxes()[0].note,
-            "PATの表示：「ホストとの接続に失敗しました。(E0301)」");
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun(state::Stop(
+                                         state::StopId::kLoginRefused, {},
+                                         "PATの表示：「ホストとの接続に失敗しました。(E0301)」")));
   // The run's log-in window, still there or shown again: nothing typed into it.
   for (int tick = 0; tick < 5; ++tick) EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
   EXPECT_EQ(number.text, "12345678");
   EXPECT_EQ(pin.text, "4321");
   EXPECT_EQ(Received(login.ok), std::vector{Posted(login.ok, platform::kBmClick, 0, 0)});
   // Never started again by the program: it would type the PIN again.
-  EXPECT_FALSE(IsResumableStop(kLoginRefused));
+  EXPECT_FALSE(state::Resumable(state::StopId::kLoginRefused));
 }
 
 TEST_F(LoginPhaseTest, TheMeetingDataQuestionIsAnsweredByTheCheckBox) {
@@ -357,8 +354,7 @@ TEST_F(MeetingGuideTest, ThreeErrorBoxesSendTheRunBackAndTheFourthEndsIt) {
       EXPECT_EQ(sequencer.LastPatWindow, box);
       EXPECT_TRUE(MessageTexts().empty());
     } else {
-      EXPECT_EQ(result, StepResult::EndRun());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"開催情報データが獲得できませんでした。"});
+      EXPECT_EQ(result, StepResult::EndRun(Stop(StopId::kMeetingDataNotFetched)));
     }
     // The same box is not counted twice.
     EXPECT_EQ(phase.Mtrix_InfoPView(), StepResult::NotYet());
@@ -393,12 +389,11 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
   struct Case {
     std::int32_t balance;
     StepResult result;
-    std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {6000, StepResult::Done(), {}},
-      {5999, StepResult::EndRun(), {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
-      {0, StepResult::EndRun(), {"最低金額6000円が必要です。PAT口座に振込んでください。"}},
+      {6000, StepResult::Done()},
+      {5999, StepResult::EndRun(Stop(StopId::kBalanceTooLow))},
+      {0, StepResult::EndRun(Stop(StopId::kBalanceTooLow))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.balance);
@@ -411,7 +406,6 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
     sequencer.SetStep(4, 1);
     EXPECT_EQ(phase.Mtrix_InfoPWait(), c.result);
     EXPECT_FALSE(main["IniDataPanel"].visible());
-    EXPECT_EQ(MessageTexts(), c.messages);
   }
 }
 
@@ -420,7 +414,7 @@ TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
   state::JournalEntry resumed;
   resumed.kind = state::JournalEntry::Kind::kRunStarted;
   resumed.time = "9:40:00";
-  resumed.reason = "ウインドウ間通信異常(エラーコードNo.0016)";
+  resumed.reason = state::TimeOut(16).Text();
   state.journal.Add(resumed);
   main["IniDataPanel"].Show();
   sequencer.SetStep(4, 100);
@@ -429,9 +423,7 @@ TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
   // The balance still decides.
   state.bank_balance = 5999;
   main["IniDataPanel"].Show();
-  EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
+  EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::EndRun(Stop(StopId::kBalanceTooLow)));
 }
 
 TEST_F(MeetingGuideTest, TheButtonConfirmsOnlyWhileTheRunWaitsForIt) {
@@ -452,8 +444,7 @@ TEST_F(MeetingGuideTest, TheButtonConfirmsOnlyWhileTheRunWaitsForIt) {
   sequencer.SetStep(4, 100);
   main.Click("ButInfoOK");
   EXPECT_EQ(sequencer.MtrixState(), 99);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"最低金額6000円が必要です。PAT口座に振込んでください。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{Stop(StopId::kBalanceTooLow).Text()});
 
   // After a stop the panel may still be up: the button closes it and nothing more.
   timer.Disarm();

@@ -18,12 +18,6 @@ namespace run_index = state::run_index;
 constexpr int kMaxFailures = 4;  // the fourth unreadable download ends the run
 using state::kMaxRaces;
 
-// A race count no meeting has: the run ends with it named rather than silently.
-std::string BadRaceCountMessage(std::int32_t race_count) {
-  return "レース数（" + std::to_string(race_count) +
-         "）が1～12ではないため、自動実行を終了しました。";
-}
-
 }  // namespace
 
 OddsPhase::OddsPhase(Sequencer& sequencer)
@@ -76,15 +70,15 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
   const std::string& clock = clock_.caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
   if (!now) {
-    sequencer_.ShowMessage(UnreadableClockMessage(clock));
-    return StepResult::EndRun();
+    return StepResult::EndRun(UnreadableClock(clock));
   }
   const std::string due = OddsDueText(*now, run[run_index::kOddsLeadMinutes]);
   const std::int32_t race_count = state.meeting.race_count;
   if (race_count < 1 || race_count > kMaxRaces) {
+    // A race count no meeting has: the run ends with it named rather than silently.
     pat_.Took(kNoWindow);
-    sequencer_.ShowMessage(BadRaceCountMessage(race_count));
-    return StepResult::EndRun();
+    return StepResult::EndRun(
+        state::Stop(state::StopId::kBadRaceCount, {std::to_string(race_count)}));
   }
 
   std::optional<std::int32_t> race = RaceAtHand(due, state.post_time, race_count);
@@ -100,22 +94,27 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
                                         state.meeting.kaisai_nichi, *late})) {
     run[run_index::kBetRace] = *late;
     awaited = *late;
-    run[run_index::kChosenHorse] = patdata::Syutuba(context_.platform.files, context_.main, state);
+    run[run_index::kChosenHorse] =
+        patdata::Syutuba(context_.platform.files, context_.main, state, OddsDay());
     context_.main[controls::kLabelGTime].SetCaption(kFetchingOdds);
     pat_.Took(kNoWindow);
     return StepResult::GoTo(step::kOddsGet);
   }
   if (!race) {
-    sequencer_.ShowMessage(kDayOverMessage);
+    // The day is over; a ticket still unknown is the last thing the user must be told.
     pat_.Took(kNoWindow);
-    return StepResult::EndRun();
+    if (const state::MoneyTicket* unknown = UnknownTicket(state.money)) {
+      return StepResult::EndRun(UnknownTicketStop(*unknown));
+    }
+    return StepResult::EndRun(state::Stop(state::StopId::kDayOver));
   }
   run[run_index::kBetRace] = *race;
   std::int32_t& next_race = run[run_index::kNextRace];
   if (next_race < *race) {
-    // The board shows the race at hand with whatever odds PAT has saved so far.
+    // The board shows the race at hand with whatever odds PAT has saved so far today.
     next_race = *race;
-    run[run_index::kChosenHorse] = patdata::Syutuba(context_.platform.files, context_.main, state);
+    run[run_index::kChosenHorse] =
+        patdata::Syutuba(context_.platform.files, context_.main, state, OddsDay());
   }
   // Only in the minute of the awaited race's odds time; past the twelfth race there is
   // none.
@@ -128,25 +127,31 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
   return StepResult::NotYet();
 }
 
+patdata::FileDay OddsPhase::OddsDay() const {
+  const state::ProgramState& state = context_.state;
+  const std::int32_t race = state.run[run_index::kBetRace];
+  patdata::FileDay day{context_.platform.clock.Now(), std::nullopt};
+  if (race >= 1 && race <= kMaxRaces)
+    day.ordered = state.orders.odds[static_cast<std::size_t>(race)];
+  return day;
+}
+
 StepResult OddsPhase::Mtrix_OddsGet() {
   state::ProgramState& state = context_.state;
   state.run[run_index::kRetryCount] = 0;
   const WindowHandle information = pat_.Take(pat_class::kForm, pat_caption::kInformation, 1000);
   if (information == kNoWindow) return StepResult::NotYet();
-  const InformationControls controls = information_.BeginOrder(
-      information, /*post_focus=*/true, /*ups=*/4, state.meeting.kaisai_slot);
-  if (controls.grid == kNoWindow) return StepResult::NotYet();
-  // To the column of the race, then the first three rows: its odds and its card.
-  for (std::int32_t column = 1; column < state.run[run_index::kBetRace]; ++column) {
-    information_.GridKey(controls.grid, platform::kVkRight);
+  // Odds written before this order are not the race's odds now.
+  const std::int32_t race = state.run[run_index::kBetRace];
+  if (race >= 1 && race <= kMaxRaces && !state.orders.odds[static_cast<std::size_t>(race)]) {
+    state.orders.odds[static_cast<std::size_t>(race)] = context_.platform.clock.Now();
   }
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkReturn);
-  if (controls.communicate == kNoWindow) return StepResult::NotYet();
-  information_.Communicate(controls.communicate);
+  // The column of the race, then the first three rows: its odds and its card.
+  const InformationControls controls = information_.OrderOdds(
+      information, state.meeting.kaisai_slot, state.run[run_index::kBetRace]);
+  if (controls.grid == kNoWindow || controls.communicate == kNoWindow) {
+    return StepResult::NotYet();
+  }
   pat_.Took(information);
   return StepResult::Done();
 }
@@ -163,7 +168,8 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   state::ProgramState& state = context_.state;
   state::RunTable& run = state.run;
   state::JournalEntry look;
-  const std::int32_t horse = patdata::Syutuba(context_.platform.files, context_.main, state, &look);
+  const std::int32_t horse =
+      patdata::Syutuba(context_.platform.files, context_.main, state, OddsDay(), &look);
   run[run_index::kChosenHorse] = horse;
   if (horse != state::kHorseUnreadable) {
     look.time = clock_.caption();
@@ -177,8 +183,7 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   std::int32_t& failures = run[run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    sequencer_.ShowMessage(kOddsNotFetched);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kOddsNotFetched));
   }
   // Only "通信" again: the racecourse, the kind and the grid marks stay as keyed, and
   // the failures go on counting.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "patdata/file_day.h"
 #include "sequencer/communication_window.h"
 #include "sequencer/information_window.h"
 #include "sequencer/pat_ticket_log.h"
@@ -18,7 +19,6 @@ namespace velmora::sequencer {
 
 // The shortest lead before a post time at which odds are taken (the settings allow 3-9).
 inline constexpr std::int32_t kShortestOddsLead = 3;
-inline constexpr std::string_view kOddsNotFetched = "オッズデータが獲得できませんでした。";
 inline constexpr std::string_view kFetchingOdds = "オッズデータ取得中";
 
 class OddsPhase : public Phase {
@@ -36,6 +36,9 @@ class OddsPhase : public Phase {
   StepResult Mtrix_OddsDataCheck();  // 16: wait for its end, show the card, choose
 
  private:
+  // The odds of BetRace are this day's when written today, since they were ordered.
+  patdata::FileDay OddsDay() const;
+
   Sequencer& sequencer_;
   Context& context_;
   ui::Control& clock_;  // read on every tick of the wait

@@ -127,24 +127,24 @@ TEST_F(OddsPhaseTest, ARacePassedOverIsNotTakenUpAgainAndTheNextCardWaitsForItsM
   EXPECT_EQ(phase.Mtrix_OddsTimeWait(), StepResult::NotYet());
   EXPECT_TRUE(MessageTexts().empty());
   At("15:30:00");
-  EXPECT_EQ(phase.Mtrix_OddsTimeWait(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(phase.Mtrix_OddsTimeWait(), StepResult::EndRun(state::Stop(state::StopId::kDayOver)));
 }
 
 TEST_F(OddsPhaseTest, TheWaitEndsTheRunWhenItCannotGoOn) {
+  using state::Stop;
+  using state::StopId;
   struct Case {
     const char* clock;
     std::int32_t race_count;
-    std::string message;
+    Stop stop;
   };
   const Case cases[] = {
       // Started after the last race's odds time.
-      {"15:30:00", 12, "本日は終了しました。"},
-      {"23:50:00", 12, "本日は終了しました。"},
-      {"10:00:00", 0, "レース数（0）が1～12ではないため、自動実行を終了しました。"},
-      {"10:00:00", 13, "レース数（13）が1～12ではないため、自動実行を終了しました。"},
-      {"10.00.00", 12,
-       "時計の表示「10.00.00」から時刻を読み取れないため、自動実行を終了しました。"},
+      {"15:30:00", 12, Stop(StopId::kDayOver)},
+      {"23:50:00", 12, Stop(StopId::kDayOver)},
+      {"10:00:00", 0, Stop(StopId::kBadRaceCount, {"0"})},
+      {"10:00:00", 13, Stop(StopId::kBadRaceCount, {"13"})},
+      {"10.00.00", 12, Stop(StopId::kUnreadableClock, {"10.00.00"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clock);
@@ -153,8 +153,7 @@ TEST_F(OddsPhaseTest, TheWaitEndsTheRunWhenItCannotGoOn) {
                        "1305", "1335", "1405", "1435", "1505", "1535"};
     state.meeting.race_count = c.race_count;
     At(c.clock);
-    EXPECT_EQ(phase.Mtrix_OddsTimeWait(), StepResult::EndRun());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(phase.Mtrix_OddsTimeWait(), StepResult::EndRun(c.stop));
   }
 }
 
@@ -197,8 +196,7 @@ TEST_F(OddsPhaseTest, MissingOddsAreOrderedAgainUnderThePopularityRuleOnly) {
       EXPECT_EQ(Since(start, info.Names()), OrderAgainTimeline());
       EXPECT_TRUE(MessageTexts().empty());
     } else {
-      EXPECT_EQ(result, StepResult::EndRun());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"オッズデータが獲得できませんでした。"});
+      EXPECT_EQ(result, StepResult::EndRun(state::Stop(state::StopId::kOddsNotFetched)));
     }
   }
 

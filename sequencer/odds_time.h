@@ -13,9 +13,6 @@
 
 namespace velmora::sequencer {
 
-// The message that ends the day's run, from the odds wait or the result wait.
-inline constexpr std::string_view kDayOverMessage = "本日は終了しました。";
-
 // The post time "HHMM" whose odds are due at `now`, `lead_minutes` before it. The hour
 // carries when the minutes pass 59, and after 23 it wraps to 0.
 std::string OddsDueText(const HourMinute& now, std::int32_t lead_minutes);

@@ -12,41 +12,19 @@ using state::TicketStage;
 
 std::string TicketText(const state::MoneyTicket& ticket) {
   return std::string(patdata::CourseName(ticket.race.course_code)) + " " +
-         std::to_string(ticket.race.race) + "レース " +
-         (ticket.bet_type == state::kWinTicket ? "単勝" : "複勝") + " " +
-         std::to_string(ticket.horse) + "番 " + std::to_string(ticket.stake_yen) + "円";
+         state::TicketWords(ticket.race.race, ticket.bet_type, ticket.horse, ticket.stake_yen);
 }
 
-namespace {
-
-constexpr std::string_view kUnknownTail =
-    "の馬券は、PATの投票履歴から購入されたか確かめられませんでした。購入された可能性が"
-    "あります。PATの投票履歴を確認してください。この馬券が確かめられるまで次の馬券は"
-    "購入しません（掛け金は投資額に含めたままです）。自動実行を終了しました。";
-constexpr std::string_view kMismatchHead = "購入された馬券が指定した内容と異なります（";
-constexpr std::string_view kMismatchTail =
-    "）。PATの投票履歴を確認してください。自動実行を終了しました。";
-constexpr std::string_view kOtherMeetingTail =
-    "の馬券の結果をまだ確認していませんが、選ばれた開催が異なるため結果を取得できません。"
-    "PATで結果を確認してください。自動実行を終了しました。";
-
-}  // namespace
-
-std::string UnknownTicketMessage(const state::MoneyTicket& ticket) {
-  return TicketText(ticket) + std::string(kUnknownTail);
+state::Stop UnknownTicketStop(const state::MoneyTicket& ticket) {
+  return state::Stop(state::StopId::kTicketUnknown, {TicketText(ticket)});
 }
 
-std::string MismatchMessage(std::string_view difference) {
-  return std::string(kMismatchHead) + std::string(difference) + std::string(kMismatchTail);
+state::Stop MismatchStop(std::string_view difference) {
+  return state::Stop(state::StopId::kTicketMismatch, {std::string(difference)});
 }
 
-std::string OtherMeetingMessage(const state::MoneyTicket& ticket) {
-  return TicketText(ticket) + std::string(kOtherMeetingTail);
-}
-
-bool IsOpenTicketMessage(std::string_view text) {
-  return text.ends_with(kUnknownTail) || text.ends_with(kOtherMeetingTail) ||
-         (text.starts_with(kMismatchHead) && text.ends_with(kMismatchTail));
+state::Stop OtherMeetingStop(const state::MoneyTicket& ticket) {
+  return state::Stop(state::StopId::kOtherMeeting, {TicketText(ticket)});
 }
 
 void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
@@ -57,8 +35,41 @@ void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
   entry.horse = ticket.horse;
   entry.bet_type = ticket.bet_type;
   entry.stake_yen = ticket.stake_yen;
-  entry.ladder_step = ticket.ladder_step + 1;
+  entry.ladder_step = ticket.ladder_step;
   context.state.journal.Add(std::move(entry));
+}
+
+void NoteTicketUnknown(Context& context, const state::MoneyTicket& ticket) {
+  state::JournalEntry entry;
+  entry.kind = state::JournalEntry::Kind::kTicketUnknown;
+  entry.time = context.main[controls::kTimePanel].caption();
+  entry.race = ticket.race.race;
+  entry.horse = ticket.horse;
+  entry.bet_type = ticket.bet_type;
+  entry.stake_yen = ticket.stake_yen;
+  entry.ladder_step = ticket.ladder_step;
+  context.state.journal.Add(std::move(entry));
+  // The status line is short; the journal, the report and the notification name it whole.
+  context.main[controls::kLabelGTime].SetCaption(std::to_string(ticket.race.race) +
+                                                 std::string(kUnknownStatusTail));
+}
+
+void NotePassedOver(Context& context, std::int32_t race, std::string_view reason) {
+  state::JournalEntry entry;
+  entry.kind = state::JournalEntry::Kind::kPassedOver;
+  entry.time = context.main[controls::kTimePanel].caption();
+  entry.race = race;
+  entry.reason = std::string(reason);
+  context.state.journal.Add(std::move(entry));
+}
+
+const state::MoneyTicket* UnknownTicket(const state::Money& money) {
+  const state::MoneyTicket* open = money.Open();
+  return open && open->stage == TicketStage::kSent ? open : nullptr;
+}
+
+std::string UnknownTicketReason(const state::MoneyTicket& ticket) {
+  return "前の馬券（" + TicketText(ticket) + "）が確かめられないため";
 }
 
 std::optional<StepResult> SettleOpenTicket(Sequencer& sequencer, PatTicketLog& log) {
@@ -85,25 +96,22 @@ std::optional<StepResult> SettleOpenTicket(Sequencer& sequencer, PatTicketLog& l
         return std::nullopt;
       case TicketProof::Kind::kMismatch:
         money.Mismatch(proof.name);
-        sequencer.ShowMessage(MismatchMessage(proof.difference));
-        return StepResult::EndRun();
+        return StepResult::EndRun(MismatchStop(proof.difference));
       case TicketProof::Kind::kFileNotYet:
       case TicketProof::Kind::kNothing:
-        sequencer.ShowMessage(UnknownTicketMessage(*ticket));
-        return StepResult::EndRun();
+        // Still unknown: the run goes on, and buys nothing until the log can tell.
+        return std::nullopt;
     }
   }
   if (ticket->stage == TicketStage::kMismatch) {
-    sequencer.ShowMessage(MismatchMessage(TicketText(*ticket)));
-    return StepResult::EndRun();
+    return StepResult::EndRun(MismatchStop(TicketText(*ticket)));
   }
   // Sold and not yet judged: its result comes before any other race is bought.
   const state::ChosenMeeting& meeting = context.state.meeting;
   if (ticket->race.course_code != meeting.keibajou_code ||
       ticket->race.kaisai_kai != meeting.kaisai_kai ||
       ticket->race.kaisai_nichi != meeting.kaisai_nichi) {
-    sequencer.ShowMessage(OtherMeetingMessage(*ticket));
-    return StepResult::EndRun();
+    return StepResult::EndRun(OtherMeetingStop(*ticket));
   }
   run[run_index::kBetRace] = ticket->race.race;
   run[run_index::kChosenHorse] = ticket->horse;

@@ -21,7 +21,7 @@ class OpenTicketTest : public PhaseTest {
   OpenTicketTest() {
     state.meeting = {9, 0, 2, 6, 12, 1};
     state.run.ChaseStake(2) = 200;
-    Run(run_index::kChaseStep) = 1;
+    state.run.SetChaseStep(state::LadderStep(2));
     Run(run_index::kInvestedTotal) = 100;
   }
   // PAT's log with the given entries (names and statuses).
@@ -41,7 +41,7 @@ class OpenTicketTest : public PhaseTest {
   // Keyed with the log holding Tk000001, and sent.
   void KeyAndSend() {
     WriteLog({{"Tk000001", "0000"}});
-    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {{"Tk000001", "0000"}});
+    state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {{"Tk000001", "0000"}});
     state.money.Sent();
   }
   std::optional<StepResult> Settle() { return SettleOpenTicket(sequencer, log_); }
@@ -55,7 +55,7 @@ TEST_F(OpenTicketTest, NothingOpenLetsTheRunGoOn) {
 }
 
 TEST_F(OpenTicketTest, ATicketWithNoVoteInFlightWasNotBought) {
-  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::kWinTicket, {});
+  state.money.Key(state.run, {9, 2, 6, 5}, 7, state::BetType::kWin, {});
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
   EXPECT_EQ(Settle(), std::nullopt);
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
@@ -76,55 +76,48 @@ TEST_F(OpenTicketTest, ASoldTicketIsJudgedBeforeAnyOtherRace) {
   EXPECT_EQ(sequencer.GetPhase<OddsPhase>().Mtrix_OddsTimeWait(), StepResult::GoTo(30));
 }
 
-TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
+TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgainAndHoldsUpNothingButPurchases) {
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> log;
-    bool ticket_file;  // Tk000002 holds horse 7
+    int ticket_file_horse;  // the horse Tk000002 holds; 0: no file
     std::optional<StepResult> result;
     TicketStage stage;  // kRefused: no ticket open any more
     std::int32_t invested;
-    const char* message_start;
   } cases[] = {
-      {"still silent",
-       {{"Tk000001", "0000"}},
-       false,
-       StepResult::EndRun(),
-       TicketStage::kSent,
-       300,
-       "阪神 5レース 単勝 7番 200円の馬券は"},
-      {"no readable log",
-       {},
-       false,
-       StepResult::EndRun(),
-       TicketStage::kSent,
-       300,
-       "阪神 5レース 単勝 7番 200円の馬券は"},
-      {"sold meanwhile",
-       {{"Tk000001", "0000"}, {"Tk000002", "0000"}},
-       true,
-       StepResult::GoTo(30),
-       TicketStage::kSold,
-       300,
-       nullptr},
+      // The log cannot tell yet: the run goes on, the ticket unknown.
+      {"still silent", {{"Tk000001", "0000"}}, 0, std::nullopt, TicketStage::kSent, 300},
+      {"no readable log", {}, 0, std::nullopt, TicketStage::kSent, 300},
       {"an accepted entry whose file is not there yet",
        {{"Tk000001", "0000"}, {"Tk000002", "0000"}},
-       false,
-       StepResult::EndRun(),
+       0,
+       std::nullopt,
        TicketStage::kSent,
-       300,
-       "阪神 5レース 単勝 7番 200円の馬券は"},
+       300},
+      // The user's own ticket refused is no answer for this one.
+      {"another ticket refused",
+       {{"Tk000001", "0000"}, {"Tk000002", "0102"}},
+       8,
+       std::nullopt,
+       TicketStage::kSent,
+       300},
+      {"sold meanwhile",
+       {{"Tk000001", "0000"}, {"Tk000002", "0000"}},
+       7,
+       StepResult::GoTo(30),
+       TicketStage::kSold,
+       300},
       {"refused meanwhile",
        {{"Tk000001", "0000"}, {"Tk000002", "0102"}},
-       false,
+       7,
        std::nullopt,
        TicketStage::kRefused,
-       100,
-       nullptr},
+       100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     state.money = {};
+    state.journal = {};
     Run(run_index::kInvestedTotal) = 100;
     w.world.ClearMessageBoxes();
     KeyAndSend();
@@ -134,7 +127,7 @@ TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
       WriteLog(c.log);
     }
     w.world.WriteFile("C:\\Pat98\\Tk000002.jra", "");
-    if (c.ticket_file) WriteTicket("Tk000002", 7);
+    if (c.ticket_file_horse > 0) WriteTicket("Tk000002", c.ticket_file_horse);
     EXPECT_EQ(Settle(), c.result);
     const state::MoneyTicket* open = state.money.Open();
     if (c.stage == TicketStage::kRefused) {
@@ -144,11 +137,16 @@ TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgain) {
       EXPECT_EQ(open->stage, c.stage);
     }
     EXPECT_EQ(Run(run_index::kInvestedTotal), c.invested);
-    if (c.message_start) {
-      ASSERT_EQ(MessageTexts().size(), 1u);
-      EXPECT_EQ(MessageTexts()[0].rfind(c.message_start, 0), 0u) << MessageTexts()[0];
-    } else {
-      EXPECT_TRUE(MessageTexts().empty());
+    // No message: the run goes on; only its end says what is still unknown.
+    EXPECT_TRUE(MessageTexts().empty());
+    // A sale proved by a later look is in the day's journal, for the report and the
+    // notification, like one proved by the vote's own check.
+    const bool noted = !state.journal.entries().empty() &&
+                       state.journal.entries().back().kind == state::JournalEntry::Kind::kTicket;
+    EXPECT_EQ(noted, c.stage == TicketStage::kSold);
+    if (noted) {
+      EXPECT_EQ(state.journal.entries().back().race, 5);
+      EXPECT_EQ(state.journal.entries().back().ladder_step, state::LadderStep(2));
     }
   }
 }
@@ -157,23 +155,39 @@ TEST_F(OpenTicketTest, ATicketThatDiffersFromWhatWasKeyedStopsEveryRun) {
   KeyAndSend();
   WriteLog({{"Tk000001", "0000"}, {"Tk000002", "0000"}});
   WriteTicket("Tk000002", 8);
-  EXPECT_EQ(Settle(), StepResult::EndRun());
+  // What differs, then on every later run the ticket as keyed.
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"馬番（購入 7／記録 8）"})));
   EXPECT_EQ(state.money.Open()->stage, TicketStage::kMismatch);
-  EXPECT_EQ(Settle(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 2u);
-  for (const std::string& text : MessageTexts()) {
-    EXPECT_EQ(text.rfind("購入された馬券が指定した内容と異なります", 0), 0u) << text;
-  }
+  EXPECT_EQ(Settle(), StepResult::EndRun(
+                          state::Stop(state::StopId::kTicketMismatch, {"阪神 5R 単勝 7番 200円"})));
   EXPECT_EQ(Run(run_index::kInvestedTotal), 300);
 }
 
 TEST_F(OpenTicketTest, ASoldTicketOfAnotherMeetingIsNotJudgedByThisOne) {
-  KeyAndSend();
-  state.money.Sold("Tk000002");
-  state.meeting.keibajou_code = 6;
-  EXPECT_EQ(Settle(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0], OtherMeetingMessage(*state.money.Open()));
+  // The ticket's meeting: 阪神, meeting 2, day 6. Another course, meeting or day is
+  // another meeting, whose results would judge it by another race.
+  const struct {
+    const char* what;
+    state::ChosenMeeting meeting;
+  } cases[] = {
+      {"another course", {6, 0, 2, 6, 12, 1}},
+      {"another meeting", {9, 0, 3, 6, 12, 1}},
+      {"another day", {9, 0, 2, 7, 12, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.money = {};
+    w.world.ClearMessageBoxes();
+    state.meeting = {9, 0, 2, 6, 12, 1};
+    KeyAndSend();
+    state.money.Sold("Tk000002");
+    state.meeting = c.meeting;
+    EXPECT_EQ(Settle(), StepResult::EndRun(OtherMeetingStop(*state.money.Open())));
+  }
+  // The same meeting: judged.
+  state.meeting = {9, 0, 2, 6, 12, 1};
+  EXPECT_EQ(Settle(), StepResult::GoTo(30));
 }
 
 }  // namespace

@@ -34,13 +34,19 @@ std::optional<state::LogSnapshot> PatTicketLog::Read() {
   return snapshot;
 }
 
+std::optional<std::vector<std::uint8_t>> PatTicketLog::TicketBytes(const std::string& path) {
+  // A name PAT gives again may still hold a ticket of an earlier day.
+  return patdata::ReadThisDaysFileStart(context_.platform.files, path, patdata::kTicketFileBlock,
+                                        "馬券ファイル",
+                                        patdata::FileDay{context_.platform.clock.Now(), {}});
+}
+
 std::optional<std::string> PatTicketLog::Difference(const state::MoneyTicket& ticket,
                                                     const std::string& name) {
   const std::optional<std::string> path =
       patdata::TicketFilePath(context_.state.settings.pat_dir, name);
   if (!path) return "馬券ファイル名「" + Trimmed(name) + "」が正しくない";
-  const auto bytes = patdata::ReadFileStart(context_.platform.files, *path,
-                                            patdata::kTicketFileBlock, "馬券ファイル");
+  const auto bytes = TicketBytes(*path);
   if (!bytes) return std::nullopt;
   const patdata::TicketRead read = patdata::ReadTicketFile(*bytes);
   if (read.problem == patdata::TicketProblem::kShort) return std::nullopt;
@@ -63,8 +69,11 @@ TicketProof PatTicketLog::Prove(const state::MoneyTicket& ticket, const state::L
       proof = {TicketProof::Kind::kMismatch, name, *difference};
     }
   }
-  if (proof.kind == TicketProof::Kind::kNothing && evidence.refused) {
-    proof.kind = TicketProof::Kind::kRefused;
+  if (proof.kind != TicketProof::Kind::kNothing) return proof;
+  // A refusal is this vote's only when its file holds what was keyed.
+  for (const std::string& name : evidence.refused) {
+    const std::optional<std::string> difference = Difference(ticket, name);
+    if (difference && difference->empty()) return {TicketProof::Kind::kRefused, name, ""};
   }
   return proof;
 }
@@ -76,8 +85,7 @@ bool PatTicketLog::HoldsTicketOn(const state::LogSnapshot& log, const state::Rac
     const std::optional<std::string> path =
         patdata::TicketFilePath(context_.state.settings.pat_dir, entry.name);
     if (!path) continue;
-    const auto bytes = patdata::ReadFileStart(context_.platform.files, *path,
-                                              patdata::kTicketFileBlock, "馬券ファイル");
+    const auto bytes = TicketBytes(*path);
     if (!bytes) continue;
     const patdata::TicketRead read = patdata::ReadTicketFile(*bytes);
     if (!read.record) continue;

@@ -16,7 +16,7 @@ struct TicketProof {
   enum class Kind {
     kNothing,     // nothing new for it: unknown
     kSold,        // `name`: an accepted entry whose ticket file holds what was keyed
-    kRefused,     // a new entry for its latest vote carries a refusal
+    kRefused,     // an entry new since its latest vote refuses what was keyed
     kMismatch,    // `name`, `difference`: an accepted entry whose file holds another ticket
     kFileNotYet,  // an accepted entry whose ticket file cannot be read yet: unknown
   };
@@ -32,17 +32,23 @@ class PatTicketLog {
   // The log's entries 1..n now; empty when there is no log yet. nullopt while it cannot
   // be read (short, being written, a count that is no number).
   std::optional<state::LogSnapshot> Read();
-  // What `log` proves of `ticket`. A ticket it shows sold wins over a refusal.
+  // What `log` proves of `ticket`. A proof is bound to its ticket: an entry counts only
+  // by its ticket file, which must be this day's (written today) and hold what was keyed
+  // (course, race, bet type, horse, units). A sale wins over a refusal, and an accepted
+  // entry whose file cannot be read yet leaves the ticket unknown whatever else the log
+  // holds.
   TicketProof Prove(const state::MoneyTicket& ticket, const state::LogSnapshot& log);
   // True when an accepted entry of `log` is a ticket of the meeting data's day on
   // `race`'s racecourse and race number (sold in an earlier life of the program, or by
-  // hand in PAT).
+  // hand in PAT); a refused one never is.
   bool HoldsTicketOn(const state::LogSnapshot& log, const state::RaceId& race);
 
  private:
   // "" when the ticket file of `name` holds `ticket`, else what differs; nullopt while
-  // the file cannot be read.
+  // the file cannot be read or is not this day's.
   std::optional<std::string> Difference(const state::MoneyTicket& ticket, const std::string& name);
+  // The ticket file of `name` when it is this day's and can be read whole.
+  std::optional<std::vector<std::uint8_t>> TicketBytes(const std::string& path);
 
   Context& context_;
 };

@@ -2,16 +2,17 @@
 
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_words.h"
+#include "sequencer/sequencer.h"
 #include "state/secret_mask.h"
 
 namespace velmora::sequencer {
 
 using platform::kNoWindow;
 
-PatWindow::PatWindow(Sequencer& sequencer) : sequencer_(sequencer) {}
+PatWindow::PatWindow(PatSession& session) : session_(session) {}
 
-platform::Desktop& PatWindow::desktop() { return sequencer_.context().platform.desktop; }
-platform::Clipboard& PatWindow::clipboard() { return sequencer_.context().platform.clipboard; }
+platform::Desktop& PatWindow::desktop() { return session_.context().platform.desktop; }
+platform::Clipboard& PatWindow::clipboard() { return session_.context().platform.clipboard; }
 
 WindowHandle PatWindow::Find(std::string_view class_name, std::string_view caption) {
   const WindowHandle window = FindEvenIfLast(class_name, caption);
@@ -39,6 +40,15 @@ WindowHandle PatWindow::Take(std::string_view class_name, std::string_view capti
   return window;
 }
 
+WindowHandle PatWindow::SelectInMainMenu(int position) {
+  const WindowHandle menu = Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
+  const WindowHandle picture = Child(menu, pat_class::kPictureBox, "");
+  if (picture == kNoWindow) return kNoWindow;
+  Wait(1000);
+  session_.MainMenuSelect(picture, position);
+  return menu;
+}
+
 WindowHandle PatWindow::AnswerBox(std::string_view caption) {
   const WindowHandle box = Find(pat_class::kAny, caption);
   if (box != kNoWindow) Answer(box);
@@ -47,15 +57,15 @@ WindowHandle PatWindow::AnswerBox(std::string_view caption) {
 
 std::string PatWindow::NoteBox(WindowHandle box) {
   // PAT may quote the account back: its words are masked where they come in.
-  const state::Settings& settings = sequencer_.context().state.settings;
+  const state::Settings& settings = session_.context().state.settings;
   state::JournalEntry note;
   note.kind = state::JournalEntry::Kind::kPatBox;
-  note.time = sequencer_.context().main[controls::kTimePanel].caption();
-  note.step = sequencer_.MtrixState();
+  note.time = session_.context().main[controls::kTimePanel].caption();
+  note.step = session_.MtrixState();
   note.caption = state::MaskSecrets(desktop().GetCaption(box), settings);
   note.text = state::MaskSecrets(BoxText(desktop(), box), settings);
   last_box_words_ = note.text;
-  sequencer_.context().state.journal.Add(std::move(note));
+  session_.context().state.journal.Add(std::move(note));
   return last_box_words_;
 }
 
@@ -117,12 +127,12 @@ bool PatWindow::PostKey(WindowHandle control, std::uintptr_t key, std::intptr_t 
 
 PatWindow::PasteResult PatWindow::Paste(WindowHandle box, std::string_view text,
                                         platform::ClipboardContent content, std::string_view name) {
-  if (ActionTrail* trail = sequencer_.context().trail)
+  if (ActionTrail* trail = session_.context().trail)
     trail->NameNextClipboardText(std::string(name));
   const bool set = clipboard().SetText(text, content);
   if (set) clipboard_dirty_ = true;
   // Waiting for the clipboard handles window messages: the user may have stopped the run.
-  sequencer_.ThrowIfStopped();
+  session_.ThrowIfStopped();
   if (!set) return PasteResult::kClipboardBusy;
   return desktop().Send(box, platform::kWmPaste, 0, 0) ? PasteResult::kPasted
                                                        : PasteResult::kNotAnswered;

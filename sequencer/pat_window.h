@@ -11,7 +11,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/window_messages.h"
-#include "sequencer/sequencer.h"
+#include "sequencer/pat_session.h"
 
 namespace velmora::sequencer {
 
@@ -52,7 +52,7 @@ inline constexpr int kOffScreen = -600;
 
 class PatWindow {
  public:
-  explicit PatWindow(Sequencer& sequencer);
+  explicit PatWindow(PatSession& session);
 
   // --- top-level windows
   // The top-level window of `class_name` (pat_class::kAny: any class) whose caption is
@@ -68,6 +68,10 @@ class PatWindow {
   // Take: Find, move off-screen, Wait(wait_ms), bring to the foreground. kNoWindow
   // when there is no such window (or it is LastPatWindow, or it went away).
   WindowHandle Take(std::string_view class_name, std::string_view caption, int wait_ms);
+  // Take PAT's main menu "JRA PAT for Win98/95" (1000 ms), find its picture box without
+  // caption, Wait(1000) and MainMenuSelect `position` there. The menu window, or kNoWindow
+  // (nothing selected) when the menu or its picture box is not there.
+  WindowHandle SelectInMainMenu(int position);
   // Answer box: a message box of any class captioned `caption`, not LastPatWindow, is
   // moved off-screen, Wait(1000), brought to the foreground, and its "OK" is pressed
   // (posted focus, Wait(100), posted click; LastPatWindow := the box). Returns the box
@@ -118,16 +122,16 @@ class PatWindow {
   bool ClipboardClean();
 
   // --- the step's bookkeeping
-  void Wait(int ms) { sequencer_.TimeWait(ms); }
+  void Wait(int ms) { session_.TimeWait(ms); }
   // LastPatWindow := window.
-  void Took(WindowHandle window) { sequencer_.LastPatWindow = window; }
-  bool IsLast(WindowHandle window) const { return window == sequencer_.LastPatWindow; }
+  void Took(WindowHandle window) { session_.LastPatWindow = window; }
+  bool IsLast(WindowHandle window) const { return window == session_.LastPatWindow; }
 
  private:
   platform::Desktop& desktop();
   platform::Clipboard& clipboard();
 
-  Sequencer& sequencer_;
+  PatSession& session_;
   bool clipboard_dirty_ = false;
   std::string last_box_words_;
 };

@@ -21,12 +21,6 @@ using platform::kNoWindow;
 using state::TicketStage;
 namespace run_index = state::run_index;
 
-std::string StakeRefusedMessage(std::int32_t stake) {
-  return "掛け金 " + std::to_string(stake) +
-         "円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-         "買い目登録」で掛け金を直してください。";
-}
-
 }  // namespace
 
 PurchasePhase::PurchasePhase(Sequencer& sequencer)
@@ -39,11 +33,13 @@ PurchasePhase::PurchasePhase(Sequencer& sequencer)
 
 std::vector<Step> PurchasePhase::Steps() {
   return {
+      // A race whose stake waits for an unknown ticket is passed over: back to the odds
+      // wait.
       {step::kMainMenuTouhyou,
        "Mtrix_MainMenuTouhyou",
        [this] { return Mtrix_MainMenuTouhyou(); },
        std::nullopt,
-       {{step::kTouhyouGet, 15}}},
+       {{step::kTouhyouGet, 15}, {step::kOddsTimeWait, 7200}}},
       // A race that cannot be bought is passed over: back to the odds wait.
       {step::kTouhyouGet,
        "Mtrix_TouhyouGet",
@@ -66,25 +62,39 @@ std::vector<Step> PurchasePhase::Steps() {
        [this] { return Mtrix_TouhyouDataCheck(); },
        Exit{step::kTouhyouDataResCheck, 15},
        {{step::kTouhyouDataReGet, 15}}},
+      // After a vote left unknown, PAT's box and vote result may never come: the odds
+      // wait, where the log is read again, follows instead of a time-out.
       {step::kTouhyouDataResCheck,
        "Mtrix_TouhyouDataResCheck",
        [this] { return Mtrix_TouhyouDataResCheck(); },
        Exit{step::kTouhyouDataResult, 15},
-       {}},
+       {{step::kOddsTimeWait, 7200}}},
+      // A ticket proved sold waits for its result; one still unknown goes back to the
+      // odds wait, which reads PAT's log on every look.
       {step::kTouhyouDataResult,
        "Mtrix_TouhyouDataResult",
        [this] { return Mtrix_TouhyouDataResult(); },
        Exit{step::kKakuteiTimeWait, 7200},
-       {}},
+       {{step::kOddsTimeWait, 7200}}},
   };
 }
 
 void PurchasePhase::RunEnded() {
   const state::MoneyTicket* open = money().Open();
   if (open && open->stage == TicketStage::kKeyed) money().Withdraw(context_.state.run);
+  // The user stops the run while a ticket is unknown: what it may have bought is said.
+  if (const state::MoneyTicket* unknown = UnknownTicket(money());
+      unknown && context_.state.journal.stop &&
+      context_.state.journal.stop->id == state::StopId::kByUser) {
+    sequencer_.ShowMessage(UnknownTicketStop(*unknown).Text());
+  }
 }
 
 StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
+  // The stake of this race depends on a ticket PAT's log has not told yet.
+  if (const state::MoneyTicket* unknown = UnknownTicket(money())) {
+    return PassOver(kUnknownPassedOver, UnknownTicketReason(*unknown));
+  }
   // The vote window of an earlier purchase may still be open (step 26 only moves it).
   if (const WindowHandle vote_window = pat_.Find(pat_class::kForm, pat_caption::kVote)) {
     if (!pat_.MoveOffScreen(vote_window)) return StepResult::NotYet();
@@ -92,13 +102,10 @@ StepResult PurchasePhase::Mtrix_MainMenuTouhyou() {
     pat_.Foreground(vote_window);
     return StepResult::GoTo(step::kTouhyouGet);
   }
-  const WindowHandle menu = pat_.Take(pat_class::kForm, pat_caption::kMainMenu, 1000);
-  const WindowHandle picture = pat_.Child(menu, pat_class::kPictureBox, "");
-  if (picture == kNoWindow) return StepResult::NotYet();
-  pat_.Wait(1000);
-  // Menu position 0 opens the vote window.
+  // Menu position 0 opens the vote window; PAT's menu has its focus there again.
   sequencer_.PatMenuCursor = 0;
-  sequencer_.MainMenuSelect(picture, 0);
+  const WindowHandle menu = pat_.SelectInMainMenu(0);
+  if (menu == kNoWindow) return StepResult::NotYet();
   pat_.Took(menu);
   return StepResult::GoTo(step::kTouhyouGet);
 }
@@ -114,10 +121,11 @@ state::RaceId PurchasePhase::RaceAtHand() const {
           context_.state.run[run_index::kBetRace]};
 }
 
-StepResult PurchasePhase::PassOver(std::string_view why) {
+StepResult PurchasePhase::PassOver(std::string_view why, std::string_view noted) {
   state::RunTable& run = context_.state.run;
   context_.main[controls::kLabelGTime].SetCaption(std::to_string(run[run_index::kBetRace]) +
                                                   "レースは" + std::string(why) + "見送りました");
+  NotePassedOver(context_, run[run_index::kBetRace], noted.empty() ? why : noted);
   run[run_index::kNextRace] += 1;
   return StepResult::GoTo(step::kOddsTimeWait);
 }
@@ -129,43 +137,40 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying(const state::RaceId&
     case state::KeyRefusal::kNone:
       break;
     case state::KeyRefusal::kTicketOpen:
-      // The odds wait settles an open ticket before any race is looked at.
-      sequencer_.ShowMessage(UnknownTicketMessage(*money().Open()));
-      return StepResult::EndRun();
+      // The odds wait settles an open ticket before any race is looked at; one it leaves
+      // unknown holds up every stake after it.
+      if (const state::MoneyTicket* unknown = UnknownTicket(money())) {
+        return PassOver(kUnknownPassedOver, UnknownTicketReason(*unknown));
+      }
+      return StepResult::EndRun(UnknownTicketStop(*money().Open()));
     case state::KeyRefusal::kRaceBought:
       return PassOver("購入済みのため");
     case state::KeyRefusal::kBadHorse:
-      sequencer_.ShowMessage("選んだ馬番（" + std::to_string(horse) +
-                             "）が1～18ではないため、自動実行を終了しました。");
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kBadHorse, {std::to_string(horse)}));
     case state::KeyRefusal::kBadLadderStep:
-      sequencer_.ShowMessage("掛け金の段（" + std::to_string(run[run_index::kChaseStep] + 1) +
-                             "）が1～12ではないため、自動実行を終了しました。");
-      return StepResult::EndRun();
+      return StepResult::EndRun(
+          state::Stop(state::StopId::kBadLadderStep, {std::to_string(run.ChaseStep().number())}));
     case state::KeyRefusal::kZeroStake:
       // The bet registration offers a stake of 0 as the way to buy nothing.
       return PassOver("掛け金0円のため");
     case state::KeyRefusal::kBadStake:
-      sequencer_.ShowMessage(StakeRefusedMessage(run.ChaseStake(run[run_index::kChaseStep] + 1)));
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kStakeRefused,
+                                            {std::to_string(run.ChaseStake(run.ChaseStep()))}));
     case state::KeyRefusal::kTotalFull:
-      sequencer_.ShowMessage("投資額の合計（" + std::to_string(run[run_index::kInvestedTotal]) +
-                             "円）がこれ以上記録できないため、自動実行を終了しました。");
-      return StepResult::EndRun();
+      return StepResult::EndRun(
+          state::Stop(state::StopId::kTotalFull, {std::to_string(run[run_index::kInvestedTotal])}));
   }
   // The day's limits, before anything is keyed: a stop here leaves no ticket behind.
   const state::DayLimits& limits = context_.state.day_limits;
-  const std::int32_t stake = run.ChaseStake(run[run_index::kChaseStep] + 1);
+  const std::int32_t stake = run.ChaseStake(run.ChaseStep());
   const state::DaySpending spent = state::SpendingOn(context_.state.journal, Today());
   switch (state::CheckDayLimits(limits, spent, stake)) {
     case state::LimitRefusal::kNone:
       break;
     case state::LimitRefusal::kInvestment:
-      sequencer_.ShowMessage(state::InvestLimitMessage(limits, spent, race.race, stake));
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::InvestLimitStop(limits, spent, race.race, stake));
     case state::LimitRefusal::kLoss:
-      sequencer_.ShowMessage(state::LossLimitMessage(limits, spent));
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::LossLimitStop(limits, spent));
   }
   // PAT's race box lists the races from the first open one: a race before it (or a
   // meeting without one) cannot be chosen there, and keying would buy another race.
@@ -196,21 +201,21 @@ StepResult PurchasePhase::Mtrix_TouhyouGet() {
   }
 
   const WindowHandle vote_window = pat_.Take(pat_class::kForm, pat_caption::kVote, 1000);
-  const bool win = run[run_index::kBetKind] == state::kWinTicket;
-  const VoteControls controls = vote_.Controls(vote_window, win);
+  const state::BetType bet_type = state::BetTypeOfSetting(run[run_index::kBetKind]);
+  const VoteControls controls = vote_.Controls(vote_window, bet_type);
   // Every part of the ticket must be keyed before it is sent: a box not there would
   // leave PAT's own choice in it (the first open race, say) and buy that instead.
   if (!controls.Complete()) return StepResult::NotYet();
 
   const std::int32_t horse = run[run_index::kChosenHorse];
-  VoteKeys keys{state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, win, horse, 0};
-  keys.units = (keyed_before ? open->stake_yen : run.ChaseStake(run[run_index::kChaseStep] + 1)) /
-               state::kStakeUnitYen;
+  VoteKeys keys{
+      state.meeting.kaisai_slot, state.meeting.first_open_race, race.race, bet_type, horse, 0};
+  keys.units =
+      (keyed_before ? open->stake_yen : run.ChaseStake(run.ChaseStep())) / state::kStakeUnitYen;
   vote_.KeyTicket(controls, keys, [&] {
     // The ladder: this ticket's stake, counted once however often it is keyed.
     if (!keyed_before) {
-      money().Key(run, race, horse, win ? state::kWinTicket : state::kPlaceTicket, *log).keyed_on =
-          Today();
+      money().Key(run, race, horse, bet_type, *log).keyed_on = Today();
     } else {
       run[run_index::kReturnNow] = 0;
       run[run_index::kStakeNow] = money().Open()->stake_yen;
@@ -245,11 +250,12 @@ StepResult PurchasePhase::Mtrix_TouhyouDataGet() {
 StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
   state::MoneyTicket* ticket = money().Open();
   if (!ticket) return StepResult::NotYet();
-  // The last tick of the step: what is still unknown stays so, and the user must look.
+  // The last tick of the step: what is still unknown stays so. The run goes on (PAT's log
+  // is read again at every look) and buys nothing whose stake depends on it.
   const bool last_tick = sequencer_.MtrixTicks() <= 1;
   auto unknown = [&]() {
-    sequencer_.ShowMessage(UnknownTicketMessage(*ticket));
-    return StepResult::EndRun();
+    NoteTicketUnknown(context_, *ticket);
+    return StepResult::Done();
   };
   // A refusal already counted whose vote could not be pressed again yet.
   if (ticket->stage == TicketStage::kKeyed) return VoteAgain();
@@ -266,15 +272,13 @@ StepResult PurchasePhase::Mtrix_TouhyouDataCheck() {
     case TicketProof::Kind::kMismatch:
       // Accepted, but not what was keyed: nothing more is keyed; the user must look.
       money().Mismatch(proof.name);
-      sequencer_.ShowMessage(MismatchMessage(proof.difference));
-      return StepResult::EndRun();
+      return StepResult::EndRun(MismatchStop(proof.difference));
     case TicketProof::Kind::kRefused: {
       const bool again = money().Refused(context_.state.run);
       context_.state.run[run_index::kRetryCount] = ticket->votes_refused;
       if (!again) {
         // Every vote was refused: nothing was bought, and the stake has come off.
-        sequencer_.ShowMessage(kVoteNotProved);
-        return StepResult::EndRun();
+        return StepResult::EndRun(state::Stop(state::StopId::kVoteNotProved));
       }
       return VoteAgain();
     }
@@ -293,6 +297,24 @@ StepResult PurchasePhase::VoteAgain() {
   // Only "投  票" again: the ticket stays keyed; its refusal would be an entry after this log.
   const std::optional<state::LogSnapshot> log = log_.Read();
   if (!log) return StepResult::NotYet();
+  // Read once more just before the vote goes: a refused entry that reads accepted now, or
+  // an accepted entry for this ticket, is a sale, and another vote would buy it twice.
+  const TicketProof proof = log_.Prove(*money().Open(), *log);
+  switch (proof.kind) {
+    case TicketProof::Kind::kSold:
+      money().Sold(proof.name);
+      return ShowSold(proof.name);
+    case TicketProof::Kind::kMismatch:
+      money().Mismatch(proof.name);
+      return StepResult::EndRun(MismatchStop(proof.difference));
+    case TicketProof::Kind::kFileNotYet:
+      // An accepted entry whose file is not there yet: it may be this ticket's sale.
+      money().RefusalWithdrawn();
+      return StepResult::NotYet();
+    case TicketProof::Kind::kRefused:
+    case TicketProof::Kind::kNothing:
+      break;
+  }
   if (!vote_.PressVote(vote_window)) return StepResult::NotYet();
   money().VotePressed(*log);
   pat_.Took(vote_window);
@@ -303,7 +325,7 @@ StepResult PurchasePhase::ShowSold(const std::string& name) {
   platform::FileSystem& files = context_.platform.files;
   NoteTicket(context_, *money().Open());
   // The ticket is proved; a view that cannot show it yet changes nothing of that.
-  patdata::BakenViewOf(files, context_.main, context_.state, name);
+  patdata::BakenViewOf(files, context_.main, context_.state, name, context_.platform.clock.Now());
   return StepResult::Done();
 }
 
@@ -315,7 +337,7 @@ StepResult PurchasePhase::Mtrix_TouhyouDataResCheck() {
     return StepResult::Done();
   }
   const WindowHandle ok = pat_.Child(box, pat_class::kBoxButton, "OK");
-  if (ok == kNoWindow) return StepResult::NotYet();
+  if (ok == kNoWindow) return NothingToPutAway();
   pat_.SendFocus(ok);
   pat_.Wait(100);
   pat_.PostClick(ok);
@@ -328,9 +350,19 @@ StepResult PurchasePhase::Mtrix_TouhyouDataResult() {
     pat_.MoveOffScreen(vote_window);
   }
   const WindowHandle result = pat_.Take(pat_class::kForm, pat_caption::kVoteResult, 1000);
-  if (!vote_.Close(result)) return StepResult::NotYet();
+  if (!vote_.Close(result)) return NothingToPutAway();
   pat_.Took(result);
+  // Unknown still: the odds wait asks the log again; sold: its result is awaited.
+  if (UnknownTicket(money())) return StepResult::GoTo(step::kOddsTimeWait);
   return StepResult::Done();
+}
+
+StepResult PurchasePhase::NothingToPutAway() {
+  // A vote left unknown may have brought no box and no vote result at all.
+  if (UnknownTicket(money()) && sequencer_.MtrixTicks() <= 1) {
+    return StepResult::GoTo(step::kOddsTimeWait);
+  }
+  return StepResult::NotYet();
 }
 
 }  // namespace velmora::sequencer

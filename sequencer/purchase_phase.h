@@ -7,8 +7,10 @@
 // - refused: an entry new since the ticket's latest vote carries a refusal status;
 // - anything else is unknown. A silent log, a missing or short file, time passing or a
 //   count never make a ticket sold or refused. The vote is sent again only after a
-//   proven refusal; a ticket left unknown ends the run, its stake counted and its race
-//   bought, and nothing is bought while it stays unknown.
+//   proven refusal, and only when the log read once more just before it still shows no
+//   sale. A ticket left unknown when the vote's check gives up keeps its stake counted
+//   and its race bought; the run goes on reading PAT's log and passes over every race
+//   whose stake depends on it, until the log proves or refuses it.
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +30,6 @@
 
 namespace velmora::sequencer {
 
-inline constexpr std::string_view kVoteNotProved = "投票データが獲得できませんでした。";
 inline constexpr std::string_view kBuying = "馬券購入 投票";  // one half-width blank
 
 class PurchasePhase : public Phase {
@@ -54,9 +55,14 @@ class PurchasePhase : public Phase {
   // The keying's refusals: the race passed over (back to the odds wait) or the run ended
   // with the reason shown. nullopt: the ticket can be keyed.
   std::optional<StepResult> RefuseBeforeKeying(const state::RaceId& race);
-  StepResult PassOver(std::string_view why);
+  // `why` on the status line; `noted` (when not empty) for the journal, the report and
+  // the notification, which have room to name what it is.
+  StepResult PassOver(std::string_view why, std::string_view noted = {});
   // A proven refusal: "投  票" again and back to step 22, or the run's end at the fourth.
   StepResult VoteAgain();
+  // Steps 25 and 26 after a vote left unknown: PAT's box and vote result may never come;
+  // at the step's last tick the odds wait follows instead of a time-out.
+  StepResult NothingToPutAway();
   // Shows the sold ticket `name` and notes it in the day's journal.
   StepResult ShowSold(const std::string& name);
 

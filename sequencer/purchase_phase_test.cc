@@ -42,8 +42,8 @@ class PurchasePhaseTest : public PhaseTest {
     Run(run_index::kBetRace) = 1;
     Run(run_index::kChosenHorse) = 3;
     Run(run_index::kBetKind) = 1;
-    Run(run_index::kChaseStep) = 0;
-    for (int step = 1; step <= 12; ++step) state.run.ChaseStake(step) = 100;
+    state.run.SetChaseStep(state::LadderStep::First());
+    for (int step = 1; step <= state::kLadderSteps; ++step) state.run.ChaseStake(step) = 100;
   }
 
   VoteWindowFake MakeVote() {
@@ -239,22 +239,18 @@ TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
     std::int32_t stake;
     int race, first_open;
     StepResult result;
-    std::string message, status;
+    std::string status;
   };
   const Case cases[] = {
-      {"stake 100,000", 100000, 3, 1, StepResult::EndRun(),
-       "掛け金 100000円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-       "買い目登録」で掛け金を直してください。",
-       "馬券購入 投票"},
-      {"stake 150", 150, 3, 1, StepResult::EndRun(),
-       "掛け金 150円 は投票画面で入力できません（100円から99,900円まで、100円単位）。「単複勝 "
-       "買い目登録」で掛け金を直してください。",
-       "馬券購入 投票"},
-      {"stake 0: the user's \"no bet\"", 0, 4, 1, StepResult::GoTo(13), "",
+      {"stake 100,000", 100000, 3, 1,
+       StepResult::EndRun(state::Stop(state::StopId::kStakeRefused, {"100000"})), "馬券購入 投票"},
+      {"stake 150", 150, 3, 1,
+       StepResult::EndRun(state::Stop(state::StopId::kStakeRefused, {"150"})), "馬券購入 投票"},
+      {"stake 0: the user's \"no bet\"", 0, 4, 1, StepResult::GoTo(13),
        "4レースは掛け金0円のため見送りました"},
-      {"race before the first open one", 100, 2, 3, StepResult::GoTo(13), "",
+      {"race before the first open one", 100, 2, 3, StepResult::GoTo(13),
        "2レースは発売されていないため見送りました"},
-      {"no race open", 100, 2, 0, StepResult::GoTo(13), "",
+      {"no race open", 100, 2, 0, StepResult::GoTo(13),
        "2レースは発売されていないため見送りました"},
   };
   const VoteWindowFake vote = MakeVote();
@@ -271,8 +267,7 @@ TEST_F(PurchasePhaseTest, WhatCannotBeKeyedIsRefusedBeforeAnyKey) {
     EXPECT_EQ(phase.Mtrix_TouhyouGet(), c.result);
     EXPECT_TRUE(Since(start, vote.Names()).empty());
     EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
-    EXPECT_EQ(MessageTexts(),
-              c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+    EXPECT_TRUE(MessageTexts().empty());
     EXPECT_EQ(main["LabelGTime"].caption(), c.status);
     if (c.result == StepResult::GoTo(13)) {
       EXPECT_EQ(Run(run_index::kNextRace), c.race + 1);
@@ -348,15 +343,17 @@ class TicketProofTest : public PurchasePhaseTest {
     state.money.Sent();
     sequencer.LastPatWindow = kNoWindow;
   }
-  // The vote sent again: "投  票" pressed once more.
-  bool VotedAgain() {
+  // The clicks "投  票" of the vote window has had.
+  int VoteClicks() {
     w.world.platform().loop.ProcessPendingMessages();
     int clicks = 0;
     for (const auto& m : w.world.messages()) {
       if (m.window == vote_.vote_button && m.message == platform::kBmClick) ++clicks;
     }
-    return clicks == 2;
+    return clicks;
   }
+  // The vote sent again: "投  票" pressed once more.
+  bool VotedAgain() { return VoteClicks() == 2; }
 
   VoteWindowFake vote_;
 };
@@ -416,16 +413,95 @@ TEST_F(TicketProofTest, ARaceTheLogShowsSoldThisDayIsPassedOver) {
   }
 }
 
+TEST_F(TicketProofTest, OnlyAnAcceptedTicketOfTheDayOnTheRaceIsARaceBought) {
+  state.data_date = "20260301";
+  const struct {
+    const char* what;
+    const char* status;
+    bool last_years_file;
+    bool passed;
+  } cases[] = {
+      {"accepted", "0000", false, true},
+      // The user's ticket on the race, refused: nothing was bought.
+      {"refused", "0031", false, false},
+      // A name PAT gives again still holding last year's ticket on the race.
+      {"accepted, last year's file", "0000", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.money = {};
+    WriteLog(2, "Tk000002", c.status);
+    WriteTicket("Tk000002", 9, 3, 1, 7, 5);
+    if (c.last_years_file) {
+      platform::LocalTime last_year = w.world.Now();
+      last_year.year -= 1;
+      std::string error;
+      ASSERT_TRUE(
+          w.world.platform().files.SetWrittenAt("C:\\Pat98\\Tk000002.jra", last_year, error));
+    }
+    Run(run_index::kBetRace) = 3;
+    MakeVote();
+    sequencer.LastPatWindow = kNoWindow;
+    EXPECT_EQ(phase.Mtrix_TouhyouGet(), c.passed ? StepResult::GoTo(13) : StepResult::Done());
+    phase.RunEnded();
+  }
+}
+
+TEST_F(TicketProofTest, ALogThatCannotBeReadIsNeverTakenForAnEmptyOne) {
+  PatTicketLog log(context);
+  std::string not_a_number(standin::TicketLogBytes({}).size(), ' ');
+  not_a_number.replace(19, 2, "x1");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"short", std::string(100, ' ')},
+      {"a count that is no number", not_a_number},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.world.WriteFile("C:\\Pat98\\Lg-File.jra", c.bytes);
+    EXPECT_EQ(log.Read(), std::nullopt);
+    // Nothing is keyed against a log that cannot be read: its entries would all look new.
+    MakeVote();
+    sequencer.LastPatWindow = kNoWindow;
+    Mark();
+    EXPECT_EQ(phase.Mtrix_TouhyouGet(), StepResult::NotYet());
+    EXPECT_EQ(state.money.Open(), nullptr);
+    w.world.platform().loop.ProcessPendingMessages();
+    EXPECT_TRUE(w.world.messages().empty());
+  }
+  Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes({}));
+  EXPECT_EQ(log.Read(), state::LogSnapshot{});
+}
+
 TEST_F(TicketProofTest, AnOldAcceptedEntryIsNoProofAndARefusalVotesAgain) {
   WriteLog(4, "Tk000004", "0000");
   WriteTicket("Tk000004", 9, 2, 1, 3, 1);  // an earlier ticket, on the race before
   Vote();
   // The new entry refuses the vote: the old accepted one behind it proves nothing.
   WriteLog(5, "Tk000005", "0102");
+  WriteTicket("Tk000005", 9, 3, 1, 3, 1);
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
   EXPECT_TRUE(VotedAgain());
   EXPECT_EQ(Run(run_index::kRetryCount), 1);
   EXPECT_FALSE(main["BakenPanel"].visible());
+}
+
+TEST_F(TicketProofTest, TheLogIsReadOnlyOnceTheCommunicationHasEnded) {
+  sequencer.SetStep(24, 240);
+  Vote();
+  // The vote's communication is still running: PAT may still be writing its log.
+  const WindowHandle communication = Form("通信");
+  sequencer.LastPatWindow = communication;
+  WriteLog(1, "Tk000001", "0051");
+  WriteTicket("Tk000001", 9, 3, 1, 3, 1);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  EXPECT_EQ(state.money.Open()->votes_refused, 0);
+  EXPECT_EQ(VoteClicks(), 1);
+  w.world.DestroyWindow(communication);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
+  EXPECT_EQ(state.money.Open()->votes_refused, 1);
 }
 
 TEST_F(TicketProofTest, ALogThatIsLateOrShortIsReadAgainNeverAnsweredByAnotherVote) {
@@ -454,20 +530,117 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   w.world.RunFor(10 * 60'000);
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
   EXPECT_FALSE(VotedAgain());
-  // The step's last tick: the run ends naming the ticket; its stake stays counted, its
-  // race bought, and it stays open.
+  // The step's last tick: the ticket stays unknown, noted for the report and the
+  // notification, its stake counted and its race bought; the run goes on.
   sequencer.SetStep(24, 1);
-  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::EndRun());
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
   EXPECT_FALSE(VotedAgain());
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3レース 単勝 3番 100円の馬券は", 0), 0u)
-      << MessageTexts()[0];
-  EXPECT_NE(MessageTexts()[0].find("購入された可能性があります"), std::string::npos);
+  EXPECT_TRUE(MessageTexts().empty());
+  ASSERT_FALSE(state.journal.entries().empty());
+  const state::JournalEntry& noted = state.journal.entries().back();
+  EXPECT_EQ(noted.kind, state::JournalEntry::Kind::kTicketUnknown);
+  EXPECT_EQ(std::tuple(noted.race, noted.horse, noted.stake_yen, noted.ladder_step),
+            std::tuple(3, 3, 100, state::LadderStep(1)));
+  EXPECT_EQ(main["LabelGTime"].caption(), "3レースの馬券は購入未確認です");
   EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
   EXPECT_TRUE(state.money.Bought({9, 0, 0, 3}));
-  phase.RunEnded();
   ASSERT_NE(state.money.Open(), nullptr);
   EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+
+  // The next race chosen is passed over: its stake depends on the unknown ticket.
+  Run(run_index::kBetRace) = 5;
+  Run(run_index::kNextRace) = 5;
+  EXPECT_EQ(phase.Mtrix_MainMenuTouhyou(), StepResult::GoTo(13));
+  EXPECT_EQ(main["LabelGTime"].caption(), "5レースは馬券が未確認のため見送りました");
+  EXPECT_EQ(state.journal.entries().back().reason,
+            "前の馬券（阪神 3R 単勝 3番 100円）が確かめられないため");
+  EXPECT_EQ(Run(run_index::kNextRace), 6);
+  EXPECT_EQ(state.journal.entries().back().kind, state::JournalEntry::Kind::kPassedOver);
+  EXPECT_EQ(state.journal.entries().back().race, 5);
+  EXPECT_FALSE(VotedAgain());
+
+  // The user's stop says what may have been bought.
+  state.journal.stop = state::Stop(state::StopId::kByUser);
+  phase.RunEnded();
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].rfind("阪神 3R 単勝 3番 100円の馬券は", 0), 0u) << MessageTexts()[0];
+  EXPECT_NE(MessageTexts()[0].find("購入された可能性があります"), std::string::npos);
+  EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+}
+
+TEST_F(TicketProofTest, ARefusalIsThisVotesOnlyWhenItsTicketFileHoldsWhatWasKeyed) {
+  std::vector<standin::TicketLogEntry> log;
+  for (int k = 1; k <= 4; ++k) log.push_back({standin::TicketFileName(k), "0000", ""});
+  auto add = [&](int serial) {
+    log.push_back({standin::TicketFileName(serial), "0031", ""});
+    Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(log));
+  };
+  Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(log));
+  sequencer.SetStep(24, 240);
+  Vote();
+  // The user's own ticket on the race, refused: another horse and units. No answer to
+  // this vote, whatever its status.
+  add(5);
+  WriteTicket("Tk000005", 9, 3, 1, 4, 2);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  // A refused entry whose file is last year's (a name PAT gives again).
+  add(6);
+  WriteTicket("Tk000006", 9, 3, 1, 3, 1);
+  platform::LocalTime last_year = w.world.Now();
+  last_year.year -= 1;
+  std::string error;
+  ASSERT_TRUE(w.world.platform().files.SetWrittenAt("C:\\Pat98\\Tk000006.jra", last_year, error));
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  // A refused entry whose file is not there yet proves nothing either.
+  add(7);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  EXPECT_FALSE(VotedAgain());
+  EXPECT_EQ(Run(run_index::kRetryCount), 0);
+  // Its file comes, holding what was keyed: this vote is refused, and sent again.
+  WriteTicket("Tk000007", 9, 3, 1, 3, 1);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::GoTo(22));
+  EXPECT_TRUE(VotedAgain());
+}
+
+TEST_F(TicketProofTest, BeforeAVoteIsSentAgainTheLogIsReadOnceMore) {
+  // A refusal is proved, but the vote window is not there to vote again yet.
+  sequencer.SetStep(24, 240);
+  Vote();
+  WriteLog(1, "Tk000001", "0051");
+  WriteTicket("Tk000001", 9, 3, 1, 3, 1);
+  w.world.DestroyWindow(vote_.window);
+  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
+  ASSERT_EQ(state.money.Open()->votes_refused, 1);
+  vote_ = MakeVote();
+  const struct {
+    const char* what;
+    std::vector<standin::TicketLogEntry> log;
+    StepResult result;
+    state::TicketStage stage;
+  } cases[] = {
+      // An accepted entry whose file is not there yet may be the sale: no vote, unknown
+      // again, whatever the refusal says.
+      {"an accepted entry without its file",
+       {{"Tk000001", "0051", ""}, {"Tk000002", "0000", ""}},
+       StepResult::NotYet(),
+       state::TicketStage::kSent},
+      // The refused entry reads accepted now: sold, not voted again.
+      {"the refusal reads accepted now",
+       {{"Tk000001", "0000", ""}},
+       StepResult::Done(),
+       state::TicketStage::kSold},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (state.money.Open()->stage == state::TicketStage::kSent) {
+      // Back to a counted refusal, as before the case.
+      ASSERT_TRUE(state.money.Refused(state.run));
+    }
+    Write(std::string(standin::kTicketLogFileName), standin::TicketLogBytes(c.log));
+    EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), c.result);
+    EXPECT_EQ(state.money.Open()->stage, c.stage);
+    EXPECT_EQ(VoteClicks(), 0);  // the window found again; never pressed
+  }
 }
 
 TEST_F(TicketProofTest, NewEntriesAreFoundInAFullShiftingOrRestartedLog) {
@@ -507,10 +680,9 @@ TEST_F(TicketProofTest, AnAcceptedTicketThatIsNotTheKeyedOneEndsTheRunNamingWhat
   Vote();
   WriteLog(1, "Tk000001", "0000");
   WriteTicket("Tk000001", 9, 3, 1, 5, 1);  // horse 5, not 3
-  EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::EndRun());
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find("購入された馬券が指定した内容と異なります"), std::string::npos);
-  EXPECT_NE(MessageTexts()[0].find("馬番"), std::string::npos) << MessageTexts()[0];
+  EXPECT_EQ(
+      phase.Mtrix_TouhyouDataCheck(),
+      StepResult::EndRun(state::Stop(state::StopId::kTicketMismatch, {"馬番（購入 3／記録 5）"})));
   EXPECT_FALSE(VotedAgain());
   EXPECT_FALSE(main["BakenPanel"].visible());
 }
@@ -522,6 +694,7 @@ TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
     SCOPED_TRACE(failure);
     // The entries before it are this ticket's earlier refusals.
     WriteLog(failure, standin::TicketFileName(failure), "0051", "0051");
+    WriteTicket(standin::TicketFileName(failure), 9, 3, 1, 3, 1);
     const StepResult result = phase.Mtrix_TouhyouDataCheck();
     EXPECT_EQ(Run(run_index::kRetryCount), failure);
     if (failure < 4) {
@@ -530,8 +703,7 @@ TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
       EXPECT_EQ(Run(run_index::kInvestedTotal), 100);
       Sent();
     } else {
-      EXPECT_EQ(result, StepResult::EndRun());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"投票データが獲得できませんでした。"});
+      EXPECT_EQ(result, StepResult::EndRun(state::Stop(state::StopId::kVoteNotProved)));
       // Four refusals proved: nothing was bought.
       EXPECT_EQ(Run(run_index::kInvestedTotal), 0);
       EXPECT_EQ(state.money.Open(), nullptr);
@@ -542,6 +714,7 @@ TEST_F(TicketProofTest, ThreeRefusedVotesAreSentAgainAndTheFourthEndsTheRun) {
 TEST_F(TicketProofTest, ARefusalAlreadySeenIsNotCountedAgainWhileTheVoteWaits) {
   Vote();
   WriteLog(1, "Tk000001", "0051");
+  WriteTicket("Tk000001", 9, 3, 1, 3, 1);
   w.world.DestroyWindow(vote_.window);  // the vote window is not there to vote again
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::NotYet());
@@ -575,6 +748,7 @@ TEST_F(PurchasePhaseTest, TheCommunicationMessageAndVoteResultAreAnsweredAsPatEx
   EXPECT_EQ(sequencer.LastPatWindow, communication);
   // From its "ＯＫ" on, PAT may sell the ticket.
   EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+  state.money.Sold("Tk000001");  // as step 24 proves it
 
   const auto [box, box_ok] = MakeBox("ﾒｯｾｰｼﾞ");
   start = Mark();

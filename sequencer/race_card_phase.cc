@@ -50,25 +50,20 @@ StepResult RaceCardPhase::Mtrix_PadocGet() {
 
   // Cards already readable (a run started again later in the day): PostTime is filled,
   // and NextRace and RaceCount stay as they are.
-  if (patdata::GetStartTime(context_.platform.files, state) != 0) {
+  // Only cards written today: one left from an earlier day is downloaded again.
+  if (patdata::GetStartTime(context_.platform.files, state, context_.platform.clock.Now()) != 0) {
     pat_.Took(information);
     return StepResult::GoTo(step::kOddsTimeWait);
   }
 
   pat_.Wait(1000);
   pat_.Foreground(information);
-  const InformationControls controls = information_.BeginOrder(
-      information, /*post_focus=*/false, /*ups=*/4, state.meeting.kaisai_slot);
-  if (controls.grid == kNoWindow) return StepResult::NotYet();
   // The third row orders the race cards; it is marked in the column of every race.
-  information_.GridKey(controls.grid, platform::kVkDown);
-  information_.GridKey(controls.grid, platform::kVkDown);
-  for (std::int32_t race = 1; race <= state.meeting.race_count; ++race) {
-    information_.GridKey(controls.grid, platform::kVkReturn);
-    information_.GridKey(controls.grid, platform::kVkRight);
+  const InformationControls controls =
+      information_.OrderRaceCards(information, state.meeting.kaisai_slot, state.meeting.race_count);
+  if (controls.grid == kNoWindow || controls.communicate == kNoWindow) {
+    return StepResult::NotYet();
   }
-  if (controls.communicate == kNoWindow) return StepResult::NotYet();
-  information_.Communicate(controls.communicate);
   pat_.Took(information);
   return StepResult::GoTo(step::kPadocDataGet);
 }
@@ -83,7 +78,8 @@ StepResult RaceCardPhase::Mtrix_PadocDataCheck() {
     return StepResult::NotYet();
   }
   state::ProgramState& state = context_.state;
-  state.meeting.race_count = patdata::GetStartTime(context_.platform.files, state);
+  state.meeting.race_count =
+      patdata::GetStartTime(context_.platform.files, state, context_.platform.clock.Now());
   if (state.meeting.race_count != 0) {
     // The odds wait starts over from the first race.
     state.run[state::run_index::kNextRace] = 0;
@@ -92,8 +88,7 @@ StepResult RaceCardPhase::Mtrix_PadocDataCheck() {
   std::int32_t& failures = state.run[state::run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    sequencer_.ShowMessage(kRaceCardsNotFetched);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kRaceCardsNotFetched));
   }
   // A failure is counted each time the check finds no card, also while PAT's window is
   // not there to order them again.

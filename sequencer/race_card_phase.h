@@ -14,8 +14,6 @@
 
 namespace velmora::sequencer {
 
-inline constexpr std::string_view kRaceCardsNotFetched = "出走データが獲得できませんでした。";
-
 class RaceCardPhase : public Phase {
  public:
   explicit RaceCardPhase(Sequencer& sequencer);

@@ -197,8 +197,7 @@ TEST_F(RaceCardPhaseTest, AnUnreadableDownloadIsOrderedAgainThreeTimesThenTheRun
       EXPECT_EQ(sequencer.LastPatWindow, info.window);
       EXPECT_TRUE(MessageTexts().empty());
     } else {
-      EXPECT_EQ(result, StepResult::EndRun());
-      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"出走データが獲得できませんでした。"});
+      EXPECT_EQ(result, StepResult::EndRun(state::Stop(state::StopId::kRaceCardsNotFetched)));
       EXPECT_TRUE(Since(start, info.Names()).empty());
     }
   }

@@ -41,15 +41,17 @@ const Row kStepTable[] = {
     {14, "Mtrix_OddsGet", Exit{15, 15}, {}},
     {15, "Mtrix_OddsDataGet", Exit{16, 240}, {}},
     {16, "Mtrix_OddsDataCheck", std::nullopt, {{20, 1800}, {13, 7200}, {15, 15}}},
-    {20, "Mtrix_MainMenuTouhyou", std::nullopt, {{21, 15}}},
+    // A race whose stake waits for an unknown ticket is passed over.
+    {20, "Mtrix_MainMenuTouhyou", std::nullopt, {{21, 15}, {13, 7200}}},
     // A race PAT's race box does not list is passed over (the odds wait, as after a race
     // without purchase): a way out the step table does not have.
     {21, "Mtrix_TouhyouGet", Exit{22, 15}, {{13, 7200}}},
     {22, "Mtrix_TouhyouDataReGet", Exit{23, 15}, {}},
     {23, "Mtrix_TouhyouDataGet", Exit{24, 240}, {}},
     {24, "Mtrix_TouhyouDataCheck", Exit{25, 15}, {{22, 15}}},
-    {25, "Mtrix_TouhyouDataResCheck", Exit{26, 15}, {}},
-    {26, "Mtrix_TouhyouDataResult", Exit{30, 7200}, {}},
+    // After a vote left unknown: the odds wait, which reads PAT's log again.
+    {25, "Mtrix_TouhyouDataResCheck", Exit{26, 15}, {{13, 7200}}},
+    {26, "Mtrix_TouhyouDataResult", Exit{30, 7200}, {{13, 7200}}},
     {30, "Mtrix_KakuteiTimeWait", std::nullopt, {{31, 15}}},
     {31, "Mtrix_KakuteiGet", Exit{32, 15}, {}},
     {32, "Mtrix_KakuteiDataGet", Exit{33, 240}, {}},

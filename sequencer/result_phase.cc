@@ -74,7 +74,7 @@ void ResultPhase::NoteResult(const state::MoneyTicket& ticket) {
   entry.hit = ticket.hit;
   entry.return_yen = ticket.hit ? ticket.return_yen : std::optional<std::int32_t>(0);
   // The step the next ticket is bought at, the ladder having moved.
-  entry.ladder_step_after = state.run[run_index::kChaseStep] + 1;
+  entry.ladder_step_after = state.run.ChaseStep();
   state.journal.Add(std::move(entry));
 }
 
@@ -84,15 +84,13 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
   const std::string& clock = clock_.caption();
   const std::optional<HourMinute> now = ReadClockText(clock);
   if (!now) {
-    sequencer_.ShowMessage(UnreadableClockMessage(clock));
-    return StepResult::EndRun();
+    return StepResult::EndRun(UnreadableClock(clock));
   }
   const std::string due = ResultDueText(*now);
   const std::int32_t race_count = state.meeting.race_count;
   if (race_count < 1 || race_count > state::kMaxRaces) {
-    sequencer_.ShowMessage(kDayOverMessage);
     pat_.Took(kNoWindow);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kDayOver));
   }
   const ResultWait wait =
       FindResultDue(due, state.post_time, race_count, state.run[run_index::kBetRace]);
@@ -100,9 +98,8 @@ StepResult ResultPhase::Mtrix_KakuteiTimeWait() {
     case ResultWait::Kind::kWait:
       return StepResult::NotYet();
     case ResultWait::Kind::kDayOver:
-      sequencer_.ShowMessage(kDayOverMessage);
       pat_.Took(kNoWindow);
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kDayOver));
     case ResultWait::Kind::kResultDue:
       break;
   }
@@ -129,6 +126,12 @@ StepResult ResultPhase::Mtrix_KakuteiGet() {
   for (int row = 1; row < kResultRow; ++row) information_.GridKey(controls.grid, platform::kVkDown);
   information_.GridKey(controls.grid, platform::kVkReturn);
   if (controls.communicate == kNoWindow) return StepResult::NotYet();
+  // A result written before this order is another day's, or none this run asked for.
+  const std::int32_t race = state.run[run_index::kResultRace];
+  if (race >= 1 && race <= state::kMaxRaces &&
+      !state.orders.result[static_cast<std::size_t>(race)]) {
+    state.orders.result[static_cast<std::size_t>(race)] = context_.platform.clock.Now();
+  }
   information_.Communicate(controls.communicate);
   pat_.Took(information);
   return StepResult::Done();
@@ -147,12 +150,16 @@ StepResult ResultPhase::Mtrix_KakuteiDataCheck() {
   const state::MoneyTicket* ticket = money.Open();
   // Only a ticket proved sold is judged, and only once.
   if (!ticket || ticket->stage != state::TicketStage::kSold) {
-    sequencer_.ShowMessage(kNoTicketToJudge);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kNoTicketToJudge));
   }
   state::TicketOutcome outcome;
+  const std::int32_t race = run[run_index::kResultRace];
+  patdata::FileDay day{context_.platform.clock.Now(), std::nullopt};
+  if (race >= 1 && race <= state::kMaxRaces) {
+    day.ordered = state.orders.result[static_cast<std::size_t>(race)];
+  }
   const std::int32_t result =
-      patdata::KekkaView(context_.platform.files, context_.main, state, ticket, &outcome);
+      patdata::KekkaView(context_.platform.files, context_.main, state, day, ticket, &outcome);
   if (result == patdata::kKekkaHit || result == patdata::kKekkaMiss) {
     const state::LadderMove move = money.Judge(run, outcome);
     const state::MoneyTicket& judged = money.tickets().back();
@@ -163,16 +170,14 @@ StepResult ResultPhase::Mtrix_KakuteiDataCheck() {
     // Past the twelfth step there is no stake: the chase has run out. The run ends and
     // the next one starts the ladder again from its first step.
     if (move == state::LadderMove::kRanOut) {
-      sequencer_.ShowMessage(kLadderRunOut);
-      return StepResult::EndRun();
+      return StepResult::EndRun(state::Stop(state::StopId::kLadderRunOut));
     }
     return StepResult::Done();
   }
   std::int32_t& failures = run[run_index::kRetryCount];
   ++failures;
   if (failures >= kMaxFailures) {
-    sequencer_.ShowMessage(kResultNotFetched);
-    return StepResult::EndRun();
+    return StepResult::EndRun(state::Stop(state::StopId::kResultNotFetched));
   }
   if (!information_.OrderAgain()) return StepResult::NotYet();
   return StepResult::GoTo(step::kKakuteiDataGet);

@@ -19,17 +19,9 @@
 namespace velmora::sequencer {
 
 inline constexpr std::string_view kWaitingForResult = "レース確定待ち";
-inline constexpr std::string_view kResultNotFetched = "結果データが獲得できませんでした。";
-// A miss on the ladder's last step: the chase has run out.
-inline constexpr std::string_view kLadderRunOut =
-    "追い上げの12段目まで外れました。掛け金を1段目に戻して自動実行を終了しました。続けるときは"
-    "もう一度「AUTO実行」を押してください。";
 
 // The hit message's return when the result file does not hold it (a place ticket).
 inline constexpr std::string_view kReturnNotKnown = "不明（複勝の払戻金はPATで確認してください）";
-// The result step found no ticket proved sold to judge.
-inline constexpr std::string_view kNoTicketToJudge =
-    "結果を確認する馬券がありません。自動実行を終了しました。";
 
 class ResultPhase : public Phase {
  public:

@@ -96,8 +96,8 @@ class ResultPhaseTest : public PhaseTest {
 
   // A ticket proved sold on `race`, at the ladder's current step with `stake`.
   void Sold(std::int32_t race, std::int32_t horse, std::int32_t stake,
-            std::int32_t bet_type = state::kWinTicket) {
-    state.run.ChaseStake(Run(run_index::kChaseStep) + 1) = stake;
+            state::BetType bet_type = state::BetType::kWin) {
+    state.run.ChaseStake(state.run.ChaseStep().number()) = stake;
     const std::int32_t invested = Run(run_index::kInvestedTotal);
     state.money.Key(state.run, {9, 2, 6, race}, horse, bet_type, {});
     state.money.Sent();
@@ -125,8 +125,8 @@ TEST_F(ResultPhaseTest, TheWaitOrdersTheRaceWhosePostTimeWasFifteenMinutesAgo) {
   // After the last race's result minute, the day is over.
   Run(run_index::kBetRace) = 0;
   At("13:56:00");
-  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"本日は終了しました。"});
+  EXPECT_EQ(phase.Mtrix_KakuteiTimeWait(),
+            StepResult::EndRun(state::Stop(state::StopId::kDayOver)));
 }
 
 TEST_F(ResultPhaseTest, ARaceBoughtLateIsJudgedByItsOwnResultNotTheOneDueFirst) {
@@ -174,13 +174,13 @@ TEST_F(ResultPhaseTest, TheResultIsOrderedInTheFifthRowOfTheRacesColumn) {
 TEST_F(ResultPhaseTest, AHitShowsTheReturnAgainstTheInvestmentAndStartsTheLadderAgain) {
   WriteResult();
   Run(run_index::kInvestedTotal) = 1000;
-  Run(run_index::kChaseStep) = 3;
+  state.run.SetChaseStep(state::LadderStep(4));
   Sold(3, 3, 300);
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
   EXPECT_EQ(Run(run_index::kReturnNow), 1680);
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"★購入馬券的中！！★回収：1680円／投資：1000円"});
-  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+  EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(1));
   EXPECT_EQ(Run(run_index::kInvestedTotal), 1000);
   EXPECT_TRUE(main["KekkaPanel"].visible());
   // Judged once: the ticket is settled and nothing is left to judge.
@@ -194,13 +194,13 @@ TEST_F(ResultPhaseTest, APlaceTicketsReturnIsNeverTheWinPayout) {
   // not known, and the journal keeps it unknown.
   WriteResult();
   Run(run_index::kInvestedTotal) = 400;
-  Sold(3, 3, 300, state::kPlaceTicket);
+  Sold(3, 3, 300, state::BetType::kPlace);
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
   EXPECT_EQ(MessageTexts(),
             std::vector<std::string>{"★購入馬券的中！！★回収：不明（複勝の払戻金はPATで確認して"
                                      "ください）／投資：400円"});
   EXPECT_EQ(Run(run_index::kReturnNow), 0);
-  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+  EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(1));
   ASSERT_FALSE(state.journal.entries().empty());
   EXPECT_EQ(state.journal.entries().back().return_yen, std::nullopt);
 }
@@ -217,35 +217,55 @@ TEST_F(ResultPhaseTest, TheTicketsOwnHorseIsJudgedWhateverTheTableSaysNow) {
 
 TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
   WriteResult();
-  for (int ladder_step = 0; ladder_step < 11; ++ladder_step) {
-    SCOPED_TRACE(ladder_step);
-    Run(run_index::kChaseStep) = ladder_step;
+  for (int number = 1; number < state::kLadderSteps; ++number) {
+    SCOPED_TRACE(number);
+    state.run.SetChaseStep(state::LadderStep(number));
     state.money = {};  // race 3 again, as if on another day
     Sold(3, 1, 100);   // horse 1 came second
     EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
-    EXPECT_EQ(Run(run_index::kChaseStep), ladder_step + 1);
+    EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(number + 1));
     EXPECT_TRUE(MessageTexts().empty());
+    // The report and the notification count the steps from 1: the next ticket's step.
+    EXPECT_EQ(state.journal.entries().back().ladder_step_after, state::LadderStep(number + 1));
   }
   // The twelfth step missed too: no step beyond it; the next run starts at the first.
-  Run(run_index::kChaseStep) = 11;
+  state.run.SetChaseStep(state::LadderStep(12));
   state.money = {};
   Sold(3, 1, 100);
-  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
-  EXPECT_EQ(Run(run_index::kChaseStep), 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLadderRunOut)});
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(),
+            StepResult::EndRun(state::Stop(state::StopId::kLadderRunOut)));
+  EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(1));
+}
+
+TEST_F(ResultPhaseTest, TheResultsCommunicationIsConfirmedWithAClickThatIsSent) {
+  const WindowHandle communication = Form("通信");
+  const WindowHandle ok = Make(communication, "ThunderRT6CommandButton", "ＯＫ");
+  const std::int64_t start = Mark();
+  EXPECT_EQ(phase.Mtrix_KakuteiDataGet(), StepResult::Done());
+  // Sent: PAT has taken the click before the step goes on to wait for the download.
+  EXPECT_EQ(Since(start, {{communication, "通信"}, {ok, "ＯＫ"}}),
+            Expected()
+                .Then("move 通信 to -600,-600")
+                .Wait(1000)
+                .Then("foreground 通信")
+                .Then("post ＯＫ focus")
+                .Wait(100)
+                .Then("send ＯＫ click")
+                .lines());
+  EXPECT_EQ(sequencer.LastPatWindow, communication);
 }
 
 TEST_F(ResultPhaseTest, WithoutATicketProvedSoldNothingIsJudged) {
   WriteResult();
-  Run(run_index::kChaseStep) = 2;
-  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
-  EXPECT_EQ(Run(run_index::kChaseStep), 2);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kNoTicketToJudge)});
+  state.run.SetChaseStep(state::LadderStep(3));
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(),
+            StepResult::EndRun(state::Stop(state::StopId::kNoTicketToJudge)));
+  EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(3));
 }
 
 TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderStays) {
   const InformationWindowFake info = MakeInformation();
-  Run(run_index::kChaseStep) = 2;
+  state.run.SetChaseStep(state::LadderStep(3));
   Sold(3, 3, 100);
   Run(run_index::kRetryCount) = 0;
   for (int failure = 1; failure <= 3; ++failure) {
@@ -260,17 +280,17 @@ TEST_F(ResultPhaseTest, AnUnreadableResultIsOrderedAgainThreeTimesAndTheLadderSt
   sequencer.LastPatWindow = kNoWindow;
   EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::Done());
   EXPECT_EQ(Run(run_index::kRetryCount), 3);
-  EXPECT_EQ(Run(run_index::kChaseStep), 0);
+  EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(1));
 
   // Four failures end the run, the ladder where it stood and the ticket still to judge.
   w.world.ClearMessageBoxes();
-  Run(run_index::kChaseStep) = 4;
+  state.run.SetChaseStep(state::LadderStep(5));
   Sold(5, 3, 100);
   Run(run_index::kRetryCount) = 3;
   sequencer.LastPatWindow = kNoWindow;
-  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(), StepResult::EndRun());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"結果データが獲得できませんでした。"});
-  EXPECT_EQ(Run(run_index::kChaseStep), 4);
+  EXPECT_EQ(phase.Mtrix_KakuteiDataCheck(),
+            StepResult::EndRun(state::Stop(state::StopId::kResultNotFetched)));
+  EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(5));
   ASSERT_NE(state.money.Open(), nullptr);
   EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSold);
 }

@@ -8,7 +8,6 @@
 #include "sequencer/clock_text.h"
 #include "sequencer/pat_window.h"
 #include "sequencer/pat_words.h"
-#include "sequencer/stop_messages.h"
 
 namespace velmora::sequencer {
 namespace {
@@ -20,7 +19,6 @@ constexpr std::string_view kGatePassed = "初期設定を行っています。";
 
 constexpr std::int32_t kStartTicks = 15;
 constexpr std::int32_t kStoppingTicks = 15;
-constexpr int kMenuPositions = 7;
 
 // Marks a tick as running, and clears the mark and any stop request when the tick
 // ends, however it ends.
@@ -44,10 +42,6 @@ class TickScope {
 };
 
 }  // namespace
-
-std::string JournalNotWrittenMessage(std::string_view error) {
-  return std::string(kJournalNotWrittenHead) + std::string(error) + "）";
-}
 
 std::int32_t ClockWaitTicks(std::int32_t ticks, std::int32_t interval_ms) {
   if (interval_ms <= 0 || interval_ms == kClockWaitIntervalMs) return ticks;
@@ -104,26 +98,26 @@ void Sequencer::SetViewHiders(std::function<void()> baken_hide, std::function<vo
 
 ui::Timer& Sequencer::MtrixTimer() { return mtrix_timer_; }
 
-void Sequencer::ShowMessage(std::string_view text, std::string_view note) {
-  Show(text, std::string(note), false);
+void Sequencer::ShowMessage(std::string_view text) {
+  context_.platform.message_boxes.Show(text, context_.application_title);
 }
 
-void Sequencer::Show(std::string_view text, std::string note, bool certain_stop) {
-  context_.state.journal.last_message = std::string(text);
-  const std::string record =
-      stop_recorder_ ? stop_recorder_(text, note, certain_stop) : std::string();
+void Sequencer::ShowStop(const state::Stop& stop) {
+  context_.state.journal.stop = stop;
+  std::string note = stop.note;
+  const std::string record = stop_recorder_ ? stop_recorder_(stop) : std::string();
   if (!record.empty()) note += (note.empty() ? "" : "\n") + record;
   if (stop_diverter_) {
-    if (const std::optional<std::string> status = stop_diverter_(text)) {
+    if (const std::optional<std::string> status = stop_diverter_(stop)) {
       status_line_.SetCaption(*status);
       return;
     }
   }
   platform::MessageBoxes& boxes = context_.platform.message_boxes;
   if (note.empty()) {
-    boxes.Show(text, context_.application_title);
+    boxes.Show(stop.Text(), context_.application_title);
   } else {
-    boxes.ShowWithNote(text, note, context_.application_title);
+    boxes.ShowWithNote(stop.Text(), note, context_.application_title);
   }
 }
 
@@ -158,12 +152,12 @@ void Sequencer::AutoButClick() {
   }
 }
 
-void Sequencer::Resume(std::string reason) {
+void Sequencer::Resume(state::Stop reason) {
   if (Running()) return;
   StartRun(std::move(reason));
 }
 
-void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
+void Sequencer::StartRun(const std::optional<state::Stop>& resume_reason) {
   ui::Form& main = context_.main;
   for (const auto& settings : controls::kSettingsPanels) {
     main[settings.panel].Hide();
@@ -174,7 +168,7 @@ void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
   state::JournalEntry run_started;
   run_started.kind = state::JournalEntry::Kind::kRunStarted;
   run_started.time = time_panel_.caption();
-  run_started.reason = resume_reason.value_or("");
+  run_started.reason = resume_reason ? resume_reason->Text() : std::string();
   const bool noted = context_.state.journal.Add(std::move(run_started));
   // The trail of a run starts with it.
   if (context_.trail) {
@@ -189,19 +183,20 @@ void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
 
   // A refused start still arms the timer: its next tick stops the run and puts the
   // button and the menu back.
-  std::string refusal;
+  std::optional<state::Stop> refusal;
   if (!noted) {
     state_ = kStopped;
     ticks_ = 0;
-    ShowMessage(JournalNotWrittenMessage(context_.state.journal.write_error()));
+    ShowStop(
+        state::Stop(state::StopId::kJournalNotWritten, {context_.state.journal.write_error()}));
   } else if (context_.state.settings.pat_password.empty()) {
     state_ = kStopped;
     ticks_ = 0;
-    ShowMessage(kNoPinMessage);
-  } else if (start_guard_ && !(refusal = start_guard_()).empty()) {
+    ShowStop(state::Stop(state::StopId::kNoPin));
+  } else if (start_guard_ && (refusal = start_guard_())) {
     state_ = kStopped;
     ticks_ = 0;
-    ShowMessage(refusal);
+    ShowStop(*refusal);
   } else {
     const int result = context_.platform.shell.Open(
         "Pat98.Exe", "", context_.state.settings.pat_dir, main_window_, platform::kShowDefault);
@@ -217,7 +212,7 @@ void Sequencer::StartRun(const std::optional<std::string>& resume_reason) {
     if (result == platform::kShellFileNotFound || result == platform::kShellPathNotFound) {
       state_ = kStopped;
       ticks_ = 0;
-      ShowMessage(kNoPatMessage);
+      ShowStop(state::Stop(state::StopId::kNoPat));
     }
   }
   MtrixTimer().Arm();
@@ -251,11 +246,16 @@ void Sequencer::SequencerStop() {
 void Sequencer::EndJournal(bool by_user) {
   state::DayJournal& journal = context_.state.journal;
   if (!journal.running()) return;
+  // Set first: a phase's end may tell the user what the stop left open.
+  if (by_user) journal.stop = state::Stop(state::StopId::kByUser);
   for (const auto& phase : phases_) phase->RunEnded();
   state::JournalEntry ended;
   ended.kind = state::JournalEntry::Kind::kRunEnded;
   ended.time = time_panel_.caption();
-  ended.message = by_user ? std::string() : journal.last_message;
+  if (journal.stop && !by_user) {
+    ended.message = journal.stop->Text();
+    ended.stop = std::string(state::StopName(journal.stop->id));
+  }
   ended.by_user = by_user;
   // Noted in memory whether or not the file takes it: the run has ended either way.
   journal.Add(std::move(ended));
@@ -281,7 +281,7 @@ void Sequencer::Mtrix_TimerTimer() {
     const std::optional<HourMinute> now = ReadClockText(clock);
     // A clock that cannot be read would keep the gate closed for ever.
     if (!now) {
-      ShowMessage(UnreadableClockMessage(clock));
+      ShowStop(UnreadableClock(clock));
       SequencerStop();
       return;
     }
@@ -316,7 +316,7 @@ void Sequencer::Mtrix_TimerTimer() {
       // Reading PAT's box must not keep the run from stopping.
     }
     if (context_.trail) context_.trail->SetStopping(false);
-    Show(TimeOutMessage(state_), words, true);
+    ShowStop(state::Stop(state::StopId::kTimeOut, {std::to_string(state_)}, words));
     SequencerStop();
     return;
   }
@@ -354,6 +354,8 @@ void Sequencer::Dispatch() {
     const std::int64_t started_ms =
         step->waits_only_for_clock ? context_.platform.clock.MonotonicMs() : 0;
     const StepResult result = step->handler ? step->handler() : StepResult::NotYet();
+    // Shown as the handler gives up, before anything else can happen to the run.
+    if (const state::Stop* stop = result.stop()) ShowStop(*stop);
     if (stop_requested_) return;
     Take(*step, result);
     if (result == StepResult::NotYet() && step->waits_only_for_clock &&
@@ -436,6 +438,7 @@ void Sequencer::PassClockWaitTicks(std::int32_t count) {
 }
 
 void Sequencer::Decide(StepResult result) {
+  if (const state::Stop* stop = result.stop()) ShowStop(*stop);
   const Step* step = FindStep(state_);
   if (!step) return;
   try {
@@ -447,40 +450,16 @@ void Sequencer::Decide(StepResult result) {
 
 void Sequencer::StopWithError(const std::exception& error) {
   // The error's own text, then the run ends as after a time-out.
-  Show(error.what(), {}, true);
+  if (dynamic_cast<const JournalNotWritten*>(&error)) {
+    ShowStop(state::Stop(state::StopId::kJournalNotWritten, {error.what()}));
+  } else {
+    ShowStop(state::Stop(state::StopId::kErrorInStep, {error.what()}));
+  }
   SequencerStop();
 }
 
 void Sequencer::ThrowIfStopped() const {
   if (stop_requested_) throw RunStopped();
-}
-
-void Sequencer::TimeWait(int ms) {
-  ThrowIfStopped();
-  const int slices = ms / 10;
-  if (context_.trail && slices > 0) context_.trail->RecordWait(ms);
-  for (int i = 0; i < slices; ++i) {
-    context_.platform.loop.ProcessPendingMessages();
-    ThrowIfStopped();
-    context_.platform.loop.Sleep(10);
-  }
-}
-
-int Sequencer::MainMenuSelect(platform::WindowHandle menu, int target) {
-  if (target < 0 || target >= kMenuPositions || PatMenuCursor < 0 ||
-      PatMenuCursor >= kMenuPositions) {
-    throw std::invalid_argument("MainMenuSelect: menu position " + std::to_string(PatMenuCursor) +
-                                " -> " + std::to_string(target) + " outside 0-6");
-  }
-  platform::Desktop& desktop = context_.platform.desktop;
-  while (PatMenuCursor != target) {
-    desktop.Post(menu, platform::kWmKeyDown, platform::kVkTab, 0);
-    TimeWait(500);
-    PatMenuCursor = (PatMenuCursor + 1) % kMenuPositions;
-  }
-  desktop.Post(menu, platform::kWmKeyDown, platform::kVkReturn, 0);
-  TimeWait(100);
-  return PatMenuCursor;
 }
 
 }  // namespace velmora::sequencer

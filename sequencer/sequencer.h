@@ -16,9 +16,11 @@
 #include "platform/platform.h"
 #include "sequencer/action_trail.h"
 #include "sequencer/clock_text.h"
+#include "sequencer/pat_session.h"
 #include "sequencer/step.h"
 #include "sequencer/step_numbers.h"
 #include "state/program_state.h"
+#include "state/stop.h"
 #include "ui/form.h"
 
 namespace velmora::sequencer {
@@ -42,22 +44,12 @@ class RunStopped : public std::exception {
 
 inline constexpr std::int32_t kStopped = step::kStopped;
 
-// The start's refusals.
-inline constexpr std::string_view kNoPinMessage =
-    "JRA PAT98/95 パスワードを入力してください。(「オプション」－「初期設定」を設定してください。)";
-inline constexpr std::string_view kNoPatMessage =
-    "JRA PAT98/95 がありません。(「オプション」－「起動ディレクトリ」を設定してください。)";
 // What the day did is on disk before money moves: a run whose journal cannot be written
-// does not start, and one whose ticket's move cannot be written ends before the move.
-inline constexpr std::string_view kJournalNotWrittenHead =
-    "本日の記録に書き込めないため、自動実行を終了しました。記録できるまで馬券は購入しません。（";
-std::string JournalNotWrittenMessage(std::string_view error);
-
-// A ticket's move that the day's journal could not hold: the move does not happen.
+// does not start, and one whose ticket's move cannot be written ends before the move
+// (state::StopId::kJournalNotWritten, with the file's error).
 class JournalNotWritten : public std::runtime_error {
  public:
-  explicit JournalNotWritten(std::string_view error)
-      : std::runtime_error(JournalNotWrittenMessage(error)) {}
+  explicit JournalNotWritten(std::string_view error) : std::runtime_error(std::string(error)) {}
 };
 
 // The waits for the clock (the odds' time, a result's time) are given the time their ticks
@@ -68,7 +60,7 @@ inline constexpr std::int32_t kClockWaitIntervalMs = 500;
 // has at kClockWaitIntervalMs, at a timer of `interval_ms`.
 std::int32_t ClockWaitTicks(std::int32_t ticks, std::int32_t interval_ms);
 
-class Sequencer {
+class Sequencer final : public PatSession {
  public:
   explicit Sequencer(Context& context);
   ~Sequencer();
@@ -104,25 +96,23 @@ class Sequencer {
   // the run's journal complete (the day's report is written from it).
   void SetRunEndListener(std::function<void()> run_ended) { run_ended_ = std::move(run_ended); }
 
-  // Asked at every start before PAT's program is started: a message refusing the start
-  // (shown as the start's own refusals are), or empty to go on.
-  void SetStartGuard(std::function<std::string()> guard) { start_guard_ = std::move(guard); }
+  // Asked at every start before PAT's program is started: a stop refusing the start
+  // (shown as the start's own refusals are), or nullopt to go on.
+  void SetStartGuard(std::function<std::optional<state::Stop>()> guard) {
+    start_guard_ = std::move(guard);
+  }
 
-  // Told of a message before it is shown, and whether it certainly stops the run (a
-  // time-out, an error inside a step; other messages are the recorder's to judge);
-  // returns a note to show below the message (where the stop's record lies), or empty.
-  // `note` is the message's own note (PAT's words).
-  void SetStopRecorder(
-      std::function<std::string(std::string_view message, std::string_view note, bool certain)>
-          recorder) {
+  // Told of every stop before it is shown, once it is the journal's; returns a note to
+  // show below its words and PAT's (where the stop's record lies), or empty.
+  void SetStopRecorder(std::function<std::string(const state::Stop& stop)> recorder) {
     stop_recorder_ = std::move(recorder);
   }
 
-  // Asked before a message that stops the run is shown (after its stop record is
-  // written): the status line's text when the program will start the run again by
-  // itself, which then stands in for a box that would wait for someone to answer.
+  // Asked before a stop is shown (after its stop record is written): the status line's
+  // text when the program will start the run again by itself, which then stands in for
+  // a box that would wait for someone to answer.
   void SetStopDiverter(
-      std::function<std::optional<std::string>(std::string_view message)> diverter) {
+      std::function<std::optional<std::string>(const state::Stop& stop)> diverter) {
     stop_diverter_ = std::move(diverter);
   }
 
@@ -133,26 +123,19 @@ class Sequencer {
 
   // The start button: starts a run when Mtrix_Timer is disarmed, stops it otherwise.
   void AutoButClick();
-  // Starts the run again as the start button would, the program's own choice after a stop
-  // (for `reason`, the stop's message): the journal goes on with what the run did so far.
-  // Nothing happens while a run is active.
-  void Resume(std::string reason);
+  // Starts the run again as the start button would, the program's own choice after the
+  // stop `reason`: the journal goes on with what the run did so far. Nothing happens while
+  // a run is active.
+  void Resume(state::Stop reason);
   // One tick of Mtrix_Timer.
   void Mtrix_TimerTimer();
 
-  // Waits about `ms` milliseconds in 10 ms slices, handling window messages meanwhile.
-  // Throws RunStopped when the run was stopped by the button during the wait.
-  void TimeWait(int ms);
-  // Tabs through PAT's main menu picture box from PatMenuCursor to `target` (0-6) and
-  // opens it with Enter; returns the position reached.
-  int MainMenuSelect(platform::WindowHandle menu, int target);
-  // Throws RunStopped when the run was stopped by the button meanwhile (after work that
-  // handled window messages without TimeWait, such as the clipboard's retries).
-  void ThrowIfStopped() const;
+  // Waits (PatSession::TimeWait) throw RunStopped when the run was stopped by the button.
+  void ThrowIfStopped() const override;
 
-  // A modal message box captioned with the application title; `note` (PAT's own words)
-  // is shown set apart below the text.
-  void ShowMessage(std::string_view text, std::string_view note = {});
+  // A modal message box captioned with the application title, for a message that does
+  // not end the run (a run ends with a Stop: StepResult::EndRun).
+  void ShowMessage(std::string_view text);
 
   // The program is ending: Mtrix_Timer is disarmed and a step that is waiting gives
   // up (its TimeWait throws RunStopped), so nothing more is sent to PAT.
@@ -171,7 +154,7 @@ class Sequencer {
   int nested_ticks() const { return nested_ticks_; }
 
   // The current step (99: stopped) and the ticks left before it times out.
-  std::int32_t MtrixState() const { return state_; }
+  std::int32_t MtrixState() const override { return state_; }
   std::int32_t MtrixTicks() const { return ticks_; }
 
   // The run only waits for the clock: the last tick found the morning gate closed, or the
@@ -194,15 +177,11 @@ class Sequencer {
   // starts a run in the middle of the day).
   void SetStep(std::int32_t step, std::int32_t ticks);
 
-  // The PAT window acted on last, and where PAT's main menu has its focus.
-  platform::WindowHandle LastPatWindow = platform::kNoWindow;
-  std::int32_t PatMenuCursor = 0;
-
-  Context& context() { return context_; }
+  Context& context() override { return context_; }
 
  private:
   ui::Timer& MtrixTimer();
-  void StartRun(const std::optional<std::string>& resume_reason = std::nullopt);
+  void StartRun(const std::optional<state::Stop>& resume_reason = std::nullopt);
   // The button's stop: everything the sequencer's stop does, and IniDataPanel hidden.
   void ButtonStop();
   // The stop at the end of a tick (time-out, a phase giving up, the day's end).
@@ -228,8 +207,10 @@ class Sequencer {
   void StopWithError(const std::exception& error);
   // The tick just ended waiting for the clock text's minute.
   void NoteClockWait(bool counts_down);
-  // Shows `text` with `note` and what the stop recorder adds below it.
-  void Show(std::string_view text, std::string note, bool certain_stop);
+  // The run ends with `stop`: it becomes the journal's, its record is written and it is
+  // shown with its note and where the record lies below it, or put on the status line
+  // when the program will start the run again by itself.
+  void ShowStop(const state::Stop& stop);
   // A box of PAT's that no step answered, at a time-out: read, answered as the steps
   // answer PAT's boxes, and its words returned as the message quotes them (empty: none).
   std::string AnswerLeftBox();
@@ -249,9 +230,9 @@ class Sequencer {
   std::function<void()> baken_hide_;
   std::function<void()> kekka_hide_;
   std::function<void()> run_ended_;
-  std::function<std::string()> start_guard_;
-  std::function<std::string(std::string_view, std::string_view, bool)> stop_recorder_;
-  std::function<std::optional<std::string>(std::string_view)> stop_diverter_;
+  std::function<std::optional<state::Stop>()> start_guard_;
+  std::function<std::string(const state::Stop&)> stop_recorder_;
+  std::function<std::optional<std::string>(const state::Stop&)> stop_diverter_;
   int journal_run_ = 0;
   platform::ProcessId pat_process_ = platform::kNoProcess;
   // The process this run started has been seen running on one of its ticks.

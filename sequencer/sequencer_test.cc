@@ -13,10 +13,7 @@ using platform::LocalTime;
 using platform::WindowHandle;
 namespace run_index = state::run_index;
 
-constexpr char kNoPinMessage[] =
-    "JRA PAT98/95 パスワードを入力してください。(「オプション」－「初期設定」を設定してください。)";
-constexpr char kNoPatMessage[] =
-    "JRA PAT98/95 がありません。(「オプション」－「起動ディレクトリ」を設定してください。)";
+const state::Stop kDayOver(state::StopId::kDayOver);
 constexpr std::int64_t kMinute = 60'000;
 
 // The main window's form in a simulated world, with the sequencer, the clock and the
@@ -91,12 +88,9 @@ TEST_F(SequencerTest, AStepEnteredWith15TicksRunsItsHandler14TimesThenTimesOut) 
   struct Case {
     int step;
     bool has_handler;
-    const char* message;
   };
   const Case cases[] = {
-      {0, true, "ウインドウ間通信異常(エラーコードNo.000)"},
-      {13, true, "ウインドウ間通信異常(エラーコードNo.0013)"},
-      {5, false, "ウインドウ間通信異常(エラーコードNo.005)"},  // not built yet: still times out
+      {0, true}, {13, true}, {5, false},  // not built yet: still times out
   };
   int calls = 0;
   for (const Case& c : cases) {
@@ -116,7 +110,8 @@ TEST_F(SequencerTest, AStepEnteredWith15TicksRunsItsHandler14TimesThenTimesOut) 
     sequencer_.SetStep(c.step, 15);
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(calls, c.has_handler ? 14 : 0);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{state::TimeOut(c.step).Text()});
+    EXPECT_EQ(state_.journal.stop, state::TimeOut(c.step));
     EXPECT_EQ(sim_.world.message_boxes()[0].caption, "Velmora");
     ExpectIdle();
   }
@@ -156,7 +151,7 @@ TEST_F(SequencerTest, PatEndingUnderTheRunTimesTheStepOutAtItsNextTick) {
     Click();
     ASSERT_TRUE(RunUntilStopped());
     EXPECT_EQ(calls, c.calls);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ウインドウ間通信異常(エラーコードNo.000)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{state::TimeOut(0).Text()});
     if (other != platform::kNoWindow) sim_.world.DestroyWindow(other);
   }
 }
@@ -183,12 +178,12 @@ TEST_F(SequencerTest, AHandlersResultTakesTheExitTheStepDeclared) {
     int next_step, next_ticks;
   };
   const Case cases[] = {
-      {StepResult::NotYet(), kStep, 99},     // tried again next tick
-      {StepResult::Done(), 14, 15},          // the declared next step
-      {StepResult::GoTo(20), 20, 1800},      // an exit the handler names
-      {StepResult::GoTo(15), 15, 7},         // each exit with its own ticks
-      {StepResult::GoTo(14), 14, 15},        // the next step named outright
-      {StepResult::EndRun(), kStopped, 15},  // stops at the next tick
+      {StepResult::NotYet(), kStep, 99},             // tried again next tick
+      {StepResult::Done(), 14, 15},                  // the declared next step
+      {StepResult::GoTo(20), 20, 1800},              // an exit the handler names
+      {StepResult::GoTo(15), 15, 7},                 // each exit with its own ticks
+      {StepResult::GoTo(14), 14, 15},                // the next step named outright
+      {StepResult::EndRun(kDayOver), kStopped, 15},  // stops at the next tick
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.next_step);
@@ -199,10 +194,11 @@ TEST_F(SequencerTest, AHandlersResultTakesTheExitTheStepDeclared) {
     EXPECT_EQ(sequencer_.MtrixTicks(), c.next_ticks);
     EXPECT_TRUE(form_.GetTimer("Mtrix_Timer").enabled());
   }
-  // The run ended by a handler stops at the next tick, without a message.
+  // The run ended by a handler stops at the next tick; its stop was shown as it ended it.
   sequencer_.Mtrix_TimerTimer();
   ExpectIdle();
-  EXPECT_TRUE(sim_.world.message_boxes().empty());
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kDayOver.Text()});
+  EXPECT_EQ(state_.journal.stop, kDayOver);
 }
 
 TEST_F(SequencerTest, AnExitTheStepDidNotDeclareEndsTheRunNamingTheHandler) {
@@ -226,7 +222,7 @@ TEST_F(SequencerTest, AnExitTheStepDidNotDeclareEndsTheRunNamingTheHandler) {
 TEST_F(SequencerTest, TheButtonsStopAlsoHidesTheMeetingPanelTheSequencersStopDoesNot) {
   for (bool by_button : {true, false}) {
     SCOPED_TRACE(by_button ? "button" : "sequencer");
-    if (!sequencer_.FindStep(0)) Declare(0, [] { return StepResult::EndRun(); });
+    if (!sequencer_.FindStep(0)) Declare(0, [] { return StepResult::EndRun(kDayOver); });
     Click();
     for (const char* panel : {"IniDataPanel", "BakenPanel", "KekkaPanel"}) form_[panel].Show();
     form_.GetTimer("KekkaTimer").Arm();
@@ -240,7 +236,9 @@ TEST_F(SequencerTest, TheButtonsStopAlsoHidesTheMeetingPanelTheSequencersStopDoe
     EXPECT_FALSE(form_["BakenPanel"].visible());
     EXPECT_FALSE(form_["KekkaPanel"].visible());
     EXPECT_FALSE(form_.GetTimer("KekkaTimer").enabled());
-    EXPECT_TRUE(sim_.world.message_boxes().empty());
+    // Only the handler's stop is shown; the stops themselves show nothing.
+    EXPECT_EQ(MessageTexts(),
+              by_button ? std::vector<std::string>{} : std::vector<std::string>{kDayOver.Text()});
   }
 }
 
@@ -281,7 +279,9 @@ TEST_F(SequencerTest, AnErrorInsideAStepIsShownWithItsTextAndEndsTheRun) {
   Click();
   form_["IniDataPanel"].Show();
   ASSERT_TRUE(RunUntilStopped());
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"De-53b.jra を開けません"});
+  const state::Stop error(state::StopId::kErrorInStep, {"De-53b.jra を開けません"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{error.Text()});
+  EXPECT_EQ(state_.journal.stop, error);
   ExpectIdle();
   EXPECT_TRUE(form_["IniDataPanel"].visible());  // the sequencer's stop
 }
@@ -290,14 +290,14 @@ TEST_F(SequencerTest, StartIsRefusedWithoutPinOrWithoutPat) {
   struct Case {
     const char* pin;
     const char* pat_dir;
-    const char* message;
+    state::StopId stop;
     int shell_result;  // 0: PAT not launched at all
   };
   sim_.world.WriteFile("C:\\Elsewhere\\readme.txt", "");
   const Case cases[] = {
-      {"", "C:\\Pat98", kNoPinMessage, 0},
-      {"1234", "C:\\Elsewhere", kNoPatMessage, platform::kShellFileNotFound},
-      {"1234", "C:\\Progra~1\\Pat98\\", kNoPatMessage, platform::kShellPathNotFound},
+      {"", "C:\\Pat98", state::StopId::kNoPin, 0},
+      {"1234", "C:\\Elsewhere", state::StopId::kNoPat, platform::kShellFileNotFound},
+      {"1234", "C:\\Progra~1\\Pat98\\", state::StopId::kNoPat, platform::kShellPathNotFound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pat_dir);
@@ -306,7 +306,8 @@ TEST_F(SequencerTest, StartIsRefusedWithoutPinOrWithoutPat) {
     state_.settings.pat_password = c.pin;
     state_.settings.pat_dir = c.pat_dir;
     Click();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{state::Stop(c.stop).Text()});
+    EXPECT_EQ(state_.journal.stop, state::Stop(c.stop));
     EXPECT_EQ(form_["AutoBut"].caption(), "停止");
     EXPECT_FALSE(form_.Menu("SetPatIDPass").enabled());
     EXPECT_TRUE(form_.GetTimer("Mtrix_Timer").enabled());
@@ -373,9 +374,8 @@ TEST_F(SequencerTest, AClockThatCannotBeReadEndsTheRunWithAMessageInsteadOfWaiti
   Click();
   ASSERT_TRUE(RunUntilStopped(kMinute));
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{
-                "時計の表示「9.35.00」から時刻を読み取れないため、自動実行を終了しました。"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                state::Stop(state::StopId::kUnreadableClock, {"9.35.00"}).Text()});
   ExpectIdle();
 }
 

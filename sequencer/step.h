@@ -8,8 +8,12 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "state/stop.h"
 
 namespace velmora::sequencer {
 
@@ -20,26 +24,34 @@ class StepResult {
     kNotYet,  // PAT is not in the expected state yet: the step runs again next tick
     kDone,    // acted: the step's declared next step follows
     kGoTo,    // the handler names the next step, one of the step's declared exits
-    kEndRun,  // the phase has shown why it gives up (or the day is over): the run stops
+    kEndRun,  // the phase gives up (or the day is over): its stop is shown, the run ends
   };
 
   static StepResult NotYet() { return StepResult(Kind::kNotYet, 0); }
   static StepResult Done() { return StepResult(Kind::kDone, 0); }
   static StepResult GoTo(std::int32_t step) { return StepResult(Kind::kGoTo, step); }
-  static StepResult EndRun() { return StepResult(Kind::kEndRun, 0); }
+  // The run ends with `stop`, which the sequencer shows as the handler returns.
+  static StepResult EndRun(state::Stop stop) {
+    StepResult result(Kind::kEndRun, 0);
+    result.stop_.emplace(std::move(stop));
+    return result;
+  }
 
   Kind kind() const { return kind_; }
   // The step named by GoTo.
   std::int32_t target() const { return target_; }
+  // The stop of EndRun; nullptr for the others.
+  const state::Stop* stop() const { return stop_ ? &*stop_ : nullptr; }
   friend bool operator==(const StepResult&, const StepResult&) = default;
 
  private:
   StepResult(Kind kind, std::int32_t target) : kind_(kind), target_(target) {}
   Kind kind_;
   std::int32_t target_;
+  std::optional<state::Stop> stop_;
 };
 
-// For test failures and diagnostics: "NotYet", "Done", "GoTo(13)", "EndRun".
+// For test failures and diagnostics: "NotYet", "Done", "GoTo(13)", "EndRun(day-over)".
 inline std::ostream& operator<<(std::ostream& out, const StepResult& result) {
   switch (result.kind()) {
     case StepResult::Kind::kNotYet:
@@ -49,7 +61,9 @@ inline std::ostream& operator<<(std::ostream& out, const StepResult& result) {
     case StepResult::Kind::kGoTo:
       return out << "GoTo(" << result.target() << ")";
     case StepResult::Kind::kEndRun:
-      return out << "EndRun";
+      out << "EndRun(" << state::StopName(result.stop()->id);
+      for (const std::string& part : result.stop()->parts) out << " \"" << part << "\"";
+      return out << ")";
   }
   return out;
 }

@@ -101,6 +101,13 @@ class TracedFiles final : public platform::FileSystem {
   platform::VersionStrings ProgramVersionStrings(std::string_view path) override {
     return real_.ProgramVersionStrings(path);
   }
+  std::optional<platform::LocalTime> WrittenAt(std::string_view path) override {
+    return real_.WrittenAt(path);
+  }
+  bool SetWrittenAt(std::string_view path, const platform::LocalTime& time,
+                    std::string& error) override {
+    return real_.SetWrittenAt(path, time, error);
+  }
 
  private:
   platform::FileSystem& real_;

@@ -1,5 +1,6 @@
 #include "sequencer/vote_window.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,19 +9,8 @@ namespace {
 
 using platform::kNoWindow;
 
-inline constexpr std::string_view kVoteButton = "投  票";  // two half-width blanks
-inline constexpr std::string_view kCourseFrame = "場名";
-inline constexpr std::string_view kRaceFrame = "ﾚｰｽ番号";
-inline constexpr std::string_view kTypeFrame = "式別";
-inline constexpr std::string_view kWin = "単勝";
-inline constexpr std::string_view kPlace = "複勝";
-inline constexpr std::string_view kHorseFrame = "馬番／枠番";
-inline constexpr std::string_view kOrdinary = "通常";
-inline constexpr std::string_view kUnitsFrame = "投票枚数";
-inline constexpr std::string_view kUnitsClear = "Ｃ";
-inline constexpr std::string_view kUnitsOk = "Ｏ Ｋ";  // one half-width blank
-inline constexpr std::array<std::string_view, 10> kUnitDigits = {"０", "１", "２", "３", "４",
-                                                                 "５", "６", "７", "８", "９"};
+using namespace vote_caption;
+
 inline constexpr std::string_view kAmountFrame = "金額";
 inline constexpr std::string_view kAmountClear = "C";
 inline constexpr std::array<std::string_view, 10> kAmountDigits = {"0", "1", "2", "3", "4",
@@ -33,6 +23,25 @@ constexpr int kKeyWaitMs = 100;
 constexpr int kUnitDigitCount = 3;    // the units keypad takes three digits
 constexpr int kAmountDigitCount = 5;  // the amount keypad five
 constexpr int kHorsesPerRow = 9;      // the horse grid: 1-9 above, 10-18 below
+
+// "投  票" in the first frame of the vote window.
+WindowHandle VoteButton(PatWindow& pat, WindowHandle vote_window) {
+  return pat.Child(pat.Child(vote_window, pat_class::kFrame), pat_class::kCommandButton,
+                   kVoteButton);
+}
+
+// The option of the frame "式別" that keys `bet_type`; none for a type the vote window
+// offers no option for, which leaves the controls incomplete.
+std::optional<std::string_view> BetTypeOption(state::BetType bet_type) {
+  switch (bet_type) {
+    case state::BetType::kWin:
+      return kWin;
+    case state::BetType::kPlace:
+      return kPlace;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -55,7 +64,7 @@ bool VoteControls::Complete() const {
   return true;
 }
 
-VoteControls VoteWindow::Controls(WindowHandle window, bool win) {
+VoteControls VoteKeying::Controls(WindowHandle window, state::BetType bet_type) {
   VoteControls controls;
   const WindowHandle f1 = pat_.Child(window, pat_class::kFrame);
   const WindowHandle f2 = pat_.NextChild(window, f1, pat_class::kFrame);
@@ -63,8 +72,10 @@ VoteControls VoteWindow::Controls(WindowHandle window, bool win) {
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kCourseFrame), pat_class::kComboBox);
   controls.race_box =
       pat_.Child(pat_.Child(f2, pat_class::kFrame, kRaceFrame), pat_class::kComboBox);
-  controls.bet_type = pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
-                                 pat_class::kOptionButton, win ? kWin : kPlace);
+  const std::optional<std::string_view> option = BetTypeOption(bet_type);
+  controls.bet_type = option ? pat_.Child(pat_.Child(f2, pat_class::kFrame, kTypeFrame),
+                                          pat_class::kOptionButton, *option)
+                             : kNoWindow;
   const WindowHandle horse_frame = pat_.Child(f2, pat_class::kFrame, kHorseFrame);
   controls.ordinary = pat_.Child(horse_frame, pat_class::kOptionButton, kOrdinary);
   controls.grid = pat_.Child(horse_frame, pat_class::kGrid);
@@ -77,7 +88,7 @@ VoteControls VoteWindow::Controls(WindowHandle window, bool win) {
   return controls;
 }
 
-void VoteWindow::KeyCourseRaceAndHorse(const VoteControls& controls, const VoteKeys& keys) {
+void VoteKeying::KeyCourseRaceAndHorse(const VoteControls& controls, const VoteKeys& keys) {
   // Racecourse: to the first entry, then down to the meeting's slot.
   for (int i = 0; i < 4; ++i) {
     pat_.SendKey(controls.course_box, platform::kVkUp);
@@ -116,11 +127,10 @@ void VoteWindow::KeyCourseRaceAndHorse(const VoteControls& controls, const VoteK
   }
   pat_.PostKey(controls.grid, platform::kVkReturn);
   pat_.Wait(kKeyWaitMs);
-  pat_.SendClick(controls.units_clear);
-  pat_.Wait(kKeyWaitMs);
+  ClearUnits(controls);
 }
 
-void VoteWindow::KeyUnits(const VoteControls& controls, std::int32_t units) {
+void VoteKeying::KeyUnits(const VoteControls& controls, std::int32_t units) {
   for (char digit : Digits(units, kUnitDigitCount)) {
     pat_.SendClick(controls.units_digits[static_cast<std::size_t>(digit - '0')]);
     pat_.Wait(kKeyWaitMs);
@@ -129,9 +139,17 @@ void VoteWindow::KeyUnits(const VoteControls& controls, std::int32_t units) {
   pat_.Wait(kKeyWaitMs);
 }
 
+void VoteKeying::ClearUnits(const VoteControls& controls) {
+  pat_.SendClick(controls.units_clear);
+  pat_.Wait(kKeyWaitMs);
+}
+
+bool VoteKeying::HasVoteButton(WindowHandle vote_window) {
+  return VoteButton(pat_, vote_window) != kNoWindow;
+}
+
 bool VoteWindow::PressVote(WindowHandle vote_window) {
-  const WindowHandle button = pat_.Child(pat_.Child(vote_window, pat_class::kFrame),
-                                         pat_class::kCommandButton, kVoteButton);
+  const WindowHandle button = VoteButton(pat_, vote_window);
   if (button == kNoWindow) return false;
   pat_.PostFocus(button);
   pat_.Wait(kKeyWaitMs);

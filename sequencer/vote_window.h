@@ -1,15 +1,38 @@
 #pragma once
 // PAT's vote windows as the purchase works them: the vote window "投票" (racecourse and
 // race boxes, bet type, horse grid, units keypad, "投  票"), the amount confirmation
-// "投票金額確認" and the vote result "投票結果". This class knows their controls and the
-// keys and waits that work them; the purchase phase keeps the decisions.
+// "投票金額確認" and the vote result "投票結果". VoteKeying knows the controls a ticket is
+// keyed into and the keys and waits that fill them, and nothing that sends a ticket;
+// VoteWindow, the purchase's, adds the presses that send it. The purchase phase keeps the
+// decisions.
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "sequencer/pat_window.h"
+#include "state/ticket.h"
 
 namespace velmora::sequencer {
+
+// Captions in the vote window, matched exactly.
+namespace vote_caption {
+inline constexpr std::string_view kVoteButton = "投  票";  // two half-width blanks
+inline constexpr std::string_view kCourseFrame = "場名";
+inline constexpr std::string_view kRaceFrame = "ﾚｰｽ番号";
+inline constexpr std::string_view kTypeFrame = "式別";
+inline constexpr std::string_view kWin = "単勝";
+inline constexpr std::string_view kPlace = "複勝";
+inline constexpr std::string_view kHorseFrame = "馬番／枠番";
+inline constexpr std::string_view kOrdinary = "通常";
+inline constexpr std::string_view kUnitsFrame = "投票枚数";
+inline constexpr std::string_view kUnitsClear = "Ｃ";
+inline constexpr std::string_view kUnitsOk = "Ｏ Ｋ";  // one half-width blank
+inline constexpr std::array<std::string_view, 10> kUnitDigits = {"０", "１", "２", "３", "４",
+                                                                 "５", "６", "７", "８", "９"};
+}  // namespace vote_caption
 
 // The controls of the vote window; kNoWindow for one that is not there.
 struct VoteControls {
@@ -30,17 +53,19 @@ struct VoteKeys {
   std::int32_t meeting_slot = 0;     // KaisaiSlot, 0-2
   std::int32_t first_open_race = 0;  // the race box's first entry
   std::int32_t race = 0;
-  bool win = true;         // "単勝", else "複勝"
+  state::BetType bet_type = state::BetType::kWin;
   std::int32_t horse = 0;  // 1-18
   std::int32_t units = 0;  // 100-yen units, keyed as three digits
 };
 
-class VoteWindow {
+// The ticket's keys in the vote window. It finds no "投  票" and presses nothing that
+// sends a ticket: what is keyed through it alone is never bought.
+class VoteKeying {
  public:
-  explicit VoteWindow(PatWindow& pat) : pat_(pat) {}
+  explicit VoteKeying(PatWindow& pat) : pat_(pat) {}
 
-  // The controls of the vote window `window`, the bet type's option by `win`.
-  VoteControls Controls(WindowHandle window, bool win);
+  // The controls of the vote window `window`, the option of `bet_type`.
+  VoteControls Controls(WindowHandle window, state::BetType bet_type);
   // Keys the ticket into a complete set of controls: racecourse (four Ups, then one Down
   // per slot), race (eleven Ups, then Downs from the first open race), bet type and
   // "通常" (sent clicks), the grid (posted focus, Up and eight Lefts, then Down for horses
@@ -52,6 +77,31 @@ class VoteWindow {
     KeyCourseRaceAndHorse(controls, keys);
     counted();
     KeyUnits(controls, keys.units);
+  }
+  // "Ｃ" of the units keypad: a sent click, then 100 ms.
+  void ClearUnits(const VoteControls& controls);
+  // Whether the first frame of the vote window holds "投  票", which a day's vote presses.
+  // Only looked for: the button is not given out.
+  bool HasVoteButton(WindowHandle vote_window);
+
+ private:
+  void KeyCourseRaceAndHorse(const VoteControls& controls, const VoteKeys& keys);
+  void KeyUnits(const VoteControls& controls, std::int32_t units);
+
+  PatWindow& pat_;
+};
+
+// The purchase's vote windows: the ticket keyed (VoteKeying), then sent.
+class VoteWindow {
+ public:
+  explicit VoteWindow(PatWindow& pat) : pat_(pat), keying_(pat) {}
+
+  VoteControls Controls(WindowHandle window, state::BetType bet_type) {
+    return keying_.Controls(window, bet_type);
+  }
+  template <typename Counted>
+  void KeyTicket(const VoteControls& controls, const VoteKeys& keys, Counted&& counted) {
+    keying_.KeyTicket(controls, keys, std::forward<Counted>(counted));
   }
   // Presses "投  票" of the vote window: posted focus, 100 ms, sent click. False when the
   // window's first frame or the button is not there.
@@ -65,10 +115,8 @@ class VoteWindow {
   bool Close(WindowHandle result);
 
  private:
-  void KeyCourseRaceAndHorse(const VoteControls& controls, const VoteKeys& keys);
-  void KeyUnits(const VoteControls& controls, std::int32_t units);
-
   PatWindow& pat_;
+  VoteKeying keying_;
 };
 
 // `value` as `count` decimal digits, most significant first ("016" for 16, 3).

@@ -100,10 +100,10 @@ bool HandTicketFor(const Fault& fault, int vote_race) {
 
 }  // namespace
 
-std::optional<int> FaultBook::HandTicketRace(int vote_race) const {
+std::optional<FaultBook::HandTicket> FaultBook::HandTicketOn(int vote_race) const {
   for (const Entry& entry : entries_) {
     if (entry.left > 0 && HandTicketFor(entry.fault, vote_race)) {
-      return entry.fault.race == 0 ? vote_race : entry.fault.race;
+      return HandTicket{entry.fault.race == 0 ? vote_race : entry.fault.race, entry.fault.status};
     }
   }
   return std::nullopt;

@@ -50,10 +50,14 @@ class FaultBook {
   // The words of a box shown in place of the communication window of `phase`, if a fault
   // says so.
   std::optional<std::string> TakeUnknownBox(std::string_view phase);
-  // The race of a ticket bought by hand that lands as a vote on `vote_race` is settled: a
-  // fault's own race when the vote's race is not after it, the vote's race for a fault of
-  // any race. nullopt: none. Taking it spends it.
-  std::optional<int> HandTicketRace(int vote_race) const;
+  // A ticket bought by hand that lands as a vote on `vote_race` is settled: on a fault's
+  // own race when the vote's race is not after it, on the vote's race for a fault of any
+  // race, with the status PAT gives it ("0000": sold). nullopt: none. Taking it spends it.
+  struct HandTicket {
+    int race = 0;
+    std::string status;
+  };
+  std::optional<HandTicket> HandTicketOn(int vote_race) const;
   void TakeHandTicket(int vote_race);
 
   // A fault that comes up while the day runs (after those of the scenario).

@@ -48,4 +48,9 @@ std::optional<std::uintmax_t> PatDirectory::Size(std::string_view name) {
   return files_.Size(PathOf(name));
 }
 
+bool PatDirectory::SetWrittenAt(std::string_view name, const platform::LocalTime& time,
+                                std::string& error) {
+  return files_.SetWrittenAt(PathOf(name), time, error);
+}
+
 }  // namespace velmora::standin

@@ -30,6 +30,8 @@ class PatDirectory {
   // The whole file `name`: kMissing when there is none, kCannotOpen (with the reason) when
   // it cannot be read or holds more than the 16 MiB none of PAT's files comes near.
   platform::ReadResult Read(std::string_view name);
+  // Dates the file `name` as last written at `time`, as a file left from an earlier day.
+  bool SetWrittenAt(std::string_view name, const platform::LocalTime& time, std::string& error);
   // The size of the file `name`, nullopt when there is none.
   std::optional<std::uintmax_t> Size(std::string_view name);
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "patdata/pat_file_inspection.h"
 #include "patdata/ticket_log_file.h"
 #include "standin/scenario_generator.h"
 #include "standin/ticket_log_book.h"
-#include "tools/pat_file_inspection.h"
 
 namespace velmora::standin {
 namespace {
@@ -22,22 +22,22 @@ struct Sample {
   Bytes bytes;
 };
 
-tools::PatFileKind InspectedKind(PatFileKind kind) {
+patdata::PatFileKind InspectedKind(PatFileKind kind) {
   switch (kind) {
     case PatFileKind::kMeeting:
-      return tools::PatFileKind::kMeeting;
+      return patdata::PatFileKind::kMeeting;
     case PatFileKind::kRaceCard:
-      return tools::PatFileKind::kRaceCard;
+      return patdata::PatFileKind::kRaceCard;
     case PatFileKind::kOdds:
-      return tools::PatFileKind::kOdds;
+      return patdata::PatFileKind::kOdds;
     case PatFileKind::kResult:
-      return tools::PatFileKind::kResult;
+      return patdata::PatFileKind::kResult;
     case PatFileKind::kTicketLog:
-      return tools::PatFileKind::kTicketLog;
+      return patdata::PatFileKind::kTicketLog;
     case PatFileKind::kTicket:
       break;
   }
-  return tools::PatFileKind::kTicket;
+  return patdata::PatFileKind::kTicket;
 }
 
 // The files of a generated day (one meeting's), ticket logs of 1, 50 and 99 entries, and
@@ -79,7 +79,7 @@ std::vector<bool> ReadMask(const Sample& sample) {
   return read;
 }
 
-void ExpectSameFields(const tools::Inspection& plain, const tools::Inspection& greased) {
+void ExpectSameFields(const patdata::Inspection& plain, const patdata::Inspection& greased) {
   ASSERT_EQ(plain.problem, "");
   EXPECT_EQ(greased.problem, "");
   ASSERT_EQ(greased.fields.size(), plain.fields.size());
@@ -95,9 +95,9 @@ TEST(PatFileGreaseTest, TheProgramReadsFromAGreasedFileWhatItReadsFromThePlainOn
     ASSERT_EQ(greased.size(), sample.bytes.size());
     EXPECT_EQ(Greased(sample.kind, sample.name, sample.bytes), greased);  // the same again
 
-    const tools::PatFileKind kind = InspectedKind(sample.kind);
-    ExpectSameFields(tools::InspectPatFile(kind, sample.bytes),
-                     tools::InspectPatFile(kind, greased));
+    const patdata::PatFileKind kind = InspectedKind(sample.kind);
+    ExpectSameFields(patdata::InspectPatFile(kind, sample.bytes),
+                     patdata::InspectPatFile(kind, greased));
     if (sample.kind == PatFileKind::kTicketLog) {
       // Every entry, not only the latest: the earlier ones prove what a vote became.
       const int count = patdata::ReadTicketLog(sample.bytes).latest->count;
@@ -136,8 +136,8 @@ TEST(PatFileGreaseTest, AGreasedWinOrPlaceTicketHasABlankPairAndReadsAsThePlainO
     const Bytes plain = TicketFileBytes(ticket);
     const Bytes greased = Greased(PatFileKind::kTicket, "Tk000001.jra", plain);
     EXPECT_EQ(std::string(greased.begin() + 31, greased.begin() + 33), "  ");
-    ExpectSameFields(tools::InspectPatFile(tools::PatFileKind::kTicket, plain),
-                     tools::InspectPatFile(tools::PatFileKind::kTicket, greased));
+    ExpectSameFields(patdata::InspectPatFile(patdata::PatFileKind::kTicket, plain),
+                     patdata::InspectPatFile(patdata::PatFileKind::kTicket, greased));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/text_codec.h"
+#include "state/ticket.h"
 
 namespace velmora::standin {
 namespace {
@@ -172,10 +173,10 @@ Bytes MeetingFileBytes(const Scenario& scenario, const Meeting& meeting,
   MeetingField(record, 60, meeting);
   // Per-race field: two characters per race 1-12, "31" for a race held that day and
   // "30" for none; the program counts a 12-race day by the twelfth pair.
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     record.Text(69 + 2 * (race - 1), 2, FindRace(meeting, race) ? "31" : "30");
   }
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     std::size_t i = static_cast<std::size_t>(race - 1);
     bool open = i < meeting.open_flags.size() && meeting.open_flags[i] == '1';
     record.Text(573 + i, 1, open ? "1" : "0");

@@ -188,7 +188,7 @@ TEST(PatFilesReadersTest, ResultsOfGeneratedDays) {
 
         // A ticket on the winner returns the win payout per unit; one on the second, nothing.
         auto judge = [&](std::int32_t horse) {
-          return state::JudgeOutcome(horse, state::kWinTicket, 300, result.winner,
+          return state::JudgeOutcome(horse, state::BetType::kWin, 300, result.winner,
                                      result.payout_horse, result.payout_per_100);
         };
         EXPECT_TRUE(judge(race.finish_order[0]).hit);
@@ -249,7 +249,8 @@ TEST(PatFilesReadersTest, TicketFilesReadBackAsKeyed) {
     EXPECT_EQ(record.year + record.month + record.day, date);
     EXPECT_EQ(record.first_number, ticket.first_number);
     EXPECT_EQ(record.total, ticket.total_units);
-    const patdata::KeyedTicket keyed{ticket.course_code, ticket.race, ticket.bet_type, ticket.horse,
+    const patdata::KeyedTicket keyed{ticket.course_code, ticket.race,
+                                     *state::BetTypeOfCode(ticket.bet_type), ticket.horse,
                                      ticket.units};
     EXPECT_EQ(patdata::TicketDifference(record, keyed), "");
 

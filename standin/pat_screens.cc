@@ -159,8 +159,13 @@ VoteScreen BuildVote(Screen& screen, const std::vector<std::string>& course_name
   int race = Frame(screen, second, "ﾚｰｽ番号", {160, 10, 120, 56});
   ids.race = Combo(screen, race, {}, {10, 20, 98, 24});
   int type = Frame(screen, second, "式別", {290, 10, 276, 56});
-  ids.win = Option(screen, type, "単勝", {10, 22, 80, 22});
-  ids.place = Option(screen, type, "複勝", {100, 22, 80, 22});
+  // The bet types PAT's vote window offers, one option each, side by side.
+  constexpr state::BetType kOffered[] = {state::BetType::kWin, state::BetType::kPlace};
+  for (std::size_t i = 0; i < std::size(kOffered); ++i) {
+    const int left = 10 + 90 * static_cast<int>(i);
+    ids.bet_types.emplace_back(
+        kOffered[i], Option(screen, type, state::BetTypeWords(kOffered[i]), {left, 22, 80, 22}));
+  }
   int horses = Frame(screen, second, "馬番／枠番", {10, 72, 556, 130});
   ids.ordinary = Option(screen, horses, "通常", {10, 20, 80, 22});
   Node grid = Make(NodeKind::kGrid, kGridClass, "", {10, 48, 536, 72});

@@ -5,9 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "standin/screen.h"
+#include "state/ticket.h"
 
 namespace velmora::standin {
 
@@ -97,10 +99,10 @@ InformationScreen BuildInformation(Screen& screen, const std::vector<std::string
 struct VoteScreen {
   int vote = -1;  // "投  票"
   int close = -1;
-  int course = -1;    // "場名" combo
-  int race = -1;      // "ﾚｰｽ番号" combo
-  int win = -1;       // "単勝"
-  int place = -1;     // "複勝"
+  int course = -1;  // "場名" combo
+  int race = -1;    // "ﾚｰｽ番号" combo
+  // The options of "式別" ("単勝", "複勝"), each with the bet type it keys.
+  std::vector<std::pair<state::BetType, int>> bet_types;
   int ordinary = -1;  // "通常"
   int horses = -1;    // grid, 2 x 9
   int units_label = -1;

@@ -159,6 +159,7 @@ void PatStandIn::OnUserClose(ScreenId id) {
 void PatStandIn::Start() {
   Resolve(scenario_, NowSeconds());
   RestoreFromLedger();
+  if (scenario_.stale_files) PlaceStaleFiles();
   PlaceStartingTicketLog();
   TakeUpTicketLog();
   Bytes patwin = PatwinDefBytes(scenario_.account.subscriber);

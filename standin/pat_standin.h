@@ -140,6 +140,8 @@ class PatStandIn {
   void RestoreFromLedger();
   // Places the scenario's log of an earlier day when PAT's directory holds no log.
   void PlaceStartingTicketLog();
+  // Places last year's files of the day's names where the day has none yet.
+  void PlaceStaleFiles();
   // Takes up the entries of a ticket log PAT's directory already holds.
   void TakeUpTicketLog();
   // The next ticket's file name: after every serial seen, and none the log holds.

@@ -3,6 +3,7 @@
 
 #include "standin/pat_standin.h"
 #include "standin/race_day.h"
+#include "standin/stale_files.h"
 
 namespace velmora::standin {
 namespace {
@@ -89,6 +90,17 @@ void PatStandIn::PlaceStartingTicketLog() {
                StartingTicketLog(*scenario_.ticket_log_at_start));
 }
 
+void PatStandIn::PlaceStaleFiles() {
+  const platform::LocalTime last_year = AYearBefore(clock_.Now());
+  for (const PatFile& file : StaleFiles(scenario_)) {
+    if (directory_.Size(file.name)) continue;
+    std::string ignored;
+    if (directory_.Write(file.name, file.bytes, ignored)) {
+      directory_.SetWrittenAt(file.name, last_year, ignored);
+    }
+  }
+}
+
 void PatStandIn::TakeUpTicketLog() {
   platform::ReadResult read = directory_.Read(kTicketLogFileName);
   if (read.status != platform::ReadStatus::kOk ||
@@ -99,9 +111,19 @@ void PatStandIn::TakeUpTicketLog() {
   for (const TicketLogEntry& entry : log_.Shown()) {
     ticket_serial_ = std::max(ticket_serial_, TicketSerialOf(entry.ticket_file).value_or(0));
   }
+  // Cyclic names go on from the latest entry's.
+  const std::vector<TicketLogEntry> shown = log_.Shown();
+  if (scenario_.behaviour.ticket_names_cyclic && !shown.empty()) {
+    ticket_serial_ = TicketSerialOf(shown.back().ticket_file).value_or(0);
+  }
 }
 
 std::string PatStandIn::NextTicketName() {
+  // Tk000001 to Tk000099, then Tk000001 again, whatever the log still holds.
+  if (scenario_.behaviour.ticket_names_cyclic) {
+    ticket_serial_ = ticket_serial_ % kTicketLogCapacity + 1;
+    return TicketFileName(ticket_serial_);
+  }
   // Serials wrap after Tk999999; a name the log still holds is skipped.
   for (;;) {
     std::string name = TicketFileName(++ticket_serial_);

@@ -10,7 +10,52 @@ namespace {
 
 std::string RaceName(int race) { return std::to_string(race) + "R"; }
 
-std::string BetTypeName(int bet_type) { return bet_type == 1 ? "単勝" : "複勝"; }
+// PAT's words for the bet type of a ticket or of what was keyed.
+std::string BetTypeName(int code) {
+  return std::string(state::BetTypeWords(state::BetTypeOfSetting(code)));
+}
+std::string BetTypeName(const std::optional<state::BetType>& type) {
+  return BetTypeName(type ? state::CodeOf(*type) : 0);
+}
+
+// The node of the option of "式別" that keys `type`, -1 for none.
+int BetTypeNode(const VoteScreen& ids, state::BetType type) {
+  for (const auto& [keys, node] : ids.bet_types) {
+    if (keys == type) return node;
+  }
+  return -1;
+}
+
+// The node of the vote window's control `name` (VoteControlNames), -1 for none.
+int VoteControlNode(const VoteScreen& ids, std::string_view name) {
+  const struct {
+    std::string_view name;
+    int node;
+  } controls[] = {{"course", ids.course},
+                  {"race", ids.race},
+                  {"win", BetTypeNode(ids, state::BetType::kWin)},
+                  {"place", BetTypeNode(ids, state::BetType::kPlace)},
+                  {"ordinary", ids.ordinary},
+                  {"grid", ids.horses},
+                  {"clear", ids.clear},
+                  {"units-ok", ids.units_ok},
+                  {"vote", ids.vote}};
+  for (const auto& control : controls) {
+    if (control.name == name) return control.node;
+  }
+  if (name.starts_with("units-") && name.size() == 7 && name[6] >= '0' && name[6] <= '9') {
+    return ids.digits[name[6] - '0'];
+  }
+  return -1;
+}
+
+// Leaves a control out of the window the hosts make: no window of its own, nothing painted.
+void LeaveOut(Screen& screen, int node) {
+  Node& control = screen.node(node);
+  control.kind = NodeKind::kLabel;
+  control.class_name.clear();
+  control.caption.clear();
+}
 
 }  // namespace
 
@@ -61,6 +106,10 @@ void PatStandIn::OpenVote() {
     CloseScreen(id);
     vote_ = 0;
   };
+  // A PAT whose vote window lacks what the program keys a ticket into.
+  for (const std::string& name : scenario_.vote_window_without) {
+    if (const int node = VoteControlNode(vote_ids_, name); node >= 0) LeaveOut(screen, node);
+  }
   units_keys_.Clear();
   units_confirmed_ = 0;
   vote_ = id;
@@ -93,9 +142,13 @@ void PatStandIn::OnVote() {
   KeyedTicket ticket;
   ticket.meeting_index = vote->node(vote_ids_.course).list.selected();
   ticket.race_index = vote->node(vote_ids_.race).list.selected();
-  ticket.bet_type = vote->node(vote_ids_.win).checked     ? 1
-                    : vote->node(vote_ids_.place).checked ? 2
-                                                          : 0;
+  // The first option checked, in the window's order.
+  for (const auto& [type, option] : vote_ids_.bet_types) {
+    if (vote->node(option).checked) {
+      ticket.bet_type = type;
+      break;
+    }
+  }
   const GridState& horses = vote->node(vote_ids_.horses).grid;
   for (int row = 0; row < horses.rows(); ++row) {
     for (int column = 0; column < horses.columns(); ++column) {
@@ -183,15 +236,17 @@ void PatStandIn::OpenVoteResult(const Ticket& ticket, int amount_yen) {
 void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   const TicketVerdict vote = CheckTicket(scenario_, keyed, balance_yen_, NowSeconds());
   if (!vote.meeting || vote.race < 1) return;
-  const std::optional<int> race = faults_->HandTicketRace(vote.race);
-  if (!race) return;
+  const std::optional<FaultBook::HandTicket> hand_fault = faults_->HandTicketOn(vote.race);
+  if (!hand_fault) return;
   KeyedTicket hand = keyed;
-  hand.race_index += *race - vote.race;
+  hand.race_index += hand_fault->race - vote.race;
   hand.units = keyed.units + 1;
   hand.amount_yen = hand.units * 100;
-  const TicketVerdict verdict = CheckTicket(scenario_, hand, balance_yen_, NowSeconds());
+  TicketVerdict verdict = CheckTicket(scenario_, hand, balance_yen_, NowSeconds());
   if (!verdict.accepted) return;
   faults_->TakeHandTicket(vote.race);
+  const bool refused = hand_fault->status != kStatusAccepted;
+  if (refused) verdict.status = hand_fault->status;
   Ticket ticket;
   ticket.file_name = NextTicketName();
   ticket.year = scenario_.year;
@@ -199,16 +254,21 @@ void PatStandIn::SellByHand(const KeyedTicket& keyed) {
   ticket.day = scenario_.day;
   ticket.course_code = verdict.meeting->course_code;
   ticket.race = verdict.race;
-  ticket.bet_type = hand.bet_type;
+  ticket.bet_type = state::CodeOf(*hand.bet_type);
   ticket.horse = hand.horse;
   ticket.units = hand.units;
   ticket.total_units = hand.units;
   log_.Add(TicketLogEntry{ticket.file_name, verdict.status, ""});
-  balance_yen_ -= verdict.amount_yen;
-  sold_.push_back(SoldTicket{ticket, hand.meeting_index, verdict.amount_yen, false, 0});
   // Its file comes with it: the faults of the scenario are kept for the program's votes.
   files_.Place(PatFileKind::kTicket, ticket.file_name + ".jra", TicketFileBytes(ticket));
   RecordLedger(LedgerKind::kTicket, ticket, verdict.amount_yen, verdict.status, true);
+  if (refused) {
+    // The user's refusal lands in the log at once, whatever becomes of the vote's entry.
+    files_.Place(PatFileKind::kTicketLog, std::string(kTicketLogFileName), log_.FileBytes());
+    return;
+  }
+  balance_yen_ -= verdict.amount_yen;
+  sold_.push_back(SoldTicket{ticket, hand.meeting_index, verdict.amount_yen, false, 0});
 }
 
 void PatStandIn::FinishVote(const Communication& communication) {
@@ -230,7 +290,7 @@ void PatStandIn::FinishVote(const Communication& communication) {
   ticket.day = scenario_.day;
   ticket.course_code = verdict.meeting ? verdict.meeting->course_code : 0;
   ticket.race = verdict.race;
-  ticket.bet_type = keyed.bet_type;
+  ticket.bet_type = keyed.bet_type ? state::CodeOf(*keyed.bet_type) : 0;
   ticket.horse = keyed.horse;
   ticket.units = keyed.units;
   ticket.total_units = keyed.units;
@@ -238,6 +298,10 @@ void PatStandIn::FinishVote(const Communication& communication) {
 
   if (!verdict.accepted) {
     WriteTicketLog(ticket.race);
+    // A refused entry names its ticket file too: what was voted and refused.
+    if (const Bytes refused = TicketFileBytes(ticket); !refused.empty()) {
+      files_.Write(PatFileKind::kTicket, ticket.race, ticket.file_name + ".jra", refused);
+    }
     RecordLedger(LedgerKind::kTicket, ticket, keyed.units * 100, verdict.status);
     // Up before the communication window goes, so it is there when the vote is checked.
     ShowBox(true, verdict.message, nullptr, true);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "state/ticket.h"
+
 namespace velmora::standin {
 
 int FirstOpenRace(const Meeting& meeting) {
-  for (std::size_t i = 0; i < meeting.open_flags.size() && i < 12; ++i) {
+  for (std::size_t i = 0;
+       i < meeting.open_flags.size() && i < static_cast<std::size_t>(state::kMaxRaces); ++i) {
     if (meeting.open_flags[i] == '1') return static_cast<int>(i) + 1;
   }
   return 0;

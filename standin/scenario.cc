@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+#include "state/ticket.h"
+
 namespace velmora::standin {
 namespace {
 
@@ -117,7 +119,7 @@ std::string PostTimeOrderError(const Scenario& scenario, int start_seconds) {
     std::string course(CourseNameOf(meeting.course_code));
     const Race* previous = nullptr;
     int previous_seconds = 0;
-    for (int number = 1; number <= 12; ++number) {
+    for (int number = 1; number <= state::kMaxRaces; ++number) {
       const Race* race = FindRace(meeting, number);
       if (!race) continue;
       TimeSpec post = race->post_time;
@@ -219,6 +221,14 @@ int StarterCount(const Race& race) {
   int highest = 0;
   for (const Horse& horse : race.horses) highest = std::max(highest, horse.number);
   return highest;
+}
+
+std::span<const std::string_view> VoteControlNames() {
+  static constexpr std::string_view kNames[] = {
+      "course",  "race",    "win",     "place",    "ordinary", "grid",    "clear",
+      "units-0", "units-1", "units-2", "units-3",  "units-4",  "units-5", "units-6",
+      "units-7", "units-8", "units-9", "units-ok", "vote"};
+  return kNames;
 }
 
 std::string_view FaultKindName(FaultKind kind) {

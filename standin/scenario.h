@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,8 @@ enum class FaultKind {
                 // of `phase`, which then never comes (`count` times)
   kHandTicket,  // a ticket the user bought by hand on `race` (0: the race voted) lands in
                 // the log just before the next vote on it or an earlier race is settled:
-                // the vote's horse and bet type, one unit more (`count` times)
+                // the vote's horse and bet type, one unit more (`count` times); refused
+                // with `status` when that is not "0000", and then at once
 };
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kResult, kTicketLog, kTicket };
@@ -111,6 +113,9 @@ struct Behaviour {
   // Every byte of PAT's files that the program does not read holds random bytes, and the
   // pair field of a win or place ticket is blank.
   bool grease = false;
+  // Ticket files are named Tk000001 to Tk000099 and then from Tk000001 again, whatever
+  // the log still holds; false: every ticket has a name of its own.
+  bool ticket_names_cyclic = false;
   friend bool operator==(const Behaviour&, const Behaviour&) = default;
 };
 
@@ -141,6 +146,14 @@ struct Scenario {
   // when the stand-in starts there without one; 0 is an empty log (count 00). nullopt:
   // no log until the first vote.
   std::optional<int> ticket_log_at_start;
+  // PAT's directory holds last year's files of the day's names (meeting files, race
+  // cards, odds, results, and tickets Tk000001-Tk000099), with other contents and dated a
+  // year before the day, wherever the day has not written its own yet.
+  bool stale_files = false;
+  // Controls the vote window is built without (`vote-window without=`), by the names of
+  // VoteControlNames(), in the order written: a PAT whose vote window differs from the one
+  // the program keys a ticket into. Empty: the whole window.
+  std::vector<std::string> vote_window_without;
   friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
@@ -191,6 +204,10 @@ const std::vector<int>* OddsAt(const Race& race, int now_seconds);
 
 // The number of horse records a race uses: its highest horse number (0 with no horses).
 int StarterCount(const Race& race);
+
+// The vote window's controls as `vote-window without=` names them: "course", "race",
+// "win", "place", "ordinary", "grid", "clear", "units-0" .. "units-9", "units-ok", "vote".
+std::span<const std::string_view> VoteControlNames();
 
 // Names of fault kinds, file kinds and phases as scenario files write them
 // ("login-error", "race-card", "odds"); nullopt for an unknown name.

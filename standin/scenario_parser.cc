@@ -298,6 +298,11 @@ class Parser {
       ok = BehaviourLine(args);
     } else if (keyword == "ticket-log") {
       ok = TicketLogLine(args);
+    } else if (keyword == "stale-files") {
+      ok = Positional(args, 0, 0, "stale-files takes nothing");
+      scenario_.stale_files = true;
+    } else if (keyword == "vote-window") {
+      ok = VoteWindowLine(args);
     } else {
       Fail("unknown keyword " + Quote(keyword));
       return;
@@ -746,6 +751,8 @@ class Parser {
     if (fault.kind == FaultKind::kSlowWindows && fault.delay_ms == 0) {
       return Fail("slow-windows needs delay= (how much later windows appear)");
     }
+    // A ticket bought by hand is accepted unless it is given a refusal's status.
+    if (fault.kind == FaultKind::kHandTicket) fault.status = "0000";
     if (auto status = args.Take("status")) {
       if (status->size() != 4 || *status == "0000") {
         return Fail("status must be four characters other than 0000 (which means accepted)");
@@ -790,11 +797,12 @@ class Parser {
     bool given = false;
     if (!Choice(args, "vote-form", "cleared", "kept", behaviour.vote_form_kept, given) ||
         !Choice(args, "log-wrap", "shift", "restart", behaviour.log_wrap_restart, given) ||
-        !Choice(args, "grease", "off", "on", behaviour.grease, given)) {
+        !Choice(args, "grease", "off", "on", behaviour.grease, given) ||
+        !Choice(args, "ticket-names", "serial", "cyclic", behaviour.ticket_names_cyclic, given)) {
       return false;
     }
     if (!given && args.Unused().empty()) {
-      return Fail("behaviour needs vote-form=, log-wrap= or grease=");
+      return Fail("behaviour needs vote-form=, log-wrap=, grease= or ticket-names=");
     }
     return true;
   }
@@ -807,6 +815,36 @@ class Parser {
     int count = 0;
     if (!Int("entries", *entries, 0, 99, count)) return false;
     scenario_.ticket_log_at_start = count;
+    return true;
+  }
+
+  bool VoteWindowLine(Args& args) {
+    if (vote_window_line_ > 0) {
+      return Fail("one vote-window line only (line " + std::to_string(vote_window_line_) +
+                  " has one)");
+    }
+    vote_window_line_ = line_;
+    if (!Positional(args, 0, 0, "vote-window takes only without=")) return false;
+    const std::optional<std::string> without = args.Take("without");
+    if (!without || without->empty()) return Fail("vote-window needs without= (control names)");
+    const std::span<const std::string_view> names = VoteControlNames();
+    std::string_view rest = *without;
+    while (true) {
+      const std::size_t comma = rest.find(',');
+      const std::string_view name = rest.substr(0, comma);
+      if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::string known;
+        for (std::string_view each : names) known += (known.empty() ? "" : " ") + std::string(each);
+        return Fail("unknown vote window control " + Quote(std::string(name)) + " (" + known + ")");
+      }
+      if (std::find(scenario_.vote_window_without.begin(), scenario_.vote_window_without.end(),
+                    name) != scenario_.vote_window_without.end()) {
+        return Fail(Quote(std::string(name)) + " is named twice");
+      }
+      scenario_.vote_window_without.emplace_back(name);
+      if (comma == std::string_view::npos) break;
+      rest = rest.substr(comma + 1);
+    }
     return true;
   }
 
@@ -918,6 +956,7 @@ class Parser {
   int error_line_ = 0;
   bool date_given_ = false;
   int behaviour_line_ = 0;
+  int vote_window_line_ = 0;
   bool in_meeting_ = false;
   int current_race_ = -1;  // index into the last meeting's races; -1: none
   int race_line_ = 0;

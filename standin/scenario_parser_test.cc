@@ -33,6 +33,7 @@ fault reject-ticket race=1 count=2 status=0102
 fault short-file file=odds race=1 delay=5s
 behaviour vote-form=kept log-wrap=restart grease=on
 ticket-log entries=99
+vote-window without=grid,units-7
 fault login-refused count=3 text="暗証番号が 違います。"
 )";
 
@@ -80,6 +81,7 @@ TEST(ScenarioParserTest, ReadsEveryPartOfADay) {
   EXPECT_EQ(s.faults[1].delay_ms, 5000);
   EXPECT_EQ(s.behaviour, (Behaviour{true, true, true}));
   EXPECT_EQ(s.ticket_log_at_start, 99);
+  EXPECT_EQ(s.vote_window_without, (std::vector<std::string>{"grid", "units-7"}));
 }
 
 TEST(ScenarioParserTest, EachBehaviourKeyStandsAlone) {
@@ -92,14 +94,28 @@ TEST(ScenarioParserTest, EachBehaviourKeyStandsAlone) {
       {"behaviour vote-form=kept", {true, false, false}},
       {"behaviour log-wrap=restart", {false, true, false}},
       {"behaviour grease=on", {false, false, true}},
-      {"behaviour vote-form=cleared log-wrap=shift grease=off", {}},
+      {"behaviour ticket-names=cyclic", {false, false, false, true}},
+      {"behaviour vote-form=cleared log-wrap=shift grease=off ticket-names=serial", {}},
   };
   for (const Case& c : cases) {
     ScenarioParseResult result = ParseScenario(head + c.line + "\n");
     ASSERT_TRUE(result.ok()) << c.line << ": " << result.error;
     EXPECT_EQ(result.scenario->behaviour, c.behaviour) << c.line;
     EXPECT_FALSE(result.scenario->ticket_log_at_start);
+    EXPECT_FALSE(result.scenario->stale_files);
   }
+  // Last year's files, and the user's ticket bought by hand: sold unless refused.
+  ScenarioParseResult result = ParseScenario(
+      head + "stale-files\nfault hand-ticket\nfault hand-ticket race=4 status=0031\n");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(result.scenario->stale_files);
+  ASSERT_EQ(result.scenario->faults.size(), 2u);
+  EXPECT_EQ(result.scenario->faults[0].status, "0000");
+  EXPECT_EQ(result.scenario->faults[1].status, "0031");
+  // Written out and read again, the same day.
+  const ScenarioParseResult again = ParseScenario(FormatScenario(*result.scenario));
+  ASSERT_TRUE(again.ok()) << again.error;
+  EXPECT_EQ(*again.scenario, *result.scenario);
   ScenarioParseResult empty_log = ParseScenario(head + "ticket-log entries=0\n");
   ASSERT_TRUE(empty_log.ok()) << empty_log.error;
   EXPECT_EQ(empty_log.scenario->ticket_log_at_start, 0);
@@ -142,7 +158,10 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
       {"horse 1 A B\nmeeting 東京\n", 6, "two meetings"},
       {"horse 1 A B\nmeeting 大井\n", 6, "unknown racecourse"},
       {"horse 1 A B\naccount pin=81470\n", 6, "pin must be four digits"},
-      {"behaviour\n", 5, "behaviour needs vote-form=, log-wrap= or grease="},
+      {"behaviour\n", 5, "behaviour needs vote-form=, log-wrap=, grease= or ticket-names="},
+      {"behaviour ticket-names=random\n", 5, "ticket-names must be cyclic or serial"},
+      {"stale-files now\n", 5, "stale-files takes nothing"},
+      {"fault hand-ticket status=0000\n", 5, "status must be four characters other than 0000"},
       {"behaviour vote-form=open\n", 5, "vote-form must be kept or cleared, not \"open\""},
       {"behaviour grease=yes\n", 5, "grease must be on or off"},
       {"behaviour speed=fast\n", 5, "unknown key \"speed\" for behaviour"},
@@ -151,6 +170,14 @@ TEST(ScenarioParserTest, ErrorsNameTheLine) {
       {"ticket-log entries=100\n", 5, "entries must be a number from 0 to 99"},
       {"ticket-log\n", 5, "ticket-log needs entries="},
       {"ticket-log entries=3\nticket-log entries=4\n", 6, "one ticket-log line only"},
+      {"vote-window\n", 5, "vote-window needs without="},
+      {"vote-window without=\n", 5, "vote-window needs without="},
+      {"vote-window without=grid,units-10\n", 5,
+       "unknown vote window control \"units-10\" (course race"},
+      {"vote-window without=grid,grid\n", 5, "\"grid\" is named twice"},
+      {"vote-window without=vote\nvote-window without=grid\n", 6,
+       "one vote-window line only (line 5"},
+      {"vote-window grid\n", 5, "vote-window takes only without="},
       // Days PAT cannot produce. A gap among the horses is found once they are all
       // written (at the first odds or result line, or at the race's end) and named at
       // the race's line.

@@ -83,7 +83,9 @@ void WriteFault(const Fault& fault, std::string& out) {
   if (!fault.phase.empty()) out += Key("phase", fault.phase);
   if (fault.delay_ms != 0) out += Key("delay", std::to_string(fault.delay_ms) + "ms");
   if (!fault.text.empty()) out += Key("text", fault.text);
-  if (fault.kind == FaultKind::kRejectTicket || fault.status != defaults.status) {
+  if (fault.kind == FaultKind::kHandTicket) {
+    if (fault.status != "0000") out += Key("status", fault.status);
+  } else if (fault.kind == FaultKind::kRejectTicket || fault.status != defaults.status) {
     out += Key("status", fault.status);
   }
   out += "\n";
@@ -109,10 +111,18 @@ std::string FormatScenario(const Scenario& scenario) {
     if (behaviour.vote_form_kept) out += Key("vote-form", "kept");
     if (behaviour.log_wrap_restart) out += Key("log-wrap", "restart");
     if (behaviour.grease) out += Key("grease", "on");
+    if (behaviour.ticket_names_cyclic) out += Key("ticket-names", "cyclic");
     out += "\n";
   }
   if (scenario.ticket_log_at_start) {
     out += "ticket-log" + Key("entries", *scenario.ticket_log_at_start) + "\n";
+  }
+  if (scenario.stale_files) out += "stale-files\n";
+  if (!scenario.vote_window_without.empty()) {
+    out += "vote-window" +
+           Key("without",
+               List(scenario.vote_window_without, [](const std::string& name) { return name; })) +
+           "\n";
   }
   for (const Meeting& meeting : scenario.meetings) {
     out += "\n";

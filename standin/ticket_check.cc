@@ -32,7 +32,7 @@ TicketVerdict CheckTicket(const Scenario& scenario, const KeyedTicket& keyed, in
   if (!OnSale(meeting, *race, now_seconds)) {
     return Refuse(verdict, kStatusNotOnSale, "このレースの発売は締め切られました。");
   }
-  if (keyed.bet_type != 1 && keyed.bet_type != 2) {
+  if (!keyed.bet_type) {
     return Refuse(verdict, kStatusNoBetType, "式別が選択されていません。");
   }
   if (keyed.horse < 1 || !Runs(*race, keyed.horse)) {

@@ -2,9 +2,11 @@
 // The stand-in's check of a ticket keyed into its vote windows: it reads back what was
 // keyed, never what the automation meant, and either accepts the ticket or names why not.
 
+#include <optional>
 #include <string>
 
 #include "standin/scenario.h"
+#include "state/ticket.h"
 
 namespace velmora::standin {
 
@@ -12,10 +14,10 @@ namespace velmora::standin {
 struct KeyedTicket {
   int meeting_index = -1;  // position in the "場名" list (the meetings in file order)
   int race_index = -1;  // position in the "ﾚｰｽ番号" list, counted from the first open race
-  int bet_type = 0;     // 1 "単勝", 2 "複勝", 0 neither chosen
-  int horse = 0;        // the marked horse, 0 for none
-  int units = 0;        // 100-yen units confirmed with "Ｏ Ｋ"
-  int amount_yen = 0;   // amount confirmed with "円" in the confirmation window
+  std::optional<state::BetType> bet_type;  // the option of "式別" chosen; none: neither
+  int horse = 0;                           // the marked horse, 0 for none
+  int units = 0;                           // 100-yen units confirmed with "Ｏ Ｋ"
+  int amount_yen = 0;                      // amount confirmed with "円" in the confirmation window
 };
 
 // Statuses the ticket log records. "0000" is an accepted ticket.

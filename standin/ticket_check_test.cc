@@ -27,7 +27,7 @@ TEST(TicketCheckTest, ReadsBackWhatWasKeyedAndNamesWhatIsWrong) {
   // Race 3 is the first entry of the race list.
   const KeyedTicket good{.meeting_index = 0,
                          .race_index = 0,
-                         .bet_type = 1,
+                         .bet_type = state::BetType::kWin,
                          .horse = 3,
                          .units = 16,
                          .amount_yen = 1600};
@@ -38,6 +38,8 @@ TEST(TicketCheckTest, ReadsBackWhatWasKeyedAndNamesWhatIsWrong) {
     int now;
     const char* status;
   };
+  KeyedTicket no_bet_type = good;
+  no_bet_type.bet_type.reset();
   auto with = [&](auto change) {
     KeyedTicket ticket = good;
     change(ticket);
@@ -50,7 +52,7 @@ TEST(TicketCheckTest, ReadsBackWhatWasKeyedAndNamesWhatIsWrong) {
       {"past the last race", with([](KeyedTicket& t) { t.race_index = 10; }), 9999, ten,
        kStatusNoSuchRace},
       {"post time passed", good, 9999, ten + 3 * 1800, kStatusNotOnSale},
-      {"no bet type", with([](KeyedTicket& t) { t.bet_type = 0; }), 9999, ten, kStatusNoBetType},
+      {"no bet type", no_bet_type, 9999, ten, kStatusNoBetType},
       {"no horse", with([](KeyedTicket& t) { t.horse = 0; }), 9999, ten, kStatusHorseNotRunning},
       {"scratched", with([](KeyedTicket& t) { t.horse = 2; }), 9999, ten, kStatusHorseNotRunning},
       {"no units", with([](KeyedTicket& t) {

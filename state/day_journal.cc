@@ -21,7 +21,7 @@ JournalEntry TicketMovedEntry(const MoneyTicket& ticket, std::string time, std::
   entry.horse = ticket.horse;
   entry.bet_type = ticket.bet_type;
   entry.stake_yen = ticket.stake_yen;
-  entry.ladder_step = ticket.ladder_step + 1;
+  entry.ladder_step = ticket.ladder_step;
   entry.stage = ticket.stage;
   entry.hit = ticket.hit;
   entry.return_yen = ticket.hit ? ticket.return_yen : std::optional<std::int32_t>(0);
@@ -69,7 +69,7 @@ void DayJournal::Apply(const JournalEntry& entry) {
       stopped_by_user_ = false;
       started_at_ = entry.time;
       ended_at_.clear();
-      last_message.clear();
+      stop.reset();
       resumed_ = !entry.reason.empty();
       if (resumed_) {
         ++resumes_since_start_;
@@ -82,7 +82,6 @@ void DayJournal::Apply(const JournalEntry& entry) {
       running_ = false;
       stopped_by_user_ = entry.by_user;
       ended_at_ = entry.time;
-      last_message = entry.message;
       break;
     case Kind::kRaceLooked:
     case Kind::kTicket:
@@ -90,6 +89,8 @@ void DayJournal::Apply(const JournalEntry& entry) {
     case Kind::kTicketMoved:
     case Kind::kPatBox:
     case Kind::kStopRecord:
+    case Kind::kPassedOver:
+    case Kind::kTicketUnknown:
       break;
   }
 }

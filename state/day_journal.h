@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "state/money.h"
+#include "state/stop.h"
+#include "state/ticket.h"
 
 namespace velmora::state {
 
@@ -29,6 +31,11 @@ struct JournalEntry {
     kTicketMoved,     // a ticket of the day moved on the money's rules (the limits count these)
     kPatBox,          // a box of PAT's answered, with PAT's words (masked)
     kStopRecord,      // the record of a stop written beside the report (`file`)
+    kPassedOver,      // a race chosen for a ticket that the run did not buy, for `reason`
+    // A ticket voted that PAT's log has neither proved nor refused by the end of the vote's
+    // check; it may have been sold, and the run goes on without buying what depends on it
+    // (its fields as for kTicket, from what was keyed).
+    kTicketUnknown,
   };
   Kind kind = Kind::kRaceLooked;
   std::string time;        // the clock's text when it happened
@@ -40,19 +47,20 @@ struct JournalEntry {
   std::int32_t buy_method = 0;       // the rule applied (BuyMethod)
   std::int32_t popularity_rank = 0;  // the chosen horse's rank by the odds; 0 unknown
   std::int32_t odds_tenths = -1;     // the chosen horse's win odds; -1 none
-  // kRaceLooked: why no horse, as the board's status line says it. kRunStarted: the stop a
-  // run the program started again resumed from; empty for the user's own start.
+  // kRaceLooked: why no horse, as the board's status line says it. kPassedOver: why not
+  // bought. kRunStarted: the stop a run the program started again resumed from; empty for
+  // the user's own start.
   std::string reason;
 
-  // kTicket, kTicketMoved
-  std::int32_t bet_type = 0;  // 1 win, 2 place
+  // kTicket, kTicketMoved, kTicketUnknown
+  BetType bet_type = BetType::kWin;
   std::int32_t stake_yen = 0;
-  std::int32_t ladder_step = 0;  // 1-12
+  LadderStep ladder_step;
 
   // kResult
   bool hit = false;
   std::optional<std::int32_t> return_yen{0};  // nullopt: a hit whose return is not known
-  std::int32_t ladder_step_after = 0;         // 1-12: the step the next ticket is bought at
+  LadderStep ladder_step_after;               // the step the next ticket is bought at
 
   // kTicketMoved (hit and return_yen too, once judged)
   std::int32_t ticket = 0;  // the ticket's number in the day, from 1
@@ -67,8 +75,9 @@ struct JournalEntry {
   std::string caption;
   std::string text;
 
-  // kRunEnded: the message the run ended with
+  // kRunEnded: the stop's words the run ended with, and its name (state::StopName)
   std::string message;
+  std::string stop;
   bool by_user = false;
 
   // kStopRecord: the record's file name, beside the report
@@ -104,9 +113,9 @@ struct JournalTicket {
   std::int32_t date = 0;
   RaceId race;
   std::int32_t horse = 0;
-  std::int32_t bet_type = 0;
+  BetType bet_type = BetType::kWin;
   std::int32_t stake_yen = 0;
-  std::int32_t ladder_step = 0;  // 1-12
+  LadderStep ladder_step;
   TicketStage stage = TicketStage::kKeyed;
   bool hit = false;
   std::optional<std::int32_t> return_yen;
@@ -166,9 +175,10 @@ class DayJournal {
   // The number the day's next ticket takes.
   std::int32_t NextTicketNumber() const;
 
-  // The last message the running run showed; at its end, the message it ended with. Not
-  // an entry: the run's end notes it.
-  std::string last_message;
+  // The stop the latest run ends with, from the moment it is shown (the user's button:
+  // when the run has ended); nullopt while the run goes on, or when it ended at a step
+  // without a handler. Not an entry: the run's end notes its words and name.
+  std::optional<Stop> stop;
 
  private:
   void Apply(const JournalEntry& entry);

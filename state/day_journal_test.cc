@@ -33,7 +33,7 @@ TEST(DayJournalTest, TheRunsOfTheDayAndTheResumesSinceTheUsersStart) {
   ASSERT_EQ(journal.PatBoxesSinceStart().size(), 1u);
   journal.Add(Entry(Kind::kRunEnded, "9:50:00", "本日は終了しました。"));
   EXPECT_FALSE(journal.running());
-  EXPECT_EQ(journal.last_message, "本日は終了しました。");
+  EXPECT_EQ(journal.Runs().back().message, "本日は終了しました。");
 
   // The user's own start: no resume since, no box since.
   journal.Add(Entry(Kind::kRunStarted, "10:00:00"));
@@ -107,9 +107,9 @@ TEST(DayJournalTest, EachTicketStandsWhereItsLatestMoveLeftIt) {
   ticket.number = 3;
   ticket.race = RaceId{9, 2, 6, 4};
   ticket.horse = 12;
-  ticket.bet_type = kPlaceTicket;
+  ticket.bet_type = BetType::kPlace;
   ticket.stake_yen = 400;
-  ticket.ladder_step = 2;
+  ticket.ladder_step = LadderStep(3);
   DayJournal journal;
   // Being keyed, it has no day yet: it is keyed today.
   journal.Add(TicketMovedEntry(ticket, "10:00:00", 20261213));
@@ -123,7 +123,7 @@ TEST(DayJournalTest, EachTicketStandsWhereItsLatestMoveLeftIt) {
   EXPECT_EQ(tickets[0].number, 3);
   EXPECT_EQ(tickets[0].date, 20261213);
   EXPECT_EQ(tickets[0].race, (RaceId{9, 2, 6, 4}));
-  EXPECT_EQ(tickets[0].ladder_step, 3);
+  EXPECT_EQ(tickets[0].ladder_step, LadderStep(3));
   EXPECT_EQ(tickets[0].stage, TicketStage::kJudged);
   EXPECT_TRUE(tickets[0].hit);
   EXPECT_EQ(tickets[0].return_yen, std::nullopt);

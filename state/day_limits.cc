@@ -1,21 +1,9 @@
 #include "state/day_limits.h"
 
-#include <initializer_list>
+#include <string>
 
 namespace velmora::state {
 namespace {
-
-// `pattern` with each "{}" replaced by the next of `parts`.
-std::string Fill(std::string_view pattern, std::initializer_list<std::int64_t> parts) {
-  std::string text;
-  auto part = parts.begin();
-  for (std::size_t hole; (hole = pattern.find("{}")) != std::string_view::npos;) {
-    text += pattern.substr(0, hole);
-    text += part != parts.end() ? std::to_string(*part++) : "";
-    pattern.remove_prefix(hole + 2);
-  }
-  return text + std::string(pattern);
-}
 
 bool MayHaveCost(TicketStage stage) {
   return stage == TicketStage::kSent || stage == TicketStage::kSold ||
@@ -48,13 +36,16 @@ LimitRefusal CheckDayLimits(const DayLimits& limits, const DaySpending& spent,
   return LimitRefusal::kNone;
 }
 
-std::string InvestLimitMessage(const DayLimits& limits, const DaySpending& spent, std::int32_t race,
-                               std::int32_t stake_yen) {
-  return Fill(kInvestLimitMessage, {limits.invest_yen, race, stake_yen, spent.invested_yen});
+Stop InvestLimitStop(const DayLimits& limits, const DaySpending& spent, std::int32_t race,
+                     std::int32_t stake_yen) {
+  return Stop(StopId::kInvestLimit,
+              {std::to_string(limits.invest_yen), std::to_string(race), std::to_string(stake_yen),
+               std::to_string(spent.invested_yen)});
 }
 
-std::string LossLimitMessage(const DayLimits& limits, const DaySpending& spent) {
-  return Fill(kLossLimitMessage, {limits.loss_yen, spent.loss_yen});
+Stop LossLimitStop(const DayLimits& limits, const DaySpending& spent) {
+  return Stop(StopId::kLossLimit,
+              {std::to_string(limits.loss_yen), std::to_string(spent.loss_yen)});
 }
 
 }  // namespace velmora::state

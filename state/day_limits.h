@@ -15,6 +15,7 @@
 
 #include "state/day_journal.h"
 #include "state/money.h"
+#include "state/stop.h"
 
 namespace velmora::state {
 
@@ -44,15 +45,10 @@ enum class LimitRefusal {
 LimitRefusal CheckDayLimits(const DayLimits& limits, const DaySpending& spent,
                             std::int32_t stake_yen);
 
-// The stops they make, as the stop list holds them ("{}": the varying parts).
-inline constexpr std::string_view kInvestLimitMessage =
-    "本日の投資額の上限 {}円 "
-    "を超えるため、{}レースの馬券（{}円）は購入しませんでした（本日の投資額 "
-    "{}円）。自動実行を終了しました。";
-inline constexpr std::string_view kLossLimitMessage =
-    "本日の損失が上限 {}円 に達したため、自動実行を終了しました（本日の損失 {}円）。";
-std::string InvestLimitMessage(const DayLimits& limits, const DaySpending& spent, std::int32_t race,
-                               std::int32_t stake_yen);
-std::string LossLimitMessage(const DayLimits& limits, const DaySpending& spent);
+// The stops they make: the limit, the race, its stake and the day's investment so far;
+// the limit and the day's loss.
+Stop InvestLimitStop(const DayLimits& limits, const DaySpending& spent, std::int32_t race,
+                     std::int32_t stake_yen);
+Stop LossLimitStop(const DayLimits& limits, const DaySpending& spent);
 
 }  // namespace velmora::state

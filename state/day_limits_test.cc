@@ -44,7 +44,7 @@ class DaySpendingTest : public ::testing::Test {
     });
   }
   MoneyTicket& Key(std::int32_t race, std::int32_t date) {
-    MoneyTicket& ticket = money_.Key(run_, RaceId{9, 2, 6, race}, 3, kPlaceTicket, {});
+    MoneyTicket& ticket = money_.Key(run_, RaceId{9, 2, 6, race}, 3, BetType::kPlace, {});
     ticket.keyed_on = date;
     return ticket;
   }
@@ -54,7 +54,7 @@ class DaySpendingTest : public ::testing::Test {
   }
   void Judge(std::int32_t winner) {
     const std::int32_t stake = run_[run_index::kStakeNow];
-    money_.Judge(run_, JudgeOutcome(3, kPlaceTicket, stake, winner, winner, 150));
+    money_.Judge(run_, JudgeOutcome(3, BetType::kPlace, stake, winner, winner, 150));
   }
 
   RunTable run_;
@@ -98,13 +98,10 @@ TEST_F(DaySpendingTest, CountsWhatPatMayHaveSoldOnTheDayAndTheLossOfWhatIsJudged
   EXPECT_EQ(SpendingOn(again, kToday).loss_yen, today.loss_yen);
 }
 
-TEST(DayLimitsMessageTest, NamesTheLimitTheRaceAndTheStake) {
-  EXPECT_EQ(
-      InvestLimitMessage({1000, 0}, {900, 0}, 5, 400),
-      "本日の投資額の上限 1000円 を超えるため、5レースの馬券（400円）は購入しませんでした（本日の"
-      "投資額 900円）。自動実行を終了しました。");
-  EXPECT_EQ(LossLimitMessage({0, 500}, {900, 600}),
-            "本日の損失が上限 500円 に達したため、自動実行を終了しました（本日の損失 600円）。");
+TEST(DayLimitsStopTest, NamesTheLimitTheRaceAndTheStake) {
+  EXPECT_EQ(InvestLimitStop({1000, 0}, {900, 0}, 5, 400),
+            Stop(StopId::kInvestLimit, {"1000", "5", "400", "900"}));
+  EXPECT_EQ(LossLimitStop({0, 500}, {900, 600}), Stop(StopId::kLossLimit, {"500", "600"}));
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ std::string_view KindName(Kind kind) {
       return "pat-box";
     case Kind::kStopRecord:
       return "stop-record";
+    case Kind::kPassedOver:
+      return "passed-over";
+    case Kind::kTicketUnknown:
+      return "ticket-unknown";
   }
   return {};
 }
@@ -56,7 +60,8 @@ constexpr TicketStage kStages[] = {TicketStage::kKeyed,   TicketStage::kSent,
 // The members, by their names in the file. A new member is one more row.
 using Member =
     std::variant<std::int32_t JournalEntry::*, std::string JournalEntry::*, bool JournalEntry::*,
-                 std::optional<std::int32_t> JournalEntry::*, TicketStage JournalEntry::*>;
+                 std::optional<std::int32_t> JournalEntry::*, TicketStage JournalEntry::*,
+                 BetType JournalEntry::*, LadderStep JournalEntry::*>;
 struct Field {
   std::string_view key;
   Member member;
@@ -86,6 +91,7 @@ const Field kFields[] = {
     {"caption", &JournalEntry::caption},
     {"text", &JournalEntry::text},
     {"message", &JournalEntry::message},
+    {"stop", &JournalEntry::stop},
     {"by-user", &JournalEntry::by_user},
     {"file", &JournalEntry::file},
     {"mended", &JournalEntry::mended},
@@ -189,6 +195,10 @@ std::optional<std::string> Written(const JournalEntry& entry, const Member& memb
           return std::string(value ? "1" : "0");
         } else if constexpr (std::is_same_v<Value, TicketStage>) {
           return std::string(TicketStageName(value));
+        } else if constexpr (std::is_same_v<Value, BetType>) {
+          return std::to_string(CodeOf(value));
+        } else if constexpr (std::is_same_v<Value, LadderStep>) {
+          return std::to_string(value.number());
         } else {
           return value ? std::to_string(*value) : std::string("unknown");
         }
@@ -221,6 +231,16 @@ bool Read(JournalEntry& entry, const Member& member, std::string_view text) {
             }
           }
           return false;
+        } else if constexpr (std::is_same_v<Value, BetType>) {
+          const std::optional<std::int32_t> code = Number(text);
+          const std::optional<BetType> type = code ? BetTypeOfCode(*code) : std::nullopt;
+          if (type) value = *type;
+          return type.has_value();
+        } else if constexpr (std::is_same_v<Value, LadderStep>) {
+          // A step outside the ladder may be held (a table set wrong); the file keeps it.
+          const std::optional<std::int32_t> number = Number(text);
+          if (number) value = LadderStep(*number);
+          return number.has_value();
         } else {
           if (text == "unknown") {
             value = std::nullopt;

@@ -54,31 +54,31 @@ std::vector<JournalEntry> EveryKind() {
     e.kaisai_nichi = 6;
     e.race = 4;
     e.horse = 12;
-    e.bet_type = 2;
+    e.bet_type = BetType::kPlace;
     e.stake_yen = 2026;
-    e.ladder_step = 3;
+    e.ladder_step = LadderStep(3);
     e.stage = TicketStage::kSent;
   });
   add(Kind::kTicket, [](JournalEntry& e) {
     e.race = 4;
     e.horse = 12;
-    e.bet_type = 1;
+    e.bet_type = BetType::kWin;
     e.stake_yen = 300;
-    e.ladder_step = 1;
+    e.ladder_step = LadderStep(1);
   });
   add(Kind::kResult, [](JournalEntry& e) {
     e.race = 4;
     e.horse = 12;
-    e.bet_type = 2;
+    e.bet_type = BetType::kPlace;
     e.hit = true;
     e.return_yen = std::nullopt;
-    e.ladder_step_after = 1;
+    e.ladder_step_after = LadderStep(1);
   });
   add(Kind::kResult, [](JournalEntry& e) {
     e.race = 5;
     e.hit = true;
     e.return_yen = 1680;
-    e.ladder_step_after = 1;
+    e.ladder_step_after = LadderStep(1);
   });
   add(Kind::kTicketMoved, [](JournalEntry& e) {
     e.ticket = 2;

@@ -24,12 +24,12 @@ std::string_view TicketStageName(TicketStage stage) {
   return "?";
 }
 
-TicketOutcome JudgeOutcome(std::int32_t horse, std::int32_t bet_type, std::int32_t stake_yen,
+TicketOutcome JudgeOutcome(std::int32_t horse, BetType bet_type, std::int32_t stake_yen,
                            std::int32_t winner, std::int32_t payout_horse,
                            std::int32_t payout_per_100) {
   TicketOutcome outcome;
   outcome.hit = winner == horse && payout_horse == horse;
-  if (outcome.hit && bet_type == kWinTicket) {
+  if (outcome.hit && PayoutInResultFile(bet_type)) {
     outcome.return_yen = std::int64_t{payout_per_100} * (stake_yen / kStakeUnitYen);
   }
   return outcome;
@@ -39,13 +39,11 @@ KeyRefusal Money::CanKey(const RunTable& run, const RaceId& race, std::int32_t h
   if (Open()) return KeyRefusal::kTicketOpen;
   if (Bought(race)) return KeyRefusal::kRaceBought;
   if (horse < 1 || horse > 18) return KeyRefusal::kBadHorse;
-  const std::int32_t step = run[run_index::kChaseStep];
-  if (step < 0 || step >= kLadderSteps) return KeyRefusal::kBadLadderStep;
-  const std::int32_t stake = run.ChaseStake(step + 1);
+  const LadderStep step = run.ChaseStep();
+  if (!step.InLadder()) return KeyRefusal::kBadLadderStep;
+  const std::int32_t stake = run.ChaseStake(step);
   if (stake == 0) return KeyRefusal::kZeroStake;
-  if (stake < kStakeUnitYen || stake > kLargestStake || stake % kStakeUnitYen != 0) {
-    return KeyRefusal::kBadStake;
-  }
+  if (!StakeKeyable(stake)) return KeyRefusal::kBadStake;
   if (run[run_index::kInvestedTotal] > std::numeric_limits<std::int32_t>::max() - stake) {
     return KeyRefusal::kTotalFull;
   }
@@ -64,8 +62,8 @@ void Money::Move(MoneyTicket& ticket, Change change) {
   ticket = std::move(moved);
 }
 
-MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse,
-                        std::int32_t bet_type, LogSnapshot log_now) {
+MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse, BetType bet_type,
+                        LogSnapshot log_now) {
   if (CanKey(run, race, horse) != KeyRefusal::kNone) {
     throw std::logic_error("a ticket keyed that cannot be bought");
   }
@@ -73,9 +71,9 @@ MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse,
   ticket.number = next_number_;
   ticket.race = race;
   ticket.horse = horse;
-  ticket.bet_type = bet_type == kWinTicket ? kWinTicket : kPlaceTicket;
-  ticket.ladder_step = run[run_index::kChaseStep];
-  ticket.stake_yen = run.ChaseStake(ticket.ladder_step + 1);
+  ticket.bet_type = bet_type;
+  ticket.ladder_step = run.ChaseStep();
+  ticket.stake_yen = run.ChaseStake(ticket.ladder_step);
   ticket.log_before_first_vote = log_now;
   ticket.log_before_vote = std::move(log_now);
   if (witness_) witness_(ticket);
@@ -123,10 +121,25 @@ bool Money::Refused(RunTable& run) {
 
 void Money::Sold(const std::string& name) {
   MoneyTicket& ticket = OpenOrThrow("a sale");
-  if (ticket.stage != TicketStage::kSent) throw std::logic_error("a sale of no vote");
+  const bool refusal_counted = ticket.stage == TicketStage::kKeyed && ticket.votes_sent > 0;
+  if (ticket.stage != TicketStage::kSent && !refusal_counted) {
+    throw std::logic_error("a sale of no vote");
+  }
   Move(ticket, [&](MoneyTicket& sold) {
+    if (refusal_counted) --sold.votes_refused;
     sold.stage = TicketStage::kSold;
     sold.proof_name = name;
+  });
+}
+
+void Money::RefusalWithdrawn() {
+  MoneyTicket& ticket = OpenOrThrow("a refusal withdrawn");
+  if (ticket.stage != TicketStage::kKeyed || ticket.votes_refused == 0) {
+    throw std::logic_error("a refusal withdrawn that was not counted");
+  }
+  Move(ticket, [](MoneyTicket& sent) {
+    --sent.votes_refused;
+    sent.stage = TicketStage::kSent;
   });
 }
 
@@ -159,18 +172,18 @@ LadderMove Money::Judge(RunTable& run, const TicketOutcome& outcome) {
     judged.hit = outcome.hit;
     if (outcome.return_yen) judged.return_yen = static_cast<std::int32_t>(*outcome.return_yen);
   });
-  std::int32_t& step = run[run_index::kChaseStep];
+  const LadderStep step = run.ChaseStep();
   if (outcome.hit) {
     run[run_index::kReturnNow] = ticket.return_yen.value_or(0);
-    step = 0;
+    run.SetChaseStep(LadderStep::First());
     return LadderMove::kBack;
   }
-  ++step;
   // Past the twelfth step there is no stake: the chase starts again from the first.
-  if (step >= kLadderSteps) {
-    step = 0;
+  if (step.Up().number() > kLadderSteps) {
+    run.SetChaseStep(LadderStep::First());
     return LadderMove::kRanOut;
   }
+  run.SetChaseStep(step.Up());
   return LadderMove::kUp;
 }
 

@@ -8,7 +8,10 @@
 //   keyed  -> sent     "ＯＫ" of the vote's communication is pressed: PAT may sell it now
 //   sent   -> sold     PAT's log holds an accepted entry, new since the ticket's first
 //                      vote, whose ticket file holds what was keyed
-//   sent   -> keyed    a new entry for this vote carries a refusal: it may be voted again
+//   sent   -> keyed    an entry new since this vote refuses what was keyed: it may be
+//                      voted again
+//   keyed  -> sold     read once more before the next vote, the log holds its sale
+//   keyed  -> sent     ... or an accepted entry whose file cannot be read yet
 //   keyed  -> refused  four votes proved refused, or the run ended before a vote was
 //                      sent: nothing was bought, the stake comes off
 //   sold   -> judged   its race's result is read: the ladder moves, exactly once
@@ -26,15 +29,10 @@
 #include <vector>
 
 #include "state/run_table.h"
+#include "state/ticket.h"
 
 namespace velmora::state {
 
-// Stated once for the whole program.
-inline constexpr std::int32_t kLadderSteps = 12;    // ChaseStake[1..12]
-inline constexpr std::int32_t kMaxRaces = 12;       // races of a meeting
-inline constexpr std::int32_t kStakeUnitYen = 100;  // PAT sells whole 100-yen units
-// The vote window takes three digits of units: 999 units.
-inline constexpr std::int32_t kLargestStake = 999 * kStakeUnitYen;
 // The votes of one ticket that may be refused before the run gives it up.
 inline constexpr int kMaxVotes = 4;
 
@@ -67,18 +65,14 @@ enum class TicketStage {
 };
 std::string_view TicketStageName(TicketStage stage);
 
-// The bet types a ticket is keyed with.
-inline constexpr std::int32_t kWinTicket = 1;
-inline constexpr std::int32_t kPlaceTicket = 2;
-
 struct MoneyTicket {
   std::int32_t number = 0;  // its number among the day's tickets, from 1
   RaceId race;
   std::int32_t horse = 0;
-  std::int32_t bet_type = kWinTicket;
+  BetType bet_type = BetType::kWin;
   std::int32_t stake_yen = 0;
-  std::int32_t ladder_step = 0;  // ChaseStep (0-11) it was bought at
-  std::int32_t keyed_on = 0;     // YYYYMMDD by the clock when keyed: the day it counts for
+  LadderStep ladder_step;     // the step it was bought at
+  std::int32_t keyed_on = 0;  // YYYYMMDD by the clock when keyed: the day it counts for
   TicketStage stage = TicketStage::kKeyed;
   int votes_sent = 0;
   int votes_refused = 0;
@@ -98,7 +92,7 @@ struct TicketOutcome {
   bool hit = false;
   std::optional<std::int64_t> return_yen;  // a hit's return; nullopt when not known
 };
-TicketOutcome JudgeOutcome(std::int32_t horse, std::int32_t bet_type, std::int32_t stake_yen,
+TicketOutcome JudgeOutcome(std::int32_t horse, BetType bet_type, std::int32_t stake_yen,
                            std::int32_t winner, std::int32_t payout_horse,
                            std::int32_t payout_per_100);
 
@@ -108,9 +102,9 @@ enum class KeyRefusal {
   kTicketOpen,     // an earlier ticket is sent, sold or a mismatch: its outcome comes first
   kRaceBought,     // a ticket on the race was (or may have been) sold
   kBadHorse,       // not 1-18
-  kBadLadderStep,  // ChaseStep outside 0-11
+  kBadLadderStep,  // ChaseStep outside the ladder
   kZeroStake,      // the bet registration's way to buy nothing
-  kBadStake,       // not 100-99,900 in whole 100 yen
+  kBadStake,       // against the stake rule (StakeKeyable)
   kTotalFull,      // InvestedTotal would pass 32 bits
 };
 
@@ -130,10 +124,10 @@ class Money {
 
   // Whether a ticket on `race` for `horse` can be keyed now at the ladder's stake.
   KeyRefusal CanKey(const RunTable& run, const RaceId& race, std::int32_t horse) const;
-  // A new ticket at the ladder's stake: StakeNow := ChaseStake[ChaseStep + 1], ReturnNow
-  // := 0, InvestedTotal += the stake. `log_now` is PAT's log before its first vote.
-  // Throws std::logic_error unless CanKey says kNone.
-  MoneyTicket& Key(RunTable& run, const RaceId& race, std::int32_t horse, std::int32_t bet_type,
+  // A new ticket at the ladder's stake: StakeNow := the stake of the ladder's step,
+  // ReturnNow := 0, InvestedTotal += the stake. `log_now` is PAT's log before its first
+  // vote. Throws std::logic_error unless CanKey says kNone.
+  MoneyTicket& Key(RunTable& run, const RaceId& race, std::int32_t horse, BetType bet_type,
                    LogSnapshot log_now);
   // "投  票" pressed for the ticket (again): `log_now` is the log a refusal of this vote
   // must add to.
@@ -143,8 +137,12 @@ class Money {
   // A new entry for the latest vote carries a refusal. True while it may be voted again;
   // at the fourth refusal the ticket is given up and its stake comes off.
   bool Refused(RunTable& run);
-  // PAT's accepted entry `name` holds what was keyed: sold, its race bought.
+  // PAT's accepted entry `name` holds what was keyed: sold, its race bought. Also for a
+  // ticket whose refusal was counted and that was not voted again since.
   void Sold(const std::string& name);
+  // The refusal counted for the latest vote no longer stands (an accepted entry came that
+  // may be its sale): the vote is in flight again, neither proved nor refused.
+  void RefusalWithdrawn();
   // PAT accepted a ticket that differs from what was keyed: the race counts as bought,
   // the stake stays counted, and nothing more is bought until the user has looked.
   void Mismatch(const std::string& name);

@@ -37,7 +37,7 @@ Played Play(std::string_view events) {
   for (char event : events) {
     switch (event) {
       case 'K':
-        p.money.Key(p.run, Race(++p.race), 3, kWinTicket, {{"Tk000001", "0000"}});
+        p.money.Key(p.run, Race(++p.race), 3, BetType::kWin, {{"Tk000001", "0000"}});
         break;
       case 'P':
         p.money.VotePressed({});
@@ -59,11 +59,11 @@ Played Play(std::string_view events) {
         break;
       case 'H':
         p.last_move = p.money.Judge(
-            p.run, JudgeOutcome(3, kWinTicket, p.run[run_index::kStakeNow], 3, 3, 250));
+            p.run, JudgeOutcome(3, BetType::kWin, p.run[run_index::kStakeNow], 3, 3, 250));
         break;
       case 'M':
         p.last_move = p.money.Judge(
-            p.run, JudgeOutcome(3, kWinTicket, p.run[run_index::kStakeNow], 5, 5, 250));
+            p.run, JudgeOutcome(3, BetType::kWin, p.run[run_index::kStakeNow], 5, 5, 250));
         break;
     }
   }
@@ -75,32 +75,32 @@ TEST(MoneyTest, TransitionsMoveTheLadderAndTheTotalOnlyOnProof) {
     std::string_view events;
     std::optional<TicketStage> open;  // the ticket the next stake waits for
     std::int32_t invested;
-    std::int32_t chase_step;
+    std::int32_t chase_step;  // the ladder's step after them
     std::int32_t unknown_yen;
     bool race_bought;  // the latest race keyed
   } cases[] = {
       // Keying counts the stake; a ticket only keyed is not bought.
-      {"K", TicketStage::kKeyed, 100, 0, 0, false},
-      {"KP", TicketStage::kKeyed, 100, 0, 0, false},
+      {"K", TicketStage::kKeyed, 100, 1, 0, false},
+      {"KP", TicketStage::kKeyed, 100, 1, 0, false},
       // Sent and unproved: unknown, its stake counted, its race never bought again.
-      {"KPS", TicketStage::kSent, 100, 0, 100, true},
+      {"KPS", TicketStage::kSent, 100, 1, 100, true},
       // Proved sold: still open until its result is judged.
-      {"KPSO", TicketStage::kSold, 100, 0, 0, true},
-      {"KPSOH", std::nullopt, 100, 0, 0, true},
-      {"KPSOM", std::nullopt, 100, 1, 0, true},
+      {"KPSO", TicketStage::kSold, 100, 1, 0, true},
+      {"KPSOH", std::nullopt, 100, 1, 0, true},
+      {"KPSOM", std::nullopt, 100, 2, 0, true},
       // A refusal proved: the ticket may be voted again, nothing bought yet.
-      {"KPSR", TicketStage::kKeyed, 100, 0, 0, false},
-      {"KPSRPSO", TicketStage::kSold, 100, 0, 0, true},
+      {"KPSR", TicketStage::kKeyed, 100, 1, 0, false},
+      {"KPSRPSO", TicketStage::kSold, 100, 1, 0, true},
       // Four refusals: given up, the stake off.
-      {"KPSRPSRPSRPSR", std::nullopt, 0, 0, 0, false},
+      {"KPSRPSRPSRPSR", std::nullopt, 0, 1, 0, false},
       // A run ending with no vote in flight withdraws the ticket.
-      {"KPW", std::nullopt, 0, 0, 0, false},
-      {"KPSRW", std::nullopt, 0, 0, 0, false},
+      {"KPW", std::nullopt, 0, 1, 0, false},
+      {"KPSRW", std::nullopt, 0, 1, 0, false},
       // Accepted but not what was keyed: the stake stays, the race is bought, nothing
       // more is bought.
-      {"KPSX", TicketStage::kMismatch, 100, 0, 0, true},
+      {"KPSX", TicketStage::kMismatch, 100, 1, 0, true},
       // Three misses then a hit: 100 + 100 + 100 + 200, the next at the first stake.
-      {"KPSOMKPSOMKPSOMKPSOH", std::nullopt, 500, 0, 0, true},
+      {"KPSOMKPSOMKPSOMKPSOH", std::nullopt, 500, 1, 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.events));
@@ -111,7 +111,7 @@ TEST(MoneyTest, TransitionsMoveTheLadderAndTheTotalOnlyOnProof) {
       EXPECT_EQ(open->stage, *c.open);
     }
     EXPECT_EQ(p.run[run_index::kInvestedTotal], c.invested);
-    EXPECT_EQ(p.run[run_index::kChaseStep], c.chase_step);
+    EXPECT_EQ(p.run.ChaseStep(), LadderStep(c.chase_step));
     EXPECT_EQ(p.money.UnknownYen(), c.unknown_yen);
     EXPECT_EQ(p.money.Bought(Race(p.race)), c.race_bought);
   }
@@ -135,11 +135,11 @@ TEST(MoneyTest, AMoveStandsOnlyOnceItsWitnessHasSeenIt) {
     seen.push_back(std::to_string(moved.number) + " " + std::string(TicketStageName(moved.stage)));
   });
   refuse = true;
-  EXPECT_THROW(money.Key(run, Race(1), 3, kWinTicket, {}), std::runtime_error);
+  EXPECT_THROW(money.Key(run, Race(1), 3, BetType::kWin, {}), std::runtime_error);
   EXPECT_EQ(money.Open(), nullptr);
   EXPECT_EQ(run[run_index::kInvestedTotal], 0);
   refuse = false;
-  money.Key(run, Race(1), 3, kWinTicket, {});
+  money.Key(run, Race(1), 3, BetType::kWin, {});
   money.VotePressed({});
   refuse = true;
   EXPECT_THROW(money.Sent(), std::runtime_error);
@@ -150,18 +150,18 @@ TEST(MoneyTest, AMoveStandsOnlyOnceItsWitnessHasSeenIt) {
   money.Refused(run);
   money.Sent();
   money.Sold("Tk000001");
-  money.Judge(run, JudgeOutcome(3, kWinTicket, 100, 3, 3, 250));
+  money.Judge(run, JudgeOutcome(3, BetType::kWin, 100, 3, 3, 250));
   EXPECT_EQ(seen, (std::vector<std::string>{"5 keyed", "5 sent", "5 keyed", "5 sent", "5 sold",
                                             "5 judged"}));
-  money.Key(run, Race(2), 3, kWinTicket, {});
+  money.Key(run, Race(2), 3, BetType::kWin, {});
   EXPECT_EQ(seen.back(), "6 keyed");
 }
 
 TEST(MoneyTest, KeyingTakesTheLaddersStakeAndClearsTheReturn) {
   Played p = Play("KPSOMKPSOM");
   p.run[run_index::kReturnNow] = 777;
-  const MoneyTicket& ticket = p.money.Key(p.run, Race(9), 4, kPlaceTicket, {});
-  EXPECT_EQ(ticket.ladder_step, 2);
+  const MoneyTicket& ticket = p.money.Key(p.run, Race(9), 4, BetType::kPlace, {});
+  EXPECT_EQ(ticket.ladder_step, LadderStep(3));
   EXPECT_EQ(ticket.stake_yen, 100);
   EXPECT_EQ(p.run[run_index::kStakeNow], 100);
   EXPECT_EQ(p.run[run_index::kReturnNow], 0);
@@ -173,7 +173,7 @@ TEST(MoneyTest, TheTwelfthMissRunsTheLadderOut) {
   for (int i = 0; i < 12; ++i) twelve_misses += "KPSOM";
   const Played p = Play(twelve_misses);
   EXPECT_EQ(p.last_move, LadderMove::kRanOut);
-  EXPECT_EQ(p.run[run_index::kChaseStep], 0);
+  EXPECT_EQ(p.run.ChaseStep(), LadderStep::First());
   EXPECT_EQ(Play("KPSOM").last_move, LadderMove::kUp);
   EXPECT_EQ(Play("KPSOH").last_move, LadderMove::kBack);
 }
@@ -183,7 +183,7 @@ TEST(MoneyTest, NothingIsKeyedWhileATicketIsOpen) {
     SCOPED_TRACE(std::string(open));
     Played p = Play(open);
     EXPECT_EQ(p.money.CanKey(p.run, Race(7), 3), KeyRefusal::kTicketOpen);
-    EXPECT_THROW(p.money.Key(p.run, Race(7), 3, kWinTicket, {}), std::logic_error);
+    EXPECT_THROW(p.money.Key(p.run, Race(7), 3, BetType::kWin, {}), std::logic_error);
   }
 }
 
@@ -191,29 +191,30 @@ TEST(MoneyTest, CanKeyRefusesWhatCannotBeBought) {
   const struct {
     std::string_view name;
     std::int32_t horse;
-    std::int32_t step;
+    std::int32_t step;  // the ladder's
     std::int32_t stake;
     std::int32_t invested;
     KeyRefusal want;
   } cases[] = {
-      {"plain", 3, 0, 100, 0, KeyRefusal::kNone},
-      {"horse 18", 18, 0, 100, 0, KeyRefusal::kNone},
-      {"horse 0", 0, 0, 100, 0, KeyRefusal::kBadHorse},
-      {"horse 19", 19, 0, 100, 0, KeyRefusal::kBadHorse},
-      {"step 12", 3, 12, 100, 0, KeyRefusal::kBadLadderStep},
-      {"step -1", 3, -1, 100, 0, KeyRefusal::kBadLadderStep},
-      {"stake 0", 3, 0, 0, 0, KeyRefusal::kZeroStake},
-      {"stake 50", 3, 0, 50, 0, KeyRefusal::kBadStake},
-      {"stake 150", 3, 0, 150, 0, KeyRefusal::kBadStake},
-      {"stake 99,900", 3, 0, 99'900, 0, KeyRefusal::kNone},
-      {"stake 100,000", 3, 0, 100'000, 0, KeyRefusal::kBadStake},
-      {"total full", 3, 0, 100, 2'147'483'600, KeyRefusal::kTotalFull},
+      {"plain", 3, 1, 100, 0, KeyRefusal::kNone},
+      {"horse 18", 18, 1, 100, 0, KeyRefusal::kNone},
+      {"horse 0", 0, 1, 100, 0, KeyRefusal::kBadHorse},
+      {"horse 19", 19, 1, 100, 0, KeyRefusal::kBadHorse},
+      {"step 12", 3, 12, 100, 0, KeyRefusal::kNone},
+      {"step 13", 3, 13, 100, 0, KeyRefusal::kBadLadderStep},
+      {"step 0", 3, 0, 100, 0, KeyRefusal::kBadLadderStep},
+      {"stake 0", 3, 1, 0, 0, KeyRefusal::kZeroStake},
+      {"stake 50", 3, 1, 50, 0, KeyRefusal::kBadStake},
+      {"stake 150", 3, 1, 150, 0, KeyRefusal::kBadStake},
+      {"stake 99,900", 3, 1, 99'900, 0, KeyRefusal::kNone},
+      {"stake 100,000", 3, 1, 100'000, 0, KeyRefusal::kBadStake},
+      {"total full", 3, 1, 100, 2'147'483'600, KeyRefusal::kTotalFull},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name));
     RunTable run = LadderTable();
-    run[run_index::kChaseStep] = c.step;
-    if (c.step >= 0 && c.step < 12) run.ChaseStake(c.step + 1) = c.stake;
+    run.SetChaseStep(LadderStep(c.step));
+    if (LadderStep(c.step).InLadder()) run.ChaseStake(c.step) = c.stake;
     run[run_index::kInvestedTotal] = c.invested;
     EXPECT_EQ(Money{}.CanKey(run, Race(1), c.horse), c.want);
   }
@@ -241,18 +242,20 @@ TEST(MoneyTest, OnlyProofMovesATicket) {
 TEST(MoneyTest, JudgeOutcomeKeepsOneHitRuleAndKnowsOnlyTheWinReturn) {
   const struct {
     std::string_view name;
-    std::int32_t horse, bet_type, stake, winner, payout_horse, payout;
+    std::int32_t horse;
+    BetType bet_type;
+    std::int32_t stake, winner, payout_horse, payout;
     bool hit;
     std::optional<std::int64_t> return_yen;
   } cases[] = {
-      {"win hit", 7, kWinTicket, 300, 7, 7, 560, true, 1680},
-      {"win miss", 3, kWinTicket, 300, 7, 7, 560, false, std::nullopt},
-      {"payout entry of another horse", 7, kWinTicket, 100, 7, 8, 560, false, std::nullopt},
+      {"win hit", 7, BetType::kWin, 300, 7, 7, 560, true, 1680},
+      {"win miss", 3, BetType::kWin, 300, 7, 7, 560, false, std::nullopt},
+      {"payout entry of another horse", 7, BetType::kWin, 100, 7, 8, 560, false, std::nullopt},
       // The result's payout is the win payout: a place ticket's return is not known.
-      {"place on the winner", 7, kPlaceTicket, 300, 7, 7, 560, true, std::nullopt},
-      {"place on the second", 3, kPlaceTicket, 300, 7, 7, 560, false, std::nullopt},
-      {"units drop a remainder", 7, kWinTicket, 250, 7, 7, 120, true, 240},
-      {"beyond 32 bits is seen", 7, kWinTicket, 99'900, 7, 7, 99'999'999, true,
+      {"place on the winner", 7, BetType::kPlace, 300, 7, 7, 560, true, std::nullopt},
+      {"place on the second", 3, BetType::kPlace, 300, 7, 7, 560, false, std::nullopt},
+      {"units drop a remainder", 7, BetType::kWin, 250, 7, 7, 120, true, 240},
+      {"beyond 32 bits is seen", 7, BetType::kWin, 99'900, 7, 7, 99'999'999, true,
        std::int64_t{99'999'999} * 999},
   };
   for (const auto& c : cases) {
@@ -267,7 +270,7 @@ TEST(MoneyTest, JudgeOutcomeKeepsOneHitRuleAndKnowsOnlyTheWinReturn) {
 TEST(MoneyTest, AHitWithAnUnknownReturnLeavesReturnNowAtZero) {
   Played p = Play("KPSO");
   p.run[run_index::kReturnNow] = 5;
-  p.money.Judge(p.run, JudgeOutcome(3, kPlaceTicket, 100, 3, 3, 250));
+  p.money.Judge(p.run, JudgeOutcome(3, BetType::kPlace, 100, 3, 3, 250));
   EXPECT_EQ(p.run[run_index::kReturnNow], 0);
   EXPECT_FALSE(p.money.tickets().back().return_yen.has_value());
   EXPECT_TRUE(p.money.tickets().back().hit);

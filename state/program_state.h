@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "state/day_journal.h"
 #include "state/day_limits.h"
 #include "state/money.h"
@@ -49,6 +51,15 @@ struct ChosenMeeting {
   std::int32_t first_open_race = 0;  // FirstOpenRace
 };
 
+// When the program first ordered each race's odds and result from PAT (by its clock): a
+// file PAT brings for it is taken only when written since. PAT need not write a file
+// again that already holds what a download brings, so a later order of the same race
+// keeps the first one's time. [0] unused.
+struct PatOrders {
+  std::array<std::optional<platform::LocalTime>, 13> odds;
+  std::array<std::optional<platform::LocalTime>, 13> result;
+};
+
 struct ProgramState {
   Settings settings;
   // The unattended day's settings, loaded with the others.
@@ -62,6 +73,7 @@ struct ProgramState {
   std::array<std::string, 13> post_time;   // PostTime[1..12] as HHMM text; [0] unused
   DayJournal journal;                      // what the latest run did, for its report
   Money money;                             // the ladder's tickets, for the program's life
+  PatOrders orders;                        // for the program's life
 };
 
 }  // namespace velmora::state

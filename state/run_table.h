@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "state/ticket.h"
+
 namespace velmora::state {
 
 namespace run_index {
@@ -22,7 +24,7 @@ inline constexpr int kChaseStakeFirst = 32;  // ChaseStake[1] .. ChaseStake[12] 
 inline constexpr int kPopularityRank = 44;
 inline constexpr int kMinOdds = 45;
 inline constexpr int kOddsLeadMinutes = 46;
-inline constexpr int kChaseStep = 47;
+// 47 is ChaseStep: reached only as the ladder's step (RunTable::ChaseStep).
 inline constexpr int kInvestedTotal = 48;
 inline constexpr int kReturnNow = 49;
 inline constexpr int kBoardFrame = 50;
@@ -40,23 +42,35 @@ class RunTable {
   std::int32_t& operator[](int index) { return values_.at(Checked(index)); }
   std::int32_t operator[](int index) const { return values_.at(Checked(index)); }
 
-  // RaceHorse[race] and ChaseStake[step], 1-12; anything else is a programming error
-  // (std::out_of_range), never a neighbouring entry.
-  std::int32_t& RaceHorse(int race) { return (*this)[run_index::kRaceHorseFirst + InTwelve(race)]; }
+  // RaceHorse[race] (race 1-kMaxRaces) and ChaseStake[step] (step 1-kLadderSteps);
+  // anything else is a programming error (std::out_of_range), never a neighbouring entry.
+  std::int32_t& RaceHorse(int race) {
+    return (*this)[run_index::kRaceHorseFirst + Offset(race, kMaxRaces)];
+  }
   std::int32_t RaceHorse(int race) const {
-    return (*this)[run_index::kRaceHorseFirst + InTwelve(race)];
+    return (*this)[run_index::kRaceHorseFirst + Offset(race, kMaxRaces)];
   }
   std::int32_t& ChaseStake(int step) {
-    return (*this)[run_index::kChaseStakeFirst + InTwelve(step)];
+    return (*this)[run_index::kChaseStakeFirst + Offset(step, kLadderSteps)];
   }
   std::int32_t ChaseStake(int step) const {
-    return (*this)[run_index::kChaseStakeFirst + InTwelve(step)];
+    return (*this)[run_index::kChaseStakeFirst + Offset(step, kLadderSteps)];
   }
+  std::int32_t ChaseStake(LadderStep step) const { return ChaseStake(step.number()); }
+
+  // The chase ladder's step. The table keeps it as ChaseStep always was, 0-based, and
+  // only these two reach it.
+  LadderStep ChaseStep() const { return LadderStep(values_.at(kChaseStepIndex) + 1); }
+  void SetChaseStep(LadderStep step) { values_.at(kChaseStepIndex) = step.number() - 1; }
 
  private:
-  // The offset of entry `n` (1-12) of a twelve-entry run of the table.
-  static int InTwelve(int n) {
-    if (n < 1 || n > 12) throw std::out_of_range("RunTable entry " + std::to_string(n) + " of 12");
+  static constexpr int kChaseStepIndex = 47;
+  // The offset of entry `n` (1-`count`) of a run of the table.
+  static int Offset(int n, int count) {
+    if (n < 1 || n > count) {
+      throw std::out_of_range("RunTable entry " + std::to_string(n) + " of " +
+                              std::to_string(count));
+    }
     return n - 1;
   }
   static int Checked(int index) {

@@ -45,15 +45,23 @@ std::string EntryLine(const state::JournalEntry& entry) {
       }
       break;
     case Kind::kTicket:
-      line += std::string("bought ") + (entry.bet_type == 2 ? "place" : "win") + " horse " +
+      line += "bought " + std::string(state::BetTypeName(entry.bet_type)) + " horse " +
               std::to_string(entry.horse) + " for " + std::to_string(entry.stake_yen) +
-              " yen at ladder step " + std::to_string(entry.ladder_step);
+              " yen at ladder step " + std::to_string(entry.ladder_step.number());
       break;
     case Kind::kResult:
       line += std::string(entry.hit ? "HIT, returned " : "missed, returned ") +
               (entry.return_yen ? std::to_string(*entry.return_yen) + " yen"
                                 : std::string("an amount PAT did not say (place)")) +
-              "; next step " + std::to_string(entry.ladder_step_after);
+              "; next step " + std::to_string(entry.ladder_step_after.number());
+      break;
+    case Kind::kPassedOver:
+      line += "passed over (" + entry.reason + ")";
+      break;
+    case Kind::kTicketUnknown:
+      line += "voted " + std::string(state::BetTypeName(entry.bet_type)) + " horse " +
+              std::to_string(entry.horse) + " for " + std::to_string(entry.stake_yen) +
+              " yen, not proved by PAT's log yet";
       break;
   }
   return line + "\n";
@@ -83,8 +91,12 @@ DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings) {
     outcome.journal = sim.program().state().journal;
   }
   outcome.totals = app::TotalsOf(outcome.journal);
-  outcome.end_message = outcome.journal.stopped_by_user() ? "(did not end within the day)"
-                                                          : outcome.journal.last_message;
+  const std::optional<state::Stop>& stop = outcome.journal.stop;
+  if (stop && stop->Kind() == state::StopKind::kByUser) {
+    outcome.end_message = "(did not end within the day)";
+  } else if (stop) {
+    outcome.end_message = stop->Text();
+  }
   return outcome;
 }
 

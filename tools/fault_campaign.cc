@@ -71,7 +71,8 @@ void ShowDay(const std::string& what, const campaign::DayOutcome& day, bool repl
   }
   for (const campaign::Judgement& judged : day.record.judgements) {
     std::printf("  judged: program %d race %d in step %d, ladder %d -> %d\n", judged.life + 1,
-                judged.race, judged.step, judged.ladder_before, judged.ladder_after);
+                judged.race, judged.step, judged.ladder_before.number(),
+                judged.ladder_after.number());
   }
   if (replay) std::printf("%s\n", campaign::ReplayText(day).c_str());
   std::fflush(stdout);

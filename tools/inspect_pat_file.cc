@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/pat_file_inspection.h"
+#include "patdata/pat_file_inspection.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace velmora::tools;
+  using namespace velmora::patdata;
   bool json = false;
   std::optional<PatFileKind> kind;
   std::vector<std::string> paths;

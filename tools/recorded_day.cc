@@ -12,6 +12,7 @@
 #include "patdata/result_file.h"
 #include "patdata/text_field.h"
 #include "platform/text_codec.h"
+#include "state/ticket.h"
 
 namespace velmora::tools {
 namespace {
@@ -135,7 +136,7 @@ RecordedDay ReadRecordedDay(const std::filesystem::path& folder) {
     meeting.year = Number(record.year);
     meeting.kai = Number(record.kai);
     meeting.nichi = Number(record.nichi);
-    for (int race = 1; race <= 12; ++race) {
+    for (int race = 1; race <= state::kMaxRaces; ++race) {
       meeting.open_flags[static_cast<std::size_t>(race - 1)] =
           record.first_open_race > 0 && race >= record.first_open_race ? '1' : '0';
     }

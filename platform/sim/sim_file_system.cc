@@ -33,6 +33,13 @@ std::string HostTimeText(fs::file_time_type written) {
   return text;
 }
 
+std::string TimeText(const LocalTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return text;
+}
+
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string AsciiLower(std::string_view text) {
@@ -258,7 +265,7 @@ std::vector<DirectoryEntry> SimFileSystem::List(std::string_view pattern) {
       // (a recorded day's folder) the host's.
       auto written = written_at_.find(PathKey(child + name));
       found_entry.modified = written != written_at_.end()
-                                 ? written->second
+                                 ? TimeText(written->second)
                                  : HostTimeText(entry.last_write_time(error));
     }
     found.push_back(std::move(found_entry));
@@ -319,11 +326,27 @@ void SimFileSystem::WriteFile(std::string_view windows_path, std::string_view by
 
 void SimFileSystem::NoteWritten(std::string_view path) {
   if (!now_) return;
-  const LocalTime t = now_();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
-  written_at_[PathKey(path)] = text;
+  LocalTime t = now_();
+  t.millisecond = 0;
+  written_at_[PathKey(path)] = t;
+}
+
+std::optional<LocalTime> SimFileSystem::WrittenAt(std::string_view path) {
+  if (!Exists(path)) return std::nullopt;
+  auto written = written_at_.find(PathKey(path));
+  if (written != written_at_.end()) return written->second;
+  return FileSystem::WrittenAt(ToUtf8(HostPath(path).u8string()));
+}
+
+bool SimFileSystem::SetWrittenAt(std::string_view path, const LocalTime& time, std::string& error) {
+  if (!Exists(path)) {
+    error = "ファイルがありません。";
+    return false;
+  }
+  LocalTime dated = time;
+  dated.millisecond = 0;
+  written_at_[PathKey(path)] = dated;
+  return true;
 }
 
 bool SimFileSystem::WriteWholeFile(std::string_view path, std::string_view bytes,

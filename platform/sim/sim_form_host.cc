@@ -98,14 +98,14 @@ ui::Control* SimFormHost::Focused(const ui::Form& form) const {
   auto it = forms_.find(&form);
   if (it == forms_.end() || !it->second.focused) return nullptr;
   ui::Control* focused = it->second.focused;
-  return TakesFocus(form, *focused) ? focused : nullptr;
+  return ui::TakesFocus(form, *focused) ? focused : nullptr;
 }
 
-void SimFormHost::PressKey(ui::Form& form, PanelKey key) {
+void SimFormHost::PressKey(ui::Form& form, ui::PanelKey key) {
   ui::Control* focused = Focused(form);
   if (!focused) return;
-  const PanelKeyAction action = PanelKeyActionFor(form, *focused, key);
-  using Kind = PanelKeyAction::Kind;
+  const ui::PanelKeyAction action = ui::PanelKeyActionFor(form, *focused, key);
+  using Kind = ui::PanelKeyAction::Kind;
   if (action.kind == Kind::kFocus || action.kind == Kind::kFocusAndPress) {
     forms_[&form].focused = action.control;
   }

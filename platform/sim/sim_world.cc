@@ -507,7 +507,7 @@ ui::Form* SimWorld::FormOf(WindowHandle window) const { return impl_->form_host.
 ui::Control* SimWorld::Focused(const ui::Form& form) const {
   return impl_->form_host.Focused(form);
 }
-void SimWorld::PressKey(ui::Form& form, PanelKey key) { impl_->form_host.PressKey(form, key); }
+void SimWorld::PressKey(ui::Form& form, ui::PanelKey key) { impl_->form_host.PressKey(form, key); }
 void SimWorld::Type(ui::Form& form, std::string_view text) { impl_->form_host.Type(form, text); }
 
 }  // namespace velmora::platform::sim

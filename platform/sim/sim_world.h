@@ -35,9 +35,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/panel_keys.h"
 #include "platform/platform.h"
 #include "ui/form_host.h"
+#include "ui/panel_keys.h"
 
 namespace velmora::platform::sim {
 
@@ -231,12 +231,12 @@ class SimWorld {
   ui::Form* FormOf(WindowHandle window) const;
 
   // --- the keyboard on forms realized by form_host(): the user's keys as a host gives
-  // them (platform/panel_keys.h)
+  // them (ui/panel_keys.h)
   // The control of `form` that has the focus (Control::Focus, or moved by a key);
   // nullptr when none has, or when it can no longer take the focus (hidden, disabled).
   ui::Control* Focused(const ui::Form& form) const;
   // Presses `key` with the focus where it is; nothing without a focus.
-  void PressKey(ui::Form& form, PanelKey key);
+  void PressKey(ui::Form& form, ui::PanelKey key);
   // Types `text` (UTF-8) at the end of the focused control's text: an edit takes as many
   // characters as its length limit leaves room for, an editable list takes them all, a
   // pick-only list and every other control ignore them.

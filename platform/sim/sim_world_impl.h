@@ -75,6 +75,10 @@ class SimFileSystem final : public FileSystem {
   bool AppendToFile(std::string_view path, std::string_view bytes, std::string& error) override;
   bool CreateDirectories(std::string_view path, std::string& error) override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;
+  // A file written through this file system carries the virtual time of its last write
+  // (or the time it was dated with); one put there from outside, the host's.
+  std::optional<LocalTime> WrittenAt(std::string_view path) override;
+  bool SetWrittenAt(std::string_view path, const LocalTime& time, std::string& error) override;
 
   std::filesystem::path HostPath(std::string_view windows_path) const;
   // A key that is equal for every spelling of the same path.
@@ -113,7 +117,7 @@ class SimFileSystem final : public FileSystem {
   std::set<std::string> unwritable_;
   std::map<std::string, VersionStrings> versions_;  // by path key
   std::function<LocalTime()> now_;
-  std::map<std::string, std::string> written_at_;  // by path key: "2026-03-01 10:12:03"
+  std::map<std::string, LocalTime> written_at_;  // by path key
   void NoteWritten(std::string_view path);
 };
 
@@ -268,7 +272,7 @@ class SimFormHost final : public ui::FormHost, private ui::FormObserver {
   std::function<void(const ui::Form&)> on_repaint;
 
   ui::Control* Focused(const ui::Form& form) const;
-  void PressKey(ui::Form& form, PanelKey key);
+  void PressKey(ui::Form& form, ui::PanelKey key);
   void Type(ui::Form& form, std::string_view text);
 
  private:

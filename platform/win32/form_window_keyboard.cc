@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/panel_keys.h"
+#include "ui/panel_keys.h"
 
 namespace velmora::platform::win32 {
 
@@ -59,33 +59,34 @@ bool FormKeyboard::OnPanelKey(HWND window, WPARAM virtual_key) {
   if (!peer) return false;
   const ControlKind kind = peer->control->kind();
   const bool control_down = GetKeyState(VK_CONTROL) < 0;
-  std::optional<PanelKey> key;
+  std::optional<ui::PanelKey> key;
   wchar_t character = 0;
   switch (virtual_key) {
     case VK_TAB:
-      if (!control_down) key = GetKeyState(VK_SHIFT) < 0 ? PanelKey::kShiftTab : PanelKey::kTab;
+      if (!control_down)
+        key = GetKeyState(VK_SHIFT) < 0 ? ui::PanelKey::kShiftTab : ui::PanelKey::kTab;
       character = L'\t';
       break;
     case VK_RETURN:
-      key = PanelKey::kEnter;
+      key = ui::PanelKey::kEnter;
       character = L'\r';
       break;
     case VK_ESCAPE:
-      key = PanelKey::kEscape;
+      key = ui::PanelKey::kEscape;
       character = 0x1b;
       break;
     case VK_SPACE:
       // Buttons press themselves on Space; a tree node is chosen as by a click.
-      if (kind == ControlKind::kTreeView) key = PanelKey::kSpace;
+      if (kind == ControlKind::kTreeView) key = ui::PanelKey::kSpace;
       character = L' ';
       break;
     case VK_DOWN:
     case VK_RIGHT:
-      if (kind == ControlKind::kRadioButton) key = PanelKey::kNextRadio;
+      if (kind == ControlKind::kRadioButton) key = ui::PanelKey::kNextRadio;
       break;
     case VK_UP:
     case VK_LEFT:
-      if (kind == ControlKind::kRadioButton) key = PanelKey::kPreviousRadio;
+      if (kind == ControlKind::kRadioButton) key = ui::PanelKey::kPreviousRadio;
       break;
     default:
       break;
@@ -94,16 +95,16 @@ bool FormKeyboard::OnPanelKey(HWND window, WPARAM virtual_key) {
   if (kind == ControlKind::kComboBox && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0)) {
     // An open list closes first, choosing nothing.
     SendMessageW(window, CB_SHOWDROPDOWN, FALSE, 0);
-    if (*key == PanelKey::kEnter || *key == PanelKey::kEscape) {
+    if (*key == ui::PanelKey::kEnter || *key == ui::PanelKey::kEscape) {
       swallow_char_ = character;
       return true;
     }
   }
-  const PanelKeyAction action = PanelKeyActionFor(form_, *peer->control, *key);
-  if (action.kind == PanelKeyAction::Kind::kNone) return false;
+  const ui::PanelKeyAction action = ui::PanelKeyActionFor(form_, *peer->control, *key);
+  if (action.kind == ui::PanelKeyAction::Kind::kNone) return false;
   swallow_char_ = character;
-  if (action.kind != PanelKeyAction::Kind::kPress) action.control->Focus();
-  if (action.kind != PanelKeyAction::Kind::kFocus) press_(*action.control);
+  if (action.kind != ui::PanelKeyAction::Kind::kPress) action.control->Focus();
+  if (action.kind != ui::PanelKeyAction::Kind::kFocus) press_(*action.control);
   return true;
 }
 

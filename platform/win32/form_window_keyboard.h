@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard on a form's controls: Tab, Shift+Tab, Enter, Esc, the arrows of a radio
-// group and Space on a tree, as platform/panel_keys.h gives them, on every control that
+// group and Space on a tree, as ui/panel_keys.h gives them, on every control that
 // takes the focus; and lists that are only picked with the mouse, on which keys (and the
 // wheel) change nothing.
 

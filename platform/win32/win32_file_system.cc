@@ -123,6 +123,61 @@ std::vector<DirectoryEntry> Win32FileSystem::List(std::string_view pattern) {
   return entries;
 }
 
+std::optional<LocalTime> Win32FileSystem::WrittenAt(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  FILETIME local;
+  SYSTEMTIME time;
+  if (!FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) ||
+      !FileTimeToSystemTime(&local, &time)) {
+    return std::nullopt;
+  }
+  const LocalTime real{time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+  if (!demo_clock_) return real;
+  ULARGE_INTEGER ticks;  // 100 ns since 1601-01-01
+  ticks.LowPart = data.ftLastWriteTime.dwLowDateTime;
+  ticks.HighPart = data.ftLastWriteTime.dwHighDateTime;
+  constexpr std::uint64_t kUnixEpochTicks = 116444736000000000ULL;
+  const auto unix_ms = static_cast<std::int64_t>((ticks.QuadPart - kUnixEpochTicks) / 10000);
+  LocalTime demo = ApplyDemoClock(*demo_clock_, real, unix_ms);
+  demo.millisecond = 0;
+  return demo;
+}
+
+bool Win32FileSystem::SetWrittenAt(std::string_view path, const LocalTime& time,
+                                   std::string& error) {
+  const SYSTEMTIME local{static_cast<WORD>(time.year),
+                         static_cast<WORD>(time.month),
+                         0,
+                         static_cast<WORD>(time.day),
+                         static_cast<WORD>(time.hour),
+                         static_cast<WORD>(time.minute),
+                         static_cast<WORD>(time.second),
+                         0};
+  FILETIME local_file_time;
+  FILETIME written;
+  if (!SystemTimeToFileTime(&local, &local_file_time) ||
+      !LocalFileTimeToFileTime(&local_file_time, &written)) {
+    error = LastErrorText("SystemTimeToFileTime");
+    return false;
+  }
+  ScopedHandle file(CreateFileW(ToWide(path).c_str(), FILE_WRITE_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
+    error = LastErrorText("CreateFileW");
+    return false;
+  }
+  if (!SetFileTime(file.get(), nullptr, nullptr, &written)) {
+    error = LastErrorText("SetFileTime");
+    return false;
+  }
+  return true;
+}
+
 bool Win32FileSystem::SetCurrentDirectory(std::string_view path) {
   return SetCurrentDirectoryW(ToWide(path).c_str()) != FALSE;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_test_support.h"
 #include "platform/win32/windows_api.h"
 
@@ -45,6 +46,40 @@ TEST(Win32FileSystemTest, ReadsAPrefixAndTellsMissingFromUnopenable) {
     EXPECT_EQ(result.error.empty(), c.status != ReadStatus::kCannotOpen) << result.error;
   }
   CloseHandle(holder);
+}
+
+TEST(Win32FileSystemTest, AFilesWriteTimeIsToldByTheProgramsClockAndCanBeSetBack) {
+  testing::TemporaryDirectory directory;
+  std::ofstream(directory.path() / L"Ks-92261.jra", std::ios::binary) << "x";
+  const std::string path = directory.Utf8("Ks-92261.jra");
+  Win32FileSystem files;
+  EXPECT_EQ(files.WrittenAt(directory.Utf8("Ks-92262.jra")), std::nullopt);
+  // Written just now: today's date by the system's clock.
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const std::optional<LocalTime> written = files.WrittenAt(path);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->year, now.wYear);
+  EXPECT_EQ(written->month, now.wMonth);
+  EXPECT_EQ(written->day, now.wDay);
+  // Dated a year back, as a file left from last year's meeting of the same number.
+  std::string error;
+  const LocalTime last_year{now.wYear - 1, 3, 1, 10, 20, 30, 0};
+  ASSERT_TRUE(files.SetWrittenAt(path, last_year, error)) << error;
+  EXPECT_EQ(files.WrittenAt(path), last_year);
+  EXPECT_FALSE(files.SetWrittenAt(directory.Utf8("Ks-92262.jra"), last_year, error));
+  EXPECT_FALSE(error.empty());
+  // With the demo clock the time of day is the demo clock's at the moment written: its
+  // anchor (09:30 then) a minute before, at sixty times real speed, gives 10:30.
+  const std::int64_t written_ms = UnixMsNow();
+  ASSERT_TRUE(files.SetWrittenAt(
+      path, LocalTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, 0},
+      error));
+  Win32FileSystem demo(DemoClockSetting{9 * 3600 + 30 * 60, 60.0, written_ms - 60'000});
+  const std::optional<LocalTime> demo_written = demo.WrittenAt(path);
+  ASSERT_TRUE(demo_written);
+  EXPECT_EQ(demo_written->hour, 10);
+  EXPECT_NEAR(demo_written->minute, 30, 1);
 }
 
 TEST(Win32FileSystemTest, ListsEntriesWithTheirAttributes) {

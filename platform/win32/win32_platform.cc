@@ -12,6 +12,7 @@ Win32Platform::Win32Platform(const Win32FormHost* host)
         loop_.Sleep(kClipboardWaitSliceMs);
       }),
       clock_(environment_),
+      files_(clock_.demo_clock()),
       message_boxes_([host] { return host ? host->MainWindow() : kNoWindow; },
                      [host] { return host ? host->application_title() : std::string(); }),
       web_([](const WebAddress& address, std::string_view body) {

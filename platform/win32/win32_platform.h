@@ -34,8 +34,8 @@ class Win32Platform {
   Win32Clipboard clipboard_;  // after loop_: it waits through it
   Win32Shell shell_;
   Win32PrivateProfile profile_;
-  Win32FileSystem files_;
-  Win32Clock clock_;  // after environment_: it reads and pins the demo clock there
+  Win32Clock clock_;       // after environment_: it reads and pins the demo clock there
+  Win32FileSystem files_;  // after clock_: it tells file times by the demo clock
   Win32MessageBoxes message_boxes_;
   Win32SecretStore secrets_;
   PostQueue web_;  // WinHTTP on a worker thread; at exit it waits a few seconds at most

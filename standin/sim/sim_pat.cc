@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/window_messages.h"
-#include "resources/standin_identity.h"
+#include "standin/standin_identity.h"
 
 namespace velmora::standin::sim {
 namespace {

@@ -686,7 +686,8 @@ TEST_F(PatTest, TicketsThatDoNotHoldAreRefusedWithAnErrorBoxAndLeaveTheBalance) 
     EXPECT_NE(Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
     LogEntry entry = LatestLogEntry();
     EXPECT_NE(entry.status, "0000");
-    EXPECT_FALSE(Exists(entry.name + ".jra"));
+    // The refused entry names its ticket file, which holds what was voted.
+    EXPECT_EQ(Read(entry.name + ".jra").size(), 1009u);
     EXPECT_EQ(pat_->standin()->balance_yen(), 20000);
     std::vector<LedgerEntry> ledger = Ledger();
     ASSERT_EQ(ledger.size(), 1u);
@@ -1045,6 +1046,29 @@ TEST_F(PatTest, EveryFaultHasItsEffect) {
          EXPECT_EQ(t.LatestLogEntry().status, "0102");
          EXPECT_NE(t.Find("", "ｴﾗｰﾒｯｾｰｼﾞ"), kNoWindow);
          EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000);
+         // The refused entry names its ticket file too: what was voted.
+         const std::string refused = t.Read(t.LatestLogEntry().name + ".jra");
+         ASSERT_EQ(refused.size(), 1009u);
+         EXPECT_EQ(refused.substr(28, 2), "03");
+         EXPECT_EQ(refused.substr(33, 6), "030001");
+       }},
+      {"fault hand-ticket status=0031",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         // The user's ticket refused: in the log with its file, nothing paid for it.
+         const std::vector<LedgerEntry> ledger = t.Ledger();
+         ASSERT_EQ(ledger.size(), 2u);
+         EXPECT_TRUE(ledger[0].by_hand);
+         EXPECT_EQ(ledger[0].status, "0031");
+         EXPECT_EQ(ledger[1].status, "0000");
+         const std::string log = t.Read("Lg-File.jra");
+         ASSERT_EQ(log.substr(19, 2), "02");
+         EXPECT_EQ(log.substr(23 + 22, 4), "0031");
+         const std::string hand = t.Read(log.substr(23, 8) + ".jra");
+         ASSERT_EQ(hand.size(), 1009u);
+         EXPECT_EQ(hand.substr(35, 4), "0002");
+         EXPECT_EQ(t.pat_->standin()->balance_yen(), 20000 - 100);
        }},
       {"fault hand-ticket",
        [](PatTest& t) {
@@ -1139,6 +1163,45 @@ TEST_F(PatTest, EachBehaviourHasItsEffect) {
          EXPECT_EQ(log.substr(23, 8), "Tk000100");  // entry 1 overwritten
          EXPECT_EQ(log.substr(49, 8), "Tk000002");  // entry 2 from before
          EXPECT_EQ(t.LatestLogEntry().status, "0000");
+       }},
+      {"behaviour ticket-names=cyclic\nticket-log entries=99",
+       [](PatTest& t) {
+         t.ToVoteWindow();
+         t.Buy({});
+         // Tk000099 was the last name: the next is Tk000001 again, in a log that still
+         // held an entry of that name until this one shifted it out.
+         const std::string log = t.Read("Lg-File.jra");
+         EXPECT_EQ(log.substr(19, 2), "99");
+         EXPECT_EQ(log.substr(23, 8), "Tk000002");
+         EXPECT_EQ(t.LatestLogEntry().name, "Tk000001");
+         EXPECT_EQ(t.LatestLogEntry().status, "0000");
+       }},
+      {"stale-files\nticket-log entries=3",
+       [](PatTest& t) {
+         // Last year's files of the day's names, dated a year before, until the day
+         // writes its own.
+         auto year_of = [&](const std::string& name) {
+           return t.world().platform().files.WrittenAt("C:\\Pat98\\" + name).value().year;
+         };
+         const int today = t.world().Now().year;
+         const std::string card = RaceCardFileName(t.Kyoto(), 3);
+         for (const std::string& name :
+              {card, OddsFileName(t.Kyoto(), 3), ResultFileName(t.Kyoto(), 3),
+               std::string("Uy-A.jra"), std::string("Tk000002.jra")}) {
+           SCOPED_TRACE(name);
+           ASSERT_TRUE(t.Exists(name));
+           EXPECT_EQ(year_of(name), today - 1);
+         }
+         EXPECT_EQ(t.Read(ResultFileName(t.Kyoto(), 3)).substr(92, 2), "01");  // not 03
+         // The race cards downloaded: the day's own.
+         const Information info = t.OpenInformation();
+         t.Order(info, 0, [&] {
+           t.Key(info.grid, msg::kVkDown, 2);
+           t.Key(info.grid, msg::kVkRight, 2);
+           t.Key(info.grid, msg::kVkReturn);
+         });
+         t.Communicate();
+         EXPECT_EQ(year_of(card), today);
        }},
       {"ticket-log entries=99",
        [](PatTest& t) {

@@ -12,8 +12,11 @@
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/odds_phase.h"
+#include "sequencer/open_ticket.h"
 #include "sequencer/purchase_phase.h"
 #include "sequencer/result_phase.h"
+#include "sequencer/trial_run.h"
+#include "state/ticket.h"
 
 namespace velmora::e2e {
 namespace {
@@ -88,7 +91,7 @@ Texts CourseLines() {
 
 Texts RaceLines() {
   Texts texts;
-  for (int race = 1; race <= 12; ++race) {
+  for (int race = 1; race <= state::kMaxRaces; ++race) {
     for (const std::string& stored :
          {TwoDigits(race), (race < 10 ? " " : "") + std::to_string(race)}) {
       patdata::RaceCardRecord card = CardOfDigit(0);
@@ -119,8 +122,12 @@ Texts StatusLines() {
                  "９時３５分を待っています。", "初期設定を行っています。",
                  "12レースは掛け金0円のため見送りました", "12レースは購入済みのため見送りました",
                  "12レースは発売されていないため見送りました",
+                 "12レースは" + std::string(sequencer::kUnknownPassedOver) + "見送りました",
+                 "12" + std::string(sequencer::kUnknownStatusTail),
                  // A resume, with the widest counts.
                  app::ResumeStatusText(10, 10),
+                 // A trial of PAT going.
+                 std::string(sequencer::kTrialGoing), std::string(sequencer::kTrialOver),
                  // The horse choice's refusals, with the widest number they can hold.
                  "出走頭数が不正です(99)", "指定馬番が不正です(2147483647)",
                  "レース番号が不正です(-2147483648)"};
@@ -136,7 +143,7 @@ patdata::TicketRecord TicketOfDigit(int digit) {
   ticket.day = Digits(digit, 2);
   ticket.course_code = 9;
   ticket.race = 12;
-  ticket.bet_type = patdata::kBetTypeWin;
+  ticket.bet_type = state::CodeOf(state::BetType::kWin);
   ticket.horse = 18;
   // Six-digit amounts: a stake of up to 9,999 units of 100 yen, and its total.
   ticket.units = digit * 1111;
@@ -240,7 +247,7 @@ std::map<std::string, Texts, std::less<>> MakeTable() {
                   [](patdata::TicketRecord& t, int code) { t.course_code = code - 1; }, 11));
   put(controls::kLabelBRaceNo,
       TicketTexts([](const Face& f) { return f.race; },
-                  [](patdata::TicketRecord& t, int race) { t.race = race + 1; }, 12));
+                  [](patdata::TicketRecord& t, int race) { t.race = race + 1; }, state::kMaxRaces));
   put(controls::kLabelBKensyu,
       TicketTexts([](const Face& f) { return f.kind; },
                   [](patdata::TicketRecord& t, int type) { t.bet_type = type + 1; }, 5));
@@ -254,7 +261,7 @@ std::map<std::string, Texts, std::less<>> MakeTable() {
 
   // The result board: its texts are the file's bytes as they stand.
   put(controls::kLabelKeibajou, CourseNames());
-  put(controls::kLabelRaceNo, Each(1, 12, TwoDigits));
+  put(controls::kLabelRaceNo, Each(1, state::kMaxRaces, TwoDigits));
   for (std::string_view chaku : controls::kLabelChaku) put(chaku, Each(1, 18, TwoDigits));
   for (std::string_view chakusa : controls::kLabelChakusa) put(chakusa, kMargins);
   put(controls::kLabelRaceTime,

@@ -2,8 +2,9 @@
 # A PAT whose ticket log is slow, against a full log and a vote form kept after a sale, so
 # that any second vote would sell a second ticket. Race 1's entry lands twenty real
 # seconds after the sale: the program keeps reading the log, proves the ticket and judges
-# it (a hit). Race 4's entry never lands while the step waits: the run ends with the
-# message naming the ticket that may have been sold, and the day's report shows it open.
+# it (a hit). Race 4's entry never lands while the step waits: the ticket stays unknown
+# and the run goes on (the status line says so, no box); the user then stops it, and the
+# stop names the ticket that may have been sold; the day's report shows it open.
 # The stand-in's ledger holds exactly one ticket for each race.
 set -uo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
@@ -35,10 +36,15 @@ read -r handle text <<<"$box"
 [ "$text" = "★購入馬券的中！！★回収：240円／投資：100円" ] || e2e_fail "race 1 ended with: $text"
 wt click "$(wt find "$handle" --class Button --caption OK --timeout 5)"
 
-# Race 4: nothing in the log while the step waits.
-box=$(wt box --caption Velmora --timeout 600) || e2e_fail "no message after race 4"
+# Race 4: nothing in the log while the step waits. The run goes on, the ticket unknown;
+# the user stops it.
+wt find "$main" --caption "4レースの馬券は購入未確認です" --timeout 400 >/dev/null ||
+  e2e_fail "the status line never said race 4's ticket is unknown"
+wt box --caption Velmora --timeout 1 >/dev/null && e2e_fail "a box came while the ticket was unknown"
+wt click "$button"
+box=$(wt box --caption Velmora --timeout 60) || e2e_fail "no message at the user's stop"
 read -r handle text <<<"$box"
-expected="阪神 4レース 単勝 5番 100円の馬券は、PATの投票履歴から購入されたか確かめられませんでした。"
+expected="阪神 4R 単勝 5番 100円の馬券は、PATの投票履歴から購入されたか確かめられませんでした。"
 case "$text" in
   "$expected"*) ;;
   *) e2e_fail "race 4 ended with: $text" ;;

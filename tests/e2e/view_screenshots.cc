@@ -235,7 +235,8 @@ void Run(ViewVisitor& shooter, platform::win32::Win32FormHost& host,
   run[state::run_index::kBuyMethod] = 1;
   run.RaceHorse(race.number) = 2;
   run[state::run_index::kBetRace] = race.number;
-  patdata::Syutuba(win32.platform().files, form, state);
+  patdata::Syutuba(win32.platform().files, form, state,
+                   patdata::FileDay{win32.platform().clock.Now(), std::nullopt});
   shooter.Shoot(form, "race-card-with-odds");
 
   // The ticket in its two layouts: one number (a win ticket), and a pair; then the
@@ -288,7 +289,9 @@ void Run(ViewVisitor& shooter, platform::win32::Win32FormHost& host,
   run[state::run_index::kResultRace] = race.number;
   run[state::run_index::kChosenHorse] = 2;
   run[state::run_index::kStakeNow] = 100;
-  if (patdata::KekkaView(win32.platform().files, form, state) == patdata::kKekkaNone) {
+  if (patdata::KekkaView(win32.platform().files, form, state,
+                         patdata::FileDay{win32.platform().clock.Now(), std::nullopt}) ==
+      patdata::kKekkaNone) {
     throw std::runtime_error("the result board did not read its file");
   }
   form.GetTimer(controls::kKekkaTimer).Disarm();

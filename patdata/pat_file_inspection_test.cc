@@ -1,7 +1,7 @@
 // The inspector on every kind of PAT file, as the stand-in writes them, and on a damaged
 // file of each kind: what is wrong must name the field and its offset.
 
-#include "tools/pat_file_inspection.h"
+#include "patdata/pat_file_inspection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "standin/pat_files.h"
 #include "standin/scenario_generator.h"
 
-namespace velmora::tools {
+namespace velmora::patdata {
 namespace {
 
 using standin::Bytes;
@@ -189,4 +189,4 @@ TEST(PatFileInspectionTest, JsonEscapesWhatTheFileHolds) {
 }
 
 }  // namespace
-}  // namespace velmora::tools
+}  // namespace velmora::patdata

@@ -10,7 +10,7 @@
 
 #include "ui/form.h"
 
-namespace velmora::platform {
+namespace velmora::ui {
 
 enum class PanelKey { kTab, kShiftTab, kEnter, kEscape, kSpace, kNextRadio, kPreviousRadio };
 
@@ -40,4 +40,4 @@ ui::Control* FirstFocusIn(ui::Form& form, std::string_view panel);
 // shown and enabled; a key with nothing to do gives kNone.
 PanelKeyAction PanelKeyActionFor(ui::Form& form, const ui::Control& focused, PanelKey key);
 
-}  // namespace velmora::platform
+}  // namespace velmora::ui

@@ -1,8 +1,8 @@
-#include "platform/panel_keys.h"
+#include "ui/panel_keys.h"
 
 #include <vector>
 
-namespace velmora::platform {
+namespace velmora::ui {
 namespace {
 
 using ui::ControlKind;
@@ -161,4 +161,4 @@ PanelKeyAction PanelKeyActionFor(ui::Form& form, const ui::Control& focused, Pan
   return {};
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::ui

@@ -1,4 +1,4 @@
-#include "tools/pat_file_inspection.h"
+#include "patdata/pat_file_inspection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,8 +13,9 @@
 #include "patdata/ticket_file.h"
 #include "patdata/ticket_log_file.h"
 #include "platform/text_codec.h"
+#include "state/ticket.h"
 
-namespace velmora::tools {
+namespace velmora::patdata {
 namespace {
 
 using Fields = std::vector<InspectedField>;
@@ -29,21 +30,21 @@ std::string Lower(std::string_view text) {
 
 // The file's fields as the reader's record holds them. Called with an empty record, it
 // gives the layout alone, which places the end of a short file.
-Fields MeetingFields(const patdata::MeetingRecord& m) {
+Fields MeetingFields(const MeetingRecord& m) {
   return {
       {"taken date", 0, 8, m.taken_year + m.taken_month + m.taken_day},
       {"taken time", 8, 4, m.taken_hour + m.taken_minute},
       {"second amount (yen)", 20, 6, std::to_string(m.second_amount)},
       {"bank balance (yen)", 26, 6, std::to_string(m.bank_balance)},
       {"course code", 59, 1,
-       std::to_string(m.course_code) + " " + std::string(patdata::CourseName(m.course_code))},
+       std::to_string(m.course_code) + " " + std::string(CourseName(m.course_code))},
       {"meeting (year, kai, nichi)", 60, 8, m.year + " " + m.kai + " " + m.nichi},
       {"race count", 69, 24, std::to_string(m.race_count)},
       {"first open race", 573, 12, std::to_string(m.first_open_race)},
   };
 }
 
-Fields RaceCardFields(const patdata::RaceCardRecord& c, bool layout) {
+Fields RaceCardFields(const RaceCardRecord& c, bool layout) {
   Fields fields{
       {"date", 0, 8, Shown(c.date)},
       {"course name", 8, 4, Shown(c.course_name)},
@@ -57,15 +58,15 @@ Fields RaceCardFields(const patdata::RaceCardRecord& c, bool layout) {
       {"starters", 90, 2, Shown(c.starters)},
   };
   for (std::size_t k = 0; k < c.horses.size(); ++k) {
-    const patdata::HorseRecord& horse = c.horses[k];
+    const HorseRecord& horse = c.horses[k];
     // An empty record (no number, or blanks) is no horse: left out of what is shown.
     const bool empty = horse.number.find_first_not_of(' ') == std::string::npos;
     if (!layout && empty) continue;
     const std::size_t at = 94 + 48 * k;
     const std::string prefix = "horse " + std::to_string(k + 1) + " ";
     fields.push_back({prefix + "number", at, 2, Shown(horse.number)});
-    fields.push_back({prefix + "status", at + 2, 1,
-                      Shown(horse.status) + (patdata::IsOutOfRace(horse) ? " (out)" : "")});
+    fields.push_back(
+        {prefix + "status", at + 2, 1, Shown(horse.status) + (IsOutOfRace(horse) ? " (out)" : "")});
     fields.push_back({prefix + "name", at + 4, 18, Shown(horse.name)});
     fields.push_back({prefix + "rider", at + 22, 18, Shown(horse.rider)});
   }
@@ -73,22 +74,22 @@ Fields RaceCardFields(const patdata::RaceCardRecord& c, bool layout) {
 }
 
 std::string OddsShown(std::string_view text) {
-  const patdata::OddsValue value = patdata::ReadOddsText(text);
+  const OddsValue value = ReadOddsText(text);
   switch (value.kind) {
-    case patdata::OddsKind::kNumber: {
+    case OddsKind::kNumber: {
       char shown[16];
       std::snprintf(shown, sizeof shown, "%d.%d", value.tenths / 10, value.tenths % 10);
       return shown;
     }
-    case patdata::OddsKind::kScratched:
+    case OddsKind::kScratched:
       return "scratched";
-    case patdata::OddsKind::kUnreadable:
+    case OddsKind::kUnreadable:
       break;
   }
   return "no odds (\"" + Shown(text) + "\")";
 }
 
-Fields OddsFields(const patdata::OddsRecord& o) {
+Fields OddsFields(const OddsRecord& o) {
   Fields fields;
   for (std::size_t k = 0; k < o.texts.size(); ++k) {
     fields.push_back(
@@ -97,40 +98,29 @@ Fields OddsFields(const patdata::OddsRecord& o) {
   return fields;
 }
 
-Fields TicketLogFields(const patdata::TicketLogEntry& e) {
+Fields TicketLogFields(const TicketLogEntry& e) {
   const std::size_t n = static_cast<std::size_t>(std::max(e.count, 1));
   return {
       {"entry count", 19, 2, std::to_string(e.count)},
       {"latest entry's ticket file", 26 * n - 3, 8, Shown(e.name)},
       {"latest entry's status", 26 * n + 19, 4,
-       Shown(e.status) + (patdata::IsAccepted(e) ? " (accepted)" : " (not accepted)")},
+       Shown(e.status) + (IsAccepted(e) ? " (accepted)" : " (not accepted)")},
   };
 }
 
-std::string BetTypeShown(std::int32_t type) {
-  switch (type) {
-    case patdata::kBetTypeWin:
-      return "1 win";
-    case patdata::kBetTypePlace:
-      return "2 place";
-    case patdata::kBetTypeBracketQuinella:
-      return "3 bracket quinella";
-    case patdata::kBetTypeQuinella:
-      return "4 quinella";
-    case patdata::kBetTypeWide:
-      return "5 wide";
-    default:
-      return std::to_string(type) + " (read as win)";
-  }
+std::string BetTypeShown(std::int32_t code) {
+  const std::optional<state::BetType> type = state::BetTypeOfCode(code);
+  return std::to_string(code) + " " +
+         (type ? std::string(state::BetTypeName(*type)) : std::string("(read as win)"));
 }
 
-Fields TicketFields(const patdata::TicketRecord& t) {
+Fields TicketFields(const TicketRecord& t) {
   return {
       {"year", 0, 4, Shown(t.year)},
       {"month", 4, 2, Shown(t.month)},
       {"day", 6, 2, Shown(t.day)},
       {"course code", 27, 1,
-       std::to_string(t.course_code) + " " + std::string(patdata::CourseName(t.course_code))},
+       std::to_string(t.course_code) + " " + std::string(CourseName(t.course_code))},
       {"race", 28, 2, std::to_string(t.race)},
       {"bet type", 30, 1, BetTypeShown(t.bet_type)},
       {"first number of a pair", 31, 2, std::to_string(t.first_number)},
@@ -140,7 +130,7 @@ Fields TicketFields(const patdata::TicketRecord& t) {
   };
 }
 
-Fields ResultFields(const patdata::ResultRecord& r) {
+Fields ResultFields(const ResultRecord& r) {
   Fields fields{
       {"course name", 8, 4, Shown(r.course_name)},
       {"race number", 20, 2, Shown(r.race_number)},
@@ -201,8 +191,8 @@ void ShowRead(Inspection& inspection, std::size_t size, bool too_short,
 }
 
 void InspectPatwin(std::span<const std::uint8_t> bytes, Inspection& inspection) {
-  if (bytes.size() < patdata::kPatwinDefBlock) {
-    inspection.problem = ShortProblem(PatwinLayout(), bytes.size(), patdata::kPatwinDefBlock);
+  if (bytes.size() < kPatwinDefBlock) {
+    inspection.problem = ShortProblem(PatwinLayout(), bytes.size(), kPatwinDefBlock);
     return;
   }
   for (std::size_t at : {std::size_t{0}, std::size_t{9}}) {
@@ -213,7 +203,7 @@ void InspectPatwin(std::span<const std::uint8_t> bytes, Inspection& inspection) 
       return;
     }
   }
-  const std::optional<std::string> subscriber = patdata::DecodePatwinSubscriber(bytes);
+  const std::optional<std::string> subscriber = DecodePatwinSubscriber(bytes);
   std::string masked = subscriber.value_or("");
   for (std::size_t i = 0; i + 2 < masked.size(); ++i) masked[i] = '*';
   inspection.fields = {{"opening quote", 0, 1, "\""},
@@ -262,7 +252,7 @@ PatFileKind KindOfFile(std::string_view path) {
   const std::size_t slash = path.find_last_of("/\\");
   const std::string name = Lower(slash == std::string_view::npos ? path : path.substr(slash + 1));
   if (name == "patwin.def") return PatFileKind::kPatwinDef;
-  if (name == Lower(patdata::kTicketLogFileName)) return PatFileKind::kTicketLog;
+  if (name == Lower(kTicketLogFileName)) return PatFileKind::kTicketLog;
   if (name.starts_with("uy-")) return PatFileKind::kMeeting;
   if (name.starts_with("de-")) return PatFileKind::kRaceCard;
   if (name.starts_with("zo-")) return PatFileKind::kOdds;
@@ -282,37 +272,37 @@ Inspection InspectPatFile(PatFileKind kind, std::span<const std::uint8_t> bytes,
   inspection.size = bytes.size();
   switch (kind) {
     case PatFileKind::kMeeting: {
-      inspection.block = patdata::kMeetingFileBlock;
-      patdata::MeetingRead read = patdata::ReadMeetingFile(bytes);
-      if (read.problem == patdata::MeetingProblem::kBadNumber && !first_meeting_file) {
-        patdata::MeetingRead later = patdata::ReadMeetingFile(bytes, false);
+      inspection.block = kMeetingFileBlock;
+      MeetingRead read = ReadMeetingFile(bytes);
+      if (read.problem == MeetingProblem::kBadNumber && !first_meeting_file) {
+        MeetingRead later = ReadMeetingFile(bytes, false);
         if (later.record) {
           inspection.notes.push_back("read as a later meeting file: " + read.reason +
                                      " (only the day's first file must hold the amounts)");
           read = std::move(later);
         }
       }
-      ShowRead(inspection, bytes.size(), read.problem == patdata::MeetingProblem::kShort,
-               read.record, read.reason, MeetingFields);
+      ShowRead(inspection, bytes.size(), read.problem == MeetingProblem::kShort, read.record,
+               read.reason, MeetingFields);
       break;
     }
     case PatFileKind::kRaceCard: {
-      inspection.block = patdata::kRaceCardBlock;
-      const patdata::RaceCardRead read = patdata::ReadRaceCardFile(bytes);
+      inspection.block = kRaceCardBlock;
+      const RaceCardRead read = ReadRaceCardFile(bytes);
       if (!read.record) {
         inspection.problem = ShortProblem(RaceCardFields({}, true), bytes.size(), inspection.block);
         break;
       }
       inspection.fields = RaceCardFields(*read.record, false);
-      if (!patdata::StarterCount(*read.record)) {
+      if (!StarterCount(*read.record)) {
         inspection.notes.push_back("field \"starters\" at offset 90 is no number: \"" +
                                    Shown(read.record->starters) + "\"");
       }
       break;
     }
     case PatFileKind::kOdds: {
-      inspection.block = patdata::kOddsFileBlock;
-      const patdata::OddsRead read = patdata::ReadOddsFile(bytes);
+      inspection.block = kOddsFileBlock;
+      const OddsRead read = ReadOddsFile(bytes);
       if (!read.record) {
         inspection.problem = ShortProblem(OddsFields({}), bytes.size(), inspection.block);
         break;
@@ -321,28 +311,28 @@ Inspection InspectPatFile(PatFileKind kind, std::span<const std::uint8_t> bytes,
       break;
     }
     case PatFileKind::kTicketLog: {
-      inspection.block = patdata::kTicketLogBlock;
-      const patdata::TicketLogRead read = patdata::ReadTicketLog(bytes);
-      ShowRead(inspection, bytes.size(), read.problem == patdata::TicketLogProblem::kShort,
-               read.latest, read.reason, TicketLogFields);
+      inspection.block = kTicketLogBlock;
+      const TicketLogRead read = ReadTicketLog(bytes);
+      ShowRead(inspection, bytes.size(), read.problem == TicketLogProblem::kShort, read.latest,
+               read.reason, TicketLogFields);
       break;
     }
     case PatFileKind::kTicket: {
-      inspection.block = patdata::kTicketFileBlock;
-      const patdata::TicketRead read = patdata::ReadTicketFile(bytes);
-      ShowRead(inspection, bytes.size(), read.problem == patdata::TicketProblem::kShort,
-               read.record, read.reason, TicketFields);
+      inspection.block = kTicketFileBlock;
+      const TicketRead read = ReadTicketFile(bytes);
+      ShowRead(inspection, bytes.size(), read.problem == TicketProblem::kShort, read.record,
+               read.reason, TicketFields);
       break;
     }
     case PatFileKind::kResult: {
-      inspection.block = patdata::kResultFileBlock;
-      const patdata::ResultRead read = patdata::ReadResultFile(bytes);
-      ShowRead(inspection, bytes.size(), read.problem == patdata::ResultProblem::kShort,
-               read.record, read.reason, ResultFields);
+      inspection.block = kResultFileBlock;
+      const ResultRead read = ReadResultFile(bytes);
+      ShowRead(inspection, bytes.size(), read.problem == ResultProblem::kShort, read.record,
+               read.reason, ResultFields);
       break;
     }
     case PatFileKind::kPatwinDef:
-      inspection.block = patdata::kPatwinDefBlock;
+      inspection.block = kPatwinDefBlock;
       InspectPatwin(bytes, inspection);
       break;
   }
@@ -417,4 +407,4 @@ std::string InspectionJson(const Inspection& inspection, std::string_view path) 
   return json + "]}\n";
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::patdata

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora::tools {
+namespace velmora::patdata {
 
 enum class PatFileKind { kMeeting, kRaceCard, kOdds, kTicketLog, kTicket, kResult, kPatwinDef };
 
@@ -60,4 +60,4 @@ std::string InspectionSummary(const Inspection& inspection);
 // The same as one JSON object.
 std::string InspectionJson(const Inspection& inspection, std::string_view path);
 
-}  // namespace velmora::tools
+}  // namespace velmora::patdata

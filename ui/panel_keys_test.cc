@@ -1,8 +1,8 @@
-#include "platform/panel_keys.h"
+#include "ui/panel_keys.h"
 
 #include <gtest/gtest.h>
 
-namespace velmora::platform {
+namespace velmora::ui {
 namespace {
 
 using Kind = PanelKeyAction::Kind;
@@ -121,4 +121,4 @@ TEST(PanelKeysTest, EnterAndEscPressThePanelsOwnButtons) {
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::ui
