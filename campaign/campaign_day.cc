@@ -804,6 +804,7 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   // last race was past.
   const bool day_end = last.stop && (last.stop->id == state::StopId::kDayOver ||
                                      last.stop->id == state::StopId::kTicketUnknown);
+  outcome.ended_at_days_end = last.stop && last.stop->id == state::StopId::kDayOver;
   outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
                        !last.program_closed && day_end;
   return outcome;
