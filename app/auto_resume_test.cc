@@ -23,7 +23,6 @@ TEST(AutoResumeTest, OnlyPatsFailuresAreResumedAndOnlyAsOftenAsTheSettingSays) {
       {on, StopId::kOddsNotFetched, 0, ResumeVerdict::kResume},
       {on, StopId::kResultNotFetched, 0, ResumeVerdict::kResume},
       {on, StopId::kLoginInterrupted, 0, ResumeVerdict::kResume},
-      {on, StopId::kLoginFailed, 0, ResumeVerdict::kResume},
       {on, StopId::kMeetingFilesUnreadable, 0, ResumeVerdict::kResume},
       // The user's stop, and every stop that needs the user.
       {on, StopId::kByUser, 0, ResumeVerdict::kNeedsUser},

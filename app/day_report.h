@@ -1,8 +1,9 @@
 #pragma once
-// The report of a run: an HTML page for the user's browser and a CSV of the tickets,
-// written beside the settings file when the run ends. Pure functions from the run's
-// journal and the bet settings to the files' text; nothing of the account (subscriber
-// number, PIN) goes in.
+// The report of the day: an HTML page for the user's browser and a CSV of the tickets,
+// written beside the settings file when a run ends and when the program starts on a day
+// it has a journal of. Pure functions from the day's journal and the bet settings to the
+// files' text: every run of the day, whichever life of the program ran it. Nothing of the
+// account (subscriber number, PIN) goes in: PAT's words are masked.
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,7 @@ JournalTotals TotalsOf(const state::DayJournal& journal);
 // The ladder's path: the step of every ticket in order, "1→2→3→1".
 std::string LadderPath(const state::DayJournal& journal);
 
-// What the report says of the run besides the journal.
+// What the report says of the day besides the journal.
 struct DayReportContext {
   std::string meeting;        // "阪神 第02回06日", empty when the run chose none
   std::int32_t bet_kind = 0;  // BetKind (state::BetTypeOfSetting)
@@ -44,6 +45,10 @@ struct DayReportContext {
   // What the notifications did (a refused address, those that failed); empty when none
   // are set.
   std::vector<std::string> notifications;
+  // The journal's file name beside the report.
+  std::string journal_file;
+  // The subscriber number and the PIN, masked in what came from PAT.
+  state::Settings account;
 };
 DayReportContext ReportContextOf(const state::ProgramState& state);
 // The chosen meeting as the report names it, "阪神 第02回06日"; "" when none is chosen.
@@ -59,5 +64,7 @@ std::string DayTicketsCsv(const state::DayJournal& journal);
 // "C:\Velmora\Velmora-report.html").
 std::string DayReportPath(std::string_view settings_file);
 std::string DayTicketsPath(std::string_view settings_file);
+// The journal of day `date` beside them: "C:\Velmora\Velmora-journal-20261213.txt".
+std::string DayJournalPath(std::string_view settings_file, std::int32_t date);
 
 }  // namespace velmora::app

@@ -144,12 +144,12 @@ TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
     state::JournalEntry e;
     e.kind = Kind::kTicket, e.race = race, e.ladder_step = state::LadderStep(step);
     e.stake_yen = stake;
-    journal.entries.push_back(e);
+    journal.Add(e);
   };
   auto result = [&](int race, bool hit, int returned) {
     state::JournalEntry e;
     e.kind = Kind::kResult, e.race = race, e.hit = hit, e.return_yen = returned;
-    journal.entries.push_back(e);
+    journal.Add(e);
   };
   ticket(1, 1, 100), result(1, false, 0);
   ticket(2, 2, 100), result(2, false, 0);
@@ -168,11 +168,16 @@ TEST(DayReportTotalsTest, LosingRunsDeepestStepAndLadderPath) {
 
 TEST(DayReportHtmlTest, TextFromTheFilesIsEscaped) {
   state::DayJournal journal;
-  journal.ended = true;
-  journal.stop = state::Stop(state::StopId::kErrorInStep, {"<script>x</script>"});
+  state::JournalEntry started;
+  started.kind = Kind::kRunStarted;
+  journal.Add(started);
   state::JournalEntry look;
   look.reason = "a&b";
-  journal.entries.push_back(look);
+  journal.Add(look);
+  state::JournalEntry ended;
+  ended.kind = Kind::kRunEnded;
+  ended.message = "<script>x</script>";
+  journal.Add(ended);
   const std::string html = DayReportHtml(journal, {});
   EXPECT_EQ(html.find("<script>"), std::string::npos);
   EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
@@ -183,20 +188,21 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
   // A place ticket's hit has no known return; a ticket left unknown when the run ended is
   // named with what the user must do.
   state::DayJournal journal;
-  journal.ended = true;
   state::JournalEntry ticket;
   ticket.kind = Kind::kTicket, ticket.race = 2, ticket.horse = 4;
   ticket.bet_type = state::BetType::kPlace, ticket.stake_yen = 300;
   ticket.ladder_step = state::LadderStep(1);
   state::JournalEntry result;
   result.kind = Kind::kResult, result.race = 2, result.hit = true, result.return_yen = std::nullopt;
-  journal.entries = {ticket, result};
-  DayReportContext context;
+  journal.Add(ticket);
+  journal.Add(result);
   state::MoneyTicket open;
+  open.number = 2;
   open.race = {9, 2, 6, 5};
   open.horse = 7, open.stake_yen = 200, open.ladder_step = state::LadderStep(1);
   open.stage = state::TicketStage::kSent;
-  context.open_ticket = open;
+  journal.Add(state::TicketMovedEntry(open, "10:40:00", 20260301));
+  const DayReportContext context;
 
   const JournalTotals totals = TotalsOf(journal);
   EXPECT_EQ(totals.returned_yen, 0);
@@ -204,8 +210,7 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
   const std::string html = DayReportHtml(journal, context);
   EXPECT_NE(html.find("払戻 不明（複勝の払戻金はPATで確認してください）"), std::string::npos);
   EXPECT_NE(html.find("ほかに払戻金不明の的中 1件"), std::string::npos);
-  EXPECT_NE(html.find("<p id=\"open-ticket\">5R 単勝 7番 200円（1段目）：購入されたか確かめられて"
-                      "いません"),
+  EXPECT_NE(html.find("<li>5R 単勝 7番 200円（1段目）：購入されたか確かめられていません"),
             std::string::npos)
       << html;
   EXPECT_EQ(Cell(CsvRows(DayTicketsCsv(journal)).at(0), 7), "不明");
@@ -213,7 +218,6 @@ TEST(DayReportHtmlTest, AnUnknownReturnAndAnOpenTicketAreSaidSo) {
 
 TEST(DayReportHtmlTest, ATicketLeftUnknownAndTheRacesPassedOverForItAreEachARow) {
   state::DayJournal journal;
-  journal.ended = true;
   state::JournalEntry unknown;
   unknown.kind = Kind::kTicketUnknown, unknown.time = "10:01:30", unknown.race = 1;
   unknown.horse = 3, unknown.bet_type = state::BetType::kWin, unknown.stake_yen = 100;
@@ -221,11 +225,12 @@ TEST(DayReportHtmlTest, ATicketLeftUnknownAndTheRacesPassedOverForItAreEachARow)
   state::JournalEntry passed;
   passed.kind = Kind::kPassedOver, passed.time = "10:29:00", passed.race = 2;
   passed.reason = "前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため";
-  journal.entries = {unknown, passed};
+  journal.Add(unknown);
+  journal.Add(passed);
   const std::string html = DayReportHtml(journal, DayReportContext{});
   EXPECT_NE(
       html.find("<td>10:01:30</td><td class=\"n\">1R</td><td>未確認 1R 単勝 3番 100円（1段目）："
-                "PATの投票記録で購入を確かめられません</td>"),
+                "PATの投票履歴で購入を確かめられません</td>"),
       std::string::npos)
       << html;
   EXPECT_NE(html.find("<td>10:29:00</td><td class=\"n\">2R</td><td>見送り：前の馬券（阪神 1R "

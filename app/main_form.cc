@@ -117,6 +117,7 @@ void MainForm::FormShow() {
   BakenHide();
   KekkaHide();
   IDNumberGet();
+  OpenDayJournal();
 }
 
 void MainForm::LoadSettingsFile() {
@@ -175,6 +176,8 @@ void MainForm::AutoButClick() {
     return;
   }
   CancelResume();
+  // A start on a new day begins that day's journal.
+  if (!sequencer_.Running()) OpenDayJournal();
   sequencer_.AutoButClick();
 }
 

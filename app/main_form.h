@@ -17,6 +17,7 @@
 #include "sequencer/sequencer.h"
 #include "sequencer/traced_platform.h"
 #include "sequencer/trial_run.h"
+#include "state/journal_file.h"
 #include "state/program_state.h"
 #include "ui/form.h"
 #include "ui/form_host.h"
@@ -193,11 +194,17 @@ class MainForm {
   void OpenSettingsPanel(std::string_view panel);
   void CloseSettingsPanel(std::string_view panel);
   // The notifications: the setting, the journal watched on the clock's ticks (and the
-  // posts' outcomes taken), the run's stop or the day's end.
+  // posts' outcomes taken), the run's stop or the day's end the moment its message comes
+  // up (with the stop's note of PAT's words), or when the run has ended.
   void LoadNotificationSetting(SettingsFile& file);
   NotificationContext NotificationContextNow();
   void WatchNotifications();
+  void NotifyRunEndingNow(const state::Stop& stop, const std::optional<std::string>& stop_record);
   void NotifyRunEnd();
+  // The day's journal: read back from its file for the clock's day (at start-up, and when a
+  // run starts on a new day), then written to entry by entry.
+  void OpenDayJournal();
+  bool AppendToDayJournal(const state::JournalEntry& entry, std::string& error);
   // Asks the shell to open `target` (a document of the program's directory, or a web
   // address) with the program's directory as the working directory; the outcome is the
   // shell's and the opened program's.
@@ -227,11 +234,16 @@ class MainForm {
     std::int64_t due_ms = 0;  // the bound of the stage, on the monotonic clock
   };
   std::optional<PendingResume> resume_;
+  // The run whose stop (or day's end) was told when its message came up.
+  int run_end_told_ = 0;
+  // The day's journal file being written.
+  struct JournalFile {
+    std::string path;
+    std::int32_t date = 0;
+    state::JournalFileReading::Header header = state::JournalFileReading::Header::kNone;
+  } journal_file_;
   // The trial going, if one is.
   std::unique_ptr<sequencer::TrialRun> trial_;
-  // Stop records of the journal already named by a stop notification.
-  int stop_records_run_ = 0;
-  std::size_t stop_records_told_ = 0;
 };
 
 }  // namespace velmora::app

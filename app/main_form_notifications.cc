@@ -1,42 +1,46 @@
-// The notifications of the runs: the journal watched from the clock's timer, the stops
-// and the day's end from the run's end, the setting read with the others.
+// The notifications: the journal watched from the clock's timer; a stop or the day's end
+// told the moment its message is to be shown, before a box waits for someone to answer it;
+// what is left told when the run has ended; the setting read with the others.
 
 #include "app/main_form.h"
 
 namespace velmora::app {
 
 void MainForm::LoadNotificationSetting(SettingsFile& file) {
-  notifier_.Configure(ParseNotificationSetting(
-      file.ReadText(settings_keys::kNotification, settings_keys::kNotificationUrl, "")));
+  notifier_.Configure(ParseNotificationSetting(file.ReadText(settings_keys::kNotification,
+                                                             settings_keys::kNotificationUrl, "")),
+                      rehearsal_);
 }
 
 NotificationContext MainForm::NotificationContextNow() {
-  return {MeetingText(state_), rehearsal_, {state_.settings.pat_id, state_.settings.pat_password}};
+  return {MeetingText(state_), rehearsal_, state_.settings};
 }
 
 void MainForm::WatchNotifications() {
-  if (notifier_.sending()) {
-    notifier_.Watch(sequencer_.journal_run(), state_.journal, NotificationContextNow());
-  }
+  if (notifier_.sending()) notifier_.Watch(state_.journal, NotificationContextNow());
   // A failure told after the run's report was written goes into it now.
-  if (notifier_.CollectOutcomes() && state_.journal.ended) WriteDayReport();
+  if (notifier_.CollectOutcomes() && !state_.journal.running()) WriteDayReport();
+}
+
+void MainForm::NotifyRunEndingNow(const state::Stop& stop,
+                                  const std::optional<std::string>& stop_record) {
+  run_end_told_ = sequencer_.run_number();
+  if (!notifier_.sending()) return;
+  notifier_.RunEnding(state_.journal, time_panel_.caption(), stop, /*by_user=*/false, stop.note,
+                      stop_record, NotificationContextNow());
 }
 
 void MainForm::NotifyRunEnd() {
+  // Told already when its message came up: only what the journal noted since goes now.
+  const bool told = std::exchange(run_end_told_, 0) == sequencer_.run_number();
   if (!notifier_.sending()) return;
-  // The stop's record is the last one the run wrote, when it wrote one for this stop (a
-  // resumed run keeps the records of the stops before).
   const state::DayJournal& journal = state_.journal;
-  std::optional<std::string> record;
-  if (stop_records_run_ != sequencer_.journal_run()) {
-    stop_records_run_ = sequencer_.journal_run();
-    stop_records_told_ = 0;
+  if (told) {
+    notifier_.Watch(journal, NotificationContextNow());
+    return;
   }
-  if (journal.stop_records.size() > stop_records_told_) {
-    record = journal.stop_records.back();
-  }
-  stop_records_told_ = journal.stop_records.size();
-  notifier_.RunEnded(sequencer_.journal_run(), journal, record, NotificationContextNow());
+  notifier_.RunEnding(journal, journal.ended_at(), journal.stop, journal.stopped_by_user(), {},
+                      std::nullopt, NotificationContextNow());
 }
 
 void MainForm::NotifyResume(const state::Stop& reason) {

@@ -42,6 +42,7 @@ void MainForm::PatCheckClick() {
     facts.stakes[static_cast<std::size_t>(step - 1)] = run.ChaseStake(step);
   }
   facts.clock_text = time_panel_.caption();
+  facts.interval_ms = form_.GetTimer(controls::kMtrixTimer).interval_ms();
   facts.trial_passed = TrialPassed(files, SettingsFilePath(), settings.pat_dir);
   for (platform::WindowHandle window : desktop.TopLevelWindows()) {
     const std::optional<platform::WindowFacts> top = desktop.Facts(window);

@@ -1,4 +1,5 @@
-// The day's report: written when a run ends, opened from the menu.
+// The day's report: written when a run ends (and when the program starts on a day it has a
+// journal of), opened from the menu.
 
 #include "app/day_report.h"
 #include "app/main_form.h"
@@ -14,6 +15,9 @@ void MainForm::WriteDayReport() {
   notifier_.CollectOutcomes();
   DayReportContext context = ReportContextOf(state_);
   context.notifications = notifier_.ReportNotes();
+  const std::size_t slash = journal_file_.path.find_last_of("\\/");
+  context.journal_file =
+      slash == std::string::npos ? journal_file_.path : journal_file_.path.substr(slash + 1);
   std::string error;
   // The tickets first: the page is what the menu looks for.
   const bool written =

@@ -25,7 +25,7 @@ bool IsPatTopLevel(const platform::WindowFacts& facts) {
 
 std::optional<std::string> MainForm::DivertStop(const state::Stop& stop) {
   const state::AutoResume& setting = state_.auto_resume;
-  const int done = static_cast<int>(state_.journal.resumes.size());
+  const int done = state_.journal.resumes_since_start();
   if (DecideResume(setting, stop.id, done) != ResumeVerdict::kResume) {
     resume_reason_.reset();
     return std::nullopt;
@@ -89,6 +89,7 @@ void MainForm::ResumeTimerTimer() {
   CancelResume();
   timer.Disarm();
   NotifyResume(reason);
+  OpenDayJournal();
   sequencer_.Resume(reason);
 }
 

@@ -8,6 +8,7 @@
 #include "patdata/pat_file_inspection.h"
 #include "patdata/pat_paths.h"
 #include "sequencer/pat_window.h"
+#include "sequencer/pat_words.h"
 
 namespace velmora::app {
 namespace {
@@ -41,28 +42,40 @@ bool IsPatWindow(const platform::WindowFacts& facts) {
          facts.caption == sequencer::pat_caption::kMessageBox;
 }
 
-void AddTree(platform::Desktop& desktop, platform::WindowHandle window, int depth,
-             std::vector<StopFacts::Window>& windows) {
-  const std::optional<platform::WindowFacts> facts = desktop.Facts(window);
+void AddTree(platform::Desktop& desktop, const state::Settings& settings,
+             platform::WindowHandle window, int depth, std::vector<StopFacts::Window>& windows) {
+  std::optional<platform::WindowFacts> facts = desktop.Facts(window);
   if (!facts) return;
+  // Nothing typed into PAT's boxes is kept, and its captions only masked.
+  facts->caption = sequencer::ShownCaption(*facts, settings);
   windows.push_back({depth, window, *facts});
   // Deep enough for PAT's nesting; a window of ours never has more.
   if (depth >= 8) return;
   for (platform::WindowHandle child : desktop.Children(window)) {
-    AddTree(desktop, child, depth + 1, windows);
+    AddTree(desktop, settings, child, depth + 1, windows);
   }
 }
 
 }  // namespace
 
 std::string MainForm::StopNote(const state::Stop& stop) {
-  if (!state::WritesStopRecord(stop.id)) return {};
-  std::string error;
-  const std::string text = stop.Text();
-  const std::string path =
-      WriteStopRecord(stop.note.empty() ? text : text + "\n" + stop.note, error);
-  if (path.empty()) return "停止の記録を保存できませんでした。（" + error + "）";
-  return "停止の記録: " + path;
+  std::string shown;
+  std::optional<std::string> record;
+  if (state::WritesStopRecord(stop.id)) {
+    std::string error;
+    const std::string text = stop.Text();
+    const std::string path =
+        WriteStopRecord(stop.note.empty() ? text : text + "\n" + stop.note, error);
+    if (path.empty()) {
+      shown = "停止の記録を保存できませんでした。（" + error + "）";
+    } else {
+      shown = "停止の記録: " + path;
+      record = FileNameOf(path);
+    }
+  }
+  // Told now: its box may wait for hours on an unattended day.
+  NotifyRunEndingNow(stop, record);
+  return shown;
 }
 
 std::string MainForm::WriteStopRecord(std::string_view message, std::string& error) {
@@ -82,11 +95,11 @@ std::string MainForm::WriteStopRecord(std::string_view message, std::string& err
     facts.handlers.emplace_back(number, std::string(step.handler_name));
   }
   facts.actions.assign(traced_.trail().entries().begin(), traced_.trail().entries().end());
-  facts.pat_boxes = state_.journal.pat_boxes;
+  facts.pat_boxes = state_.journal.PatBoxesSinceStart();
 
   for (platform::WindowHandle window : desktop.TopLevelWindows()) {
     const std::optional<platform::WindowFacts> top = desktop.Facts(window);
-    if (top && IsPatWindow(*top)) AddTree(desktop, window, 0, facts.windows);
+    if (top && IsPatWindow(*top)) AddTree(desktop, state_.settings, window, 0, facts.windows);
   }
 
   const std::string pattern = patdata::PatFilePath(state_.settings.pat_dir, "*");
@@ -107,21 +120,23 @@ std::string MainForm::WriteStopRecord(std::string_view message, std::string& err
     facts.files.push_back(std::move(file));
   }
 
-  const std::string picture = desktop.ScreenBitmap();
+  const std::string picture = desktop.ScreenPicture();
   if (picture.empty()) {
     facts.screenshot = "画面の写しは撮れませんでした。";
   } else {
-    const std::string picture_path = StopRecordPath(settings, now, ".bmp");
+    const std::string picture_path = StopRecordPath(settings, now, ".png");
     std::string picture_error;
     facts.screenshot = files.WriteWholeFile(picture_path, picture, picture_error)
                            ? FileNameOf(picture_path)
                            : "画面の写しを保存できませんでした。（" + picture_error + "）";
   }
 
-  if (!files.WriteWholeFile(path, WithoutSecrets(StopRecordText(facts), state_.settings), error)) {
-    return {};
-  }
-  state_.journal.stop_records.push_back(FileNameOf(path));
+  if (!files.WriteWholeFile(path, StopRecordText(facts, state_.settings), error)) return {};
+  state::JournalEntry written;
+  written.kind = state::JournalEntry::Kind::kStopRecord;
+  written.time = time_panel_.caption();
+  written.file = FileNameOf(path);
+  state_.journal.Add(std::move(written));
   return path;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "state/money.h"
+#include "state/secret_mask.h"
 #include "state/ticket.h"
 
 namespace velmora::app {
@@ -66,10 +68,10 @@ JsonObject Begin(std::string_view event, std::string_view time) {
   return object;
 }
 std::string End(JsonObject& object, std::string_view text, const NotificationContext& context) {
-  if (!context.meeting.empty()) object.Text("meeting", Masked(context.meeting, context.secrets));
+  if (!context.meeting.empty()) object.Text("meeting", context.meeting);
   object.Bool("rehearsal", context.rehearsal);
   const std::string prefix = context.meeting.empty() ? "" : context.meeting + " ";
-  object.Text("text", Masked(prefix + std::string(text), context.secrets));
+  object.Text("text", prefix + std::string(text));
   return object.Close();
 }
 
@@ -126,19 +128,6 @@ std::string JsonString(std::string_view text) {
   return json + "\"";
 }
 
-std::string Masked(std::string_view text, const std::vector<std::string>& secrets) {
-  std::string masked(text);
-  for (const std::string& secret : secrets) {
-    // A shorter text would mask ordinary numbers; such a PIN cannot be told from them.
-    if (secret.size() < 4) continue;
-    for (std::size_t at = masked.find(secret); at != std::string::npos;
-         at = masked.find(secret, at + 4)) {
-      masked.replace(at, secret.size(), "****");
-    }
-  }
-  return masked;
-}
-
 std::string PurchaseBody(const state::JournalEntry& ticket, const NotificationContext& context) {
   JsonObject object = Begin("purchase", ticket.time);
   object.Number("race", ticket.race)
@@ -181,36 +170,42 @@ std::string UnknownTicketBody(const state::JournalEntry& ticket,
   return End(object,
              state::TicketWords(ticket.race, ticket.bet_type, ticket.horse, ticket.stake_yen) +
                  "は購入されたか確かめられません（購入された可能性があります）。"
-                 "PATの投票内容を確認してください。確かめられるまで次の馬券は購入しません",
+                 "PATの投票履歴を確認してください。確かめられるまで次の馬券は購入しません",
              context);
 }
 
 std::string PassedOverBody(const state::JournalEntry& passed, const NotificationContext& context) {
   JsonObject object = Begin("passed_over", passed.time);
-  object.Number("race", passed.race).Text("reason", Masked(passed.reason, context.secrets));
+  object.Number("race", passed.race).Text("reason", passed.reason);
   return End(object, std::to_string(passed.race) + "Rは" + passed.reason + "見送りました", context);
 }
 
 std::string StopBody(std::string_view time, std::string_view message, bool by_user,
-                     const std::optional<std::string>& stop_record,
+                     std::string_view pat_words, const std::optional<std::string>& stop_record,
                      const NotificationContext& context) {
   JsonObject object = Begin("stop", time);
-  object.Text("message", Masked(message, context.secrets)).Bool("by_user", by_user);
-  if (stop_record) object.Text("stop_record", Masked(*stop_record, context.secrets));
-  return End(object, "自動実行が止まりました：" + std::string(message), context);
+  object.Text("message", message).Bool("by_user", by_user);
+  std::string text = "自動実行が止まりました：" + std::string(message);
+  if (!pat_words.empty()) {
+    const std::string words = state::MaskSecrets(pat_words, context.account);
+    object.Text("pat_words", words);
+    text += " " + words;
+  }
+  if (stop_record) object.Text("stop_record", *stop_record);
+  return End(object, text, context);
 }
 
 std::string ResumeBody(std::string_view time, std::string_view reason,
                        const NotificationContext& context) {
   JsonObject object = Begin("resume", time);
-  object.Text("reason", Masked(reason, context.secrets));
+  object.Text("reason", reason);
   return End(object, "自動実行を再開しました：" + std::string(reason), context);
 }
 
 std::string DayEndBody(std::string_view time, std::string_view message, const JournalTotals& totals,
                        const NotificationContext& context) {
   JsonObject object = Begin("day_end", time);
-  object.Text("message", Masked(message, context.secrets))
+  object.Text("message", message)
       .Number("tickets", totals.tickets)
       .Number("hits", totals.hits)
       .Number("invested_yen", totals.invested_yen)

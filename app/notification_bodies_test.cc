@@ -1,5 +1,5 @@
 // The notifications' JSON: each event's members, text escaped into valid JSON whatever
-// it holds, and no secret in any body.
+// it holds, and PAT's words masked while the program's own texts read as they are.
 
 #include "app/notification_bodies.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using Kind = state::JournalEntry::Kind;
 
-const NotificationContext kContext{"阪神 第02回06日", false, {"12345678", "8147"}};
+const NotificationContext kContext{"阪神 第02回06日", false, {"12345678", "8147", ""}};
 
 state::JournalEntry Ticket(int race, int horse, int bet_type, int stake, int step) {
   state::JournalEntry entry;
@@ -61,7 +61,7 @@ TEST(NotificationBodiesTest, EachEventSaysWhatHappened) {
        R"({"event":"unknown_ticket","time":"10:00:13","race":1,"horse":3,"bet_type":"win",)"
        R"("stake_yen":100,"ladder_step":1,"meeting":"阪神 第02回06日","rehearsal":false,)"
        R"("text":"阪神 第02回06日 1R 単勝 3番 100円は購入されたか確かめられません（購入された)"
-       R"(可能性があります）。PATの投票内容を確認してください。確かめられるまで次の馬券は購入)"
+       R"(可能性があります）。PATの投票履歴を確認してください。確かめられるまで次の馬券は購入)"
        R"(しません"})"},
       {"passed over",
        [] {
@@ -76,12 +76,13 @@ TEST(NotificationBodiesTest, EachEventSaysWhatHappened) {
        R"("text":"阪神 第02回06日 2Rは前の馬券（阪神 1R 単勝 3番 100円）が確かめられないため)"
        R"(見送りました"})"},
       {"stop with its record",
-       StopBody("10:31:40", "ウインドウ間通信異常(エラーコードNo.0014)", false,
+       StopBody("10:31:40", "ウインドウ間通信異常(エラーコードNo.0014)", false, "",
                 "Velmora-stop-20260412-103140.txt", {"", true, {}}),
        R"j({"event":"stop","time":"10:31:40","message":"ウインドウ間通信異常(エラーコードNo.0014)",)j"
        R"("by_user":false,"stop_record":"Velmora-stop-20260412-103140.txt","rehearsal":true,)"
        R"j("text":"自動実行が止まりました：ウインドウ間通信異常(エラーコードNo.0014)"})j"},
-      {"stop without a record", StopBody("10:31:40", "停止", true, std::nullopt, {"", false, {}}),
+      {"stop without a record",
+       StopBody("10:31:40", "停止", true, "", std::nullopt, {"", false, {}}),
        R"({"event":"stop","time":"10:31:40","message":"停止","by_user":true,"rehearsal":false,)"
        R"("text":"自動実行が止まりました：停止"})"},
       {"resume", ResumeBody("10:33:00", "PATが終了したため", {"", false, {}}),
@@ -130,24 +131,22 @@ TEST(NotificationBodiesTest, TextIsEscapedIntoValidJson) {
   }
 }
 
-TEST(NotificationBodiesTest, NoSecretInAnyBody) {
-  // Messages that would carry the subscriber number or the PIN (an error's own text, a
-  // meeting name read from a damaged file) are masked; ordinary numbers are not.
-  const NotificationContext context{"阪神12345678", false, {"12345678", "8147", "123", ""}};
-  const std::string bodies[] = {
-      PurchaseBody(Ticket(1, 2, 1, 100, 1), context),
-      ResultBody(Result(1, 2, 1, true, 240, 1), context),
-      StopBody("10:00:00", "ID 12345678 / PIN 8147 / 81478147", false, "stop-8147.txt", context),
-      ResumeBody("10:00:00", "PIN 8147", context),
-      DayEndBody("10:00:00", "12345678", JournalTotals{}, context),
-  };
-  for (const std::string& body : bodies) {
-    SCOPED_TRACE(body);
-    EXPECT_EQ(body.find("12345678"), std::string::npos);
-    EXPECT_EQ(body.find("8147"), std::string::npos);
-  }
-  EXPECT_EQ(Masked("ID 12345678 / PIN 8147 / 81478147 / 123", context.secrets),
-            "ID **** / PIN **** / ******** / 123");
+// PAT may quote the account back: its words are masked, as whole numbers, in either
+// width. The program's own texts (the time, the message, the record's name, the amounts)
+// are not, even where a number equals the PIN: a mask there would point at it.
+TEST(NotificationBodiesTest, PatsWordsAreMaskedAndTheProgramsOwnTextsAreNot) {
+  const NotificationContext context{"阪神 第02回06日", false, {"20261213", "2026", ""}};
+  const std::string body =
+      StopBody("20:26:00", "掛け金 2026円 は投票画面で入力できません", false,
+               "PATの表示：「加入者番号 20261213 暗証番号 ２０２６ は使えません」",
+               "Velmora-stop-20261213-202600.txt", context);
+  EXPECT_EQ(body,
+            R"({"event":"stop","time":"20:26:00","message":"掛け金 2026円 は投票画面で入力できま)"
+            R"(せん","by_user":false,"pat_words":"PATの表示：「加入者番号 <subscriber number> 暗)"
+            R"(証番号 <PIN> は使えません」","stop_record":"Velmora-stop-20261213-202600.txt",)"
+            R"("meeting":"阪神 第02回06日","rehearsal":false,"text":"阪神 第02回06日 自動実行が)"
+            R"(止まりました：掛け金 2026円 は投票画面で入力できません PATの表示：「加入者番号 )"
+            R"(<subscriber number> 暗証番号 <PIN> は使えません」"})");
 }
 
 }  // namespace

@@ -4,17 +4,25 @@ namespace velmora::app {
 
 using Kind = state::JournalEntry::Kind;
 
-void Notifier::Configure(NotificationSetting setting) { setting_ = std::move(setting); }
+void Notifier::Configure(NotificationSetting setting, bool rehearsal) {
+  setting_ = std::move(setting);
+  rehearsal_ = rehearsal;
+  if (rehearsal_) setting_.address.reset();
+}
 
-void Notifier::Watch(int run, const state::DayJournal& journal,
-                     const NotificationContext& context) {
-  // A new run restarts the journal; so may a test without a new run number.
-  if (run != run_ || seen_entries_ > journal.entries.size()) {
-    run_ = run;
-    seen_entries_ = 0;
+void Notifier::SkipEarlier(const state::DayJournal& journal) {
+  date_ = journal.date();
+  seen_entries_ = journal.entries().size();
+}
+
+void Notifier::Watch(const state::DayJournal& journal, const NotificationContext& context) {
+  // Another day's journal: its earlier entries are not told again.
+  if (journal.date() != date_ || seen_entries_ > journal.entries().size()) {
+    date_ = journal.date();
+    seen_entries_ = journal.earlier_count();
   }
-  for (; seen_entries_ < journal.entries.size(); ++seen_entries_) {
-    const state::JournalEntry& entry = journal.entries[seen_entries_];
+  for (; seen_entries_ < journal.entries().size(); ++seen_entries_) {
+    const state::JournalEntry& entry = journal.entries()[seen_entries_];
     const std::string race = " " + std::to_string(entry.race) + "R";
     if (entry.kind == Kind::kTicket) {
       Send(entry.time + " 購入" + race, PurchaseBody(entry, context));
@@ -28,20 +36,20 @@ void Notifier::Watch(int run, const state::DayJournal& journal,
   }
 }
 
-void Notifier::RunEnded(int run, const state::DayJournal& journal,
-                        const std::optional<std::string>& stop_record,
-                        const NotificationContext& context) {
-  Watch(run, journal, context);
-  const std::optional<state::Stop>& stop = journal.stop;
+void Notifier::RunEnding(const state::DayJournal& journal, std::string_view time,
+                         const std::optional<state::Stop>& stop, bool by_user,
+                         std::string_view pat_words, const std::optional<std::string>& stop_record,
+                         const NotificationContext& context) {
+  Watch(journal, context);
+  const std::string label(time);
   const std::string message = stop ? stop->Text() : std::string();
-  if (stop && stop->Kind() == state::StopKind::kDayOver) {
-    Send(journal.ended_at + " 本日の終了",
-         DayEndBody(journal.ended_at, message, TotalsOf(journal), context));
+  if (!by_user && stop && stop->Kind() == state::StopKind::kDayOver) {
+    Send(label + " 本日の終了", DayEndBody(time, message, TotalsOf(journal), context));
     return;
   }
-  const bool by_user = stop && stop->Kind() == state::StopKind::kByUser;
-  Send(journal.ended_at + " 停止",
-       StopBody(journal.ended_at, message, by_user, stop_record, context));
+  Send(label + " 停止",
+       StopBody(time, by_user ? state::Stop(state::StopId::kByUser).Text() : message, by_user,
+                pat_words, stop_record, context));
 }
 
 void Notifier::Resumed(std::string_view time, const state::Stop& reason,
@@ -73,6 +81,10 @@ bool Notifier::CollectOutcomes() {
 
 std::vector<std::string> Notifier::ReportNotes() const {
   std::vector<std::string> notes;
+  if (rehearsal_) {
+    notes.push_back("リハーサルでは通知を送りません（設定 [通知] URL があっても送りません）。");
+    return notes;
+  }
   if (!setting_.refusal.empty()) {
     notes.push_back("設定 [通知] URL の「" + setting_.text + "」は使えません（" + setting_.refusal +
                     "）。通知は送っていません。");

@@ -1,7 +1,7 @@
 #pragma once
 // The notifications of the program's runs, sent to the address of the setting
-// "[通知] URL=": each ticket proved and each result as the run's journal notes them,
-// each stop and the day's end when a run ends, each resume. Posting only queues (the
+// "[通知] URL=": each ticket proved and each result as the day's journal notes them,
+// each stop and the day's end the moment it happens, each resume. Posting only queues (the
 // platform's poster sends from a thread of its own), so a slow or failing server never
 // delays or stops a run; what failed is kept for the day's report.
 
@@ -24,18 +24,23 @@ class Notifier {
   explicit Notifier(platform::WebPoster& poster) : poster_(poster) {}
 
   // Takes the setting as read at start-up: an address to send to, or a refusal that
-  // every report gives while it stands (nothing is sent then).
-  void Configure(NotificationSetting setting);
+  // every report gives while it stands (nothing is sent then). A rehearsal sends nothing,
+  // whatever its settings say: its days are made up.
+  void Configure(NotificationSetting setting, bool rehearsal = false);
   bool sending() const { return setting_.address.has_value(); }
 
-  // Sends what the journal of run `run` (the sequencer's run number) has noted since
-  // the last look: each ticket proved and each result. A new run number starts again
-  // at the journal's first entry.
-  void Watch(int run, const state::DayJournal& journal, const NotificationContext& context);
-  // Run `run` has ended: what is left of its journal, then the day's end or its stop,
-  // with the stop record's name when there is one.
-  void RunEnded(int run, const state::DayJournal& journal,
-                const std::optional<std::string>& stop_record, const NotificationContext& context);
+  // The journal's entries so far were told by an earlier life of the program, or are of
+  // no interest (the day's journal was just opened): only those after them are told.
+  void SkipEarlier(const state::DayJournal& journal);
+  // Sends what the day's journal has noted since the last look: each ticket proved, each
+  // result, each ticket left unknown and each race passed over.
+  void Watch(const state::DayJournal& journal, const NotificationContext& context);
+  // A run ends, or is about to with its stop on screen: what is left of the journal, then
+  // the day's end or the stop (the user's button when `by_user`), with PAT's words and the
+  // stop record's name when there are.
+  void RunEnding(const state::DayJournal& journal, std::string_view time,
+                 const std::optional<state::Stop>& stop, bool by_user, std::string_view pat_words,
+                 const std::optional<std::string>& stop_record, const NotificationContext& context);
   // A run has been started again by the program itself, after the stop `reason`.
   void Resumed(std::string_view time, const state::Stop& reason,
                const NotificationContext& context);
@@ -52,7 +57,8 @@ class Notifier {
 
   platform::WebPoster& poster_;
   NotificationSetting setting_;
-  int run_ = 0;                                     // the run whose journal is watched
+  bool rehearsal_ = false;
+  std::int32_t date_ = 0;                           // the day of the journal watched
   std::size_t seen_entries_ = 0;                    // of its journal, already looked at
   std::map<std::uint64_t, std::string> in_flight_;  // post number → what it told
   int sent_ = 0;

@@ -131,19 +131,27 @@ TEST_F(NotifierTest, ADaysEventsGoOutAsTheyHappenAndInOrder) {
             std::string::npos);
 }
 
-TEST_F(NotifierTest, AStopIsToldWithItsMessageAndAResumeWithItsReason) {
+TEST_F(NotifierTest, AStopIsToldWhileItsBoxIsUpAndAResumeWithItsReason) {
   // Four refusals of race 2's ticket end the run with a message.
   Install(ThreeRaceDay("fault reject-ticket race=2 count=4 status=0051\n"), Settings());
+  // On an unattended day the box waits for hours: the stop must be out while it is up.
+  std::vector<std::string> told_while_up;
+  std::string clock_while_up;
+  world().OnMessageBox([&](const platform::sim::ShownMessageBox&) {
+    told_while_up = Events();
+    clock_while_up = form()["TimePanel"].caption();
+  });
   form().Click("AutoBut");
   ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
   EXPECT_EQ(Events(), (std::vector<std::string>{"purchase 1", "result 1", "stop"}));
+  EXPECT_EQ(told_while_up, Events());
   const std::string stop = world().web_posts().back().body;
   EXPECT_EQ(Member(stop, "message"), MessageTexts().back());
   EXPECT_EQ(Member(stop, "by_user"), "false");
-  EXPECT_EQ(Member(stop, "time"), state().journal.ended_at);
+  EXPECT_EQ(Member(stop, "time"), clock_while_up);
   // The record written for this stop is named.
-  ASSERT_EQ(state().journal.stop_records.size(), 1u);
-  EXPECT_EQ(Member(stop, "stop_record"), state().journal.stop_records[0]);
+  ASSERT_EQ(state().journal.StopRecords().size(), 1u);
+  EXPECT_EQ(Member(stop, "stop_record"), state().journal.StopRecords()[0]);
 
   // The entry point of a resume by the program itself.
   program().NotifyResume(state::TimeOut(15));
@@ -170,8 +178,8 @@ TEST_F(NotifierTest, TheUsersStopAndTheNextRunCarryOnTheEvents) {
   const std::string stop = world().web_posts()[2].body;
   EXPECT_EQ(Member(stop, "by_user"), "true");
   EXPECT_EQ(Member(stop, "message"), state::Stop(state::StopId::kByUser).Text());
-  // The second run's report has the day's end totals of its own journal.
-  EXPECT_EQ(Member(world().web_posts().back().body, "invested_yen"), "200");
+  // The day's end has the day's totals: both runs' tickets.
+  EXPECT_EQ(Member(world().web_posts().back().body, "invested_yen"), "300");
 }
 
 TEST_F(NotifierTest, AFailingServerChangesNothingOfTheRunAndIsInTheReport) {

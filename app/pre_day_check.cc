@@ -155,6 +155,30 @@ CheckLine PatRunning(const PreDayFacts& facts) {
                  "てから始めてください。");
 }
 
+// What the control speed does: the steps' pace, hence how long PAT's windows are awaited;
+// the waits for the clock last the same at every speed.
+CheckLine Speed(const PreDayFacts& facts) {
+  struct Pace {
+    int interval_ms;
+    const char* speed;
+    const char* seconds;
+    const char* window_wait;
+  };
+  static constexpr Pace kPaces[] = {{20, "1", "0.02", "0.3"},
+                                    {100, "2", "0.1", "1.5"},
+                                    {500, "3", "0.5", "7.5"},
+                                    {1000, "4", "1", "15"},
+                                    {3000, "5", "3", "45"}};
+  const Pace* pace = &kPaces[2];
+  for (const Pace& known : kPaces) {
+    if (known.interval_ms == facts.interval_ms) pace = &known;
+  }
+  return Good(std::string("制御速度 ") + pace->speed + "：手順を " + pace->seconds +
+              " 秒ごとに進め、PAT の画面を 15 回（" + pace->window_wait +
+              " 秒）まで待ちます。時刻を待つ手順（オッズと結果の時刻待ち）は、どの速さでも 1 時間"
+              "まで待ちます。PAT の画面が間に合わずに止まるときは、数字を大きくしてください。");
+}
+
 }  // namespace
 
 std::vector<CheckLine> PreDayCheck(const PreDayFacts& facts) {
@@ -176,6 +200,7 @@ std::vector<CheckLine> PreDayCheck(const PreDayFacts& facts) {
   lines.push_back(Bets(facts));
   lines.push_back(Clock(facts));
   lines.push_back(PatRunning(facts));
+  lines.push_back(Speed(facts));
   return lines;
 }
 

@@ -29,6 +29,7 @@ struct PreDayFacts {
   std::array<std::int32_t, state::kMaxRaces> horses{};
   std::array<std::int32_t, state::kLadderSteps> stakes{};
   std::string clock_text;                // the clock panel's text
+  int interval_ms = 500;                 // Mtrix_Timer's, by the control speed
   std::vector<std::string> pat_windows;  // captions of PAT's windows now open
   // A trial of PAT (PAT試走) ended without a difference since PAT's program last changed.
   bool trial_passed = false;

@@ -38,57 +38,63 @@ std::string Marks(const std::vector<CheckLine>& lines) {
 
 TEST(PreDayCheckTest, OneLinePerCheckMarkedByWhatItFound) {
   // Lines: folder, program, trial, patwin.def, subscriber, PIN, stakes, bets, clock, PAT
-  // running.
+  // running, the control speed.
   const struct {
     const char* what;
     void (*change)(PreDayFacts&);
     const char* marks;
     std::string says;  // in the line that changed
   } cases[] = {
-      {"ready", [](PreDayFacts&) {}, "oooooooooo", "9時35分になるとログインします"},
-      {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xoooooo",
+      {"ready", [](PreDayFacts&) {}, "ooooooooooo", "9時35分になるとログインします"},
+      {"no folder", [](PreDayFacts& f) { f.pat_dir_exists = false; }, "xooooooo",
        "C:\\Pat98 がありません"},
-      {"no program", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kMissing; }, "oxooooooo",
-       "Pat98.Exe がありません"},
+      {"no program", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kMissing; },
+       "oxoooooooo", "Pat98.Exe がありません"},
       {"the stand-in as PAT", [](PreDayFacts& f) { f.pat_program_is = StandInProof::kOurs; },
-       "oxoooooooo", "練習用プログラム"},
+       "oxooooooooo", "練習用プログラム"},
       {"a rehearsal's stand-in",
        [](PreDayFacts& f) {
          f.rehearsal = true;
          f.pat_program_is = StandInProof::kOurs;
        },
-       "oooooooooo", "練習用プログラムです"},
-      {"a rehearsal's real PAT", [](PreDayFacts& f) { f.rehearsal = true; }, "oxoooooooo",
+       "ooooooooooo", "練習用プログラムです"},
+      {"a rehearsal's real PAT", [](PreDayFacts& f) { f.rehearsal = true; }, "oxooooooooo",
        "リハーサルでは起動しません"},
       {"no patwin.def",
        [](PreDayFacts& f) {
          f.patwin_exists = false;
          f.patwin_number.reset();
        },
-       "ooo^oooooo", "patwin.def がありません"},
-      {"numbers differ", [](PreDayFacts& f) { f.patwin_number = "87654321"; }, "oooo^ooooo",
+       "ooo^ooooooo", "patwin.def がありません"},
+      {"numbers differ", [](PreDayFacts& f) { f.patwin_number = "87654321"; }, "oooo^oooooo",
        "patwin.def の番号と違います"},
-      {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "ooooxooooo",
+      {"number unset", [](PreDayFacts& f) { f.subscriber = "00000000"; }, "ooooxoooooo",
        "加入者番号が設定されていません"},
-      {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "oooooxoooo", "暗証番号が入っていません"},
+      {"no PIN", [](PreDayFacts& f) { f.pin.clear(); }, "oooooxooooo", "暗証番号が入っていません"},
       // The stake rule's one message, named for its step.
-      {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "ooooooxooo",
+      {"a stake PAT cannot key", [](PreDayFacts& f) { f.stakes[6] = 150; }, "ooooooxoooo",
        "7段目の" + state::Stop(state::StopId::kStakeRefused, {"150"}).Text()},
-      {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "oooooo^ooo",
+      {"a first stake of 0", [](PreDayFacts& f) { f.stakes[0] = 0; }, "oooooo^oooo",
        "何も買いません"},
-      {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "oooooooxoo", "馬番が一つも"},
-      {"the popularity rule", [](PreDayFacts& f) { f.buy_method = 2; }, "oooooooooo", "1番人気"},
-      {"an unreadable clock", [](PreDayFacts& f) { f.clock_text = "午前9時"; }, "ooooooooxo",
+      {"no horse", [](PreDayFacts& f) { f.horses.fill(0); }, "oooooooxooo", "馬番が一つも"},
+      {"the popularity rule", [](PreDayFacts& f) { f.buy_method = 2; }, "ooooooooooo", "1番人気"},
+      {"an unreadable clock", [](PreDayFacts& f) { f.clock_text = "午前9時"; }, "ooooooooxoo",
        "時刻を読めません"},
-      {"past the gate", [](PreDayFacts& f) { f.clock_text = "10:00:00"; }, "oooooooooo",
+      {"past the gate", [](PreDayFacts& f) { f.clock_text = "10:00:00"; }, "ooooooooooo",
        "すぐにログインします"},
       {"PAT at its log-in", [](PreDayFacts& f) { f.pat_windows = {"JRA PAT  for  Win 98/95"}; },
-       "oooooooooo", "ログイン画面で待っています"},
+       "ooooooooooo", "ログイン画面で待っています"},
       {"PAT past its log-in", [](PreDayFacts& f) { f.pat_windows = {"JRA PAT for Win98/95"}; },
-       "ooooooooo^", "PAT を終了してから"},
+       "ooooooooo^o", "PAT を終了してから"},
       {"no trial passed since PAT's program changed",
-       [](PreDayFacts& f) { f.trial_passed = false; }, "oo^ooooooo",
+       [](PreDayFacts& f) { f.trial_passed = false; }, "oo^oooooooo",
        "「PAT試走（購入しない）」がまだ違いなく終わっていません"},
+      // What each speed does, and that the waits for the clock last the same at any.
+      {"the fastest speed", [](PreDayFacts& f) { f.interval_ms = 20; }, "ooooooooooo",
+       "制御速度 1：手順を 0.02 秒ごとに進め、PAT の画面を 15 回（0.3 秒）まで待ちます。時刻を待つ"
+       "手順（オッズと結果の時刻待ち）は、どの速さでも 1 時間まで待ちます。"},
+      {"the slowest speed", [](PreDayFacts& f) { f.interval_ms = 3000; }, "ooooooooooo",
+       "制御速度 5：手順を 3 秒ごとに進め、PAT の画面を 15 回（45 秒）まで待ちます。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

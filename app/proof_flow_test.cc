@@ -65,7 +65,7 @@ class ProofFlowTest : public testing_support::ProgramOnSim {
   }
   std::vector<const state::JournalEntry*> Noted(Kind kind) {
     std::vector<const state::JournalEntry*> noted;
-    for (const state::JournalEntry& entry : state().journal.entries) {
+    for (const state::JournalEntry& entry : state().journal.entries()) {
       if (entry.kind == kind) noted.push_back(&entry);
     }
     return noted;

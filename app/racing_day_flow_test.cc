@@ -130,5 +130,33 @@ TEST_F(RacingDayFlowTest, AHorseChosenByThePopularityRuleIsBoughtAndItsResultAwa
   EXPECT_FALSE(form()["BakenPanel"].visible());
 }
 
+// At the fast speeds a tick is 20 or 100 ms: the waits for the clock (the odds' time, half
+// an hour between races here) are given the hour they have at the default speed, and the
+// day ends as it does there, every race looked at. Every other step keeps its ticks.
+TEST_F(RacingDayFlowTest, AtTheFastSpeedsTheWaitsForTheClockLastAsLongAsAtTheDefault) {
+  for (const int speed : {1, 2}) {
+    SCOPED_TRACE(speed);
+    orders_.clear();
+    // Started before the morning gate, as on an ordinary day, and a PAT quick enough for the
+    // 15 ticks of 20 ms its windows are given at speed 1.
+    std::string day = Day();
+    day.replace(day.find("timing communication=3s window=300ms"),
+                std::string_view("timing communication=3s window=300ms").size(),
+                "timing communication=1s window=100ms");
+    Install(day,
+            std::string(testing_support::kPatSettings) + "PatControlSpeed=" +
+                std::to_string(speed) + "\r\n" + platform::Utf8ToCp932("[買い方]\r\n方法=1\r\n"),
+            platform::LocalTime{2026, 3, 1, 9, 20, 0, 0});
+    form().Click("AutoBut");
+    ASSERT_TRUE(RunToStop(kDayBound)) << "stopped at " << sequencer().MtrixState();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{StopText(state::StopId::kDayOver)});
+    EXPECT_EQ(orders_.size(), 12u);
+    const int per_tick = speed == 1 ? 20 : 100;
+    EXPECT_EQ(TicksOnEntering(13), 7200 * 500 / per_tick);
+    EXPECT_EQ(TicksOnEntering(15), 15);
+    EXPECT_EQ(TicksOnEntering(16), 240);
+  }
+}
+
 }  // namespace
 }  // namespace velmora::app

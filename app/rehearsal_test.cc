@@ -40,7 +40,9 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
   // The user's settings: the real account and PAT directory, the popularity favourite.
   const std::string settings =
       "[Option]\r\nPat98_ID=98765432\r\nPat98_PW=5555\r\nPat98_Dir=C:\\Pat98\\\r\n" +
-      platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n") +
+      platform::Utf8ToCp932(
+          "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n"
+          "[通知]\r\nURL=https://hooks.example.com/mine\r\n") +
       "[Rehearsal]\r\nClockRate=20\r\n";
   Install(
       "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 first-post=10:05 "
@@ -88,6 +90,13 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
     EXPECT_EQ(box.caption, "Velmora【リハーサル】") << box.text;
   }
   EXPECT_TRUE(world().platform().files.Exists("C:\\Velmora\\Rehearsal\\Velmora-report.html"));
+  // A made-up day reaches nobody: no post to the user's address, and the report says so.
+  EXPECT_TRUE(world().web_posts().empty()) << world().web_posts().front().body;
+  EXPECT_NE(world()
+                .ReadFile("C:\\Velmora\\Rehearsal\\Velmora-report.html")
+                .value_or("")
+                .find("リハーサルでは通知を送りません"),
+            std::string::npos);
   EXPECT_FALSE(world().platform().files.Exists("C:\\Velmora\\Velmora-report.html"));
   // Nothing of the real side changed.
   EXPECT_EQ(FilesUnder(world(), "C:\\Pat98"), real_pat);
@@ -96,6 +105,7 @@ TEST_F(RehearsalTest, ARehearsalLeavesTheRealSettingsAndPatDirectoryAsTheyWere) 
       FilesUnder(world(), "C:\\Velmora\\Rehearsal")["Velmora.set"];
   EXPECT_EQ(rehearsal_settings.find("98765432"), std::string::npos);
   EXPECT_EQ(rehearsal_settings.find("5555"), std::string::npos);
+  EXPECT_EQ(rehearsal_settings.find("hooks.example.com"), std::string::npos);
 }
 
 TEST_F(RehearsalTest, NoRehearsalWhileARunIsOnOrWithoutTheBundledStandIn) {
@@ -136,13 +146,31 @@ TEST_F(RehearsalTest, OnlyTheProvedStandInIsCopiedAndNothingIsOverwritten) {
 }
 
 // The rehearsing program proves its PAT before starting it: a Pat98.exe that is not the
-// stand-in is refused with a message and never started; the stand-in is started.
+// stand-in, or says only part of what the stand-in says of itself, is refused with a
+// message and never started; the stand-in is started.
 TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
+  // An address written into the rehearsal's own settings by hand: still nothing is sent.
   const std::string settings =
       "[Option]\r\nPat98_ID=12345678\r\nPat98_PW=1234\r\nPat98_Dir=C:"
-      "\\Velmora\\Rehearsal\\Pat98\r\n";
-  for (const bool ours : {false, true}) {
-    SCOPED_TRACE(ours ? "the stand-in" : "another program");
+      "\\Velmora\\Rehearsal\\Pat98\r\n" +
+      platform::Utf8ToCp932("[通知]\r\nURL=http://127.0.0.1:8080/hook\r\n");
+  const struct {
+    const char* name;
+    platform::VersionStrings strings;
+    bool ours;
+  } cases[] = {
+      {"another program", {}, false},
+      {"the product's name alone", {{"ProductName", "Velmora PAT stand-in"}}, false},
+      {"the internal name alone", {{"InternalName", "VelmoraStandIn"}}, false},
+      {"a name of its own",
+       {{"ProductName", "Velmora PAT stand-in"}, {"InternalName", "Pat98"}},
+       false},
+      {"the stand-in",
+       {{"ProductName", "Velmora PAT stand-in"}, {"InternalName", "VelmoraStandIn"}},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Install(
         "date 2026-03-01\nmeeting 阪神 kai=2 nichi=6\n  fill races=12 seed=11 "
         "first-post=10:05 every=30m\n");
@@ -151,14 +179,11 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
     world().WriteFile("C:\\Velmora\\Rehearsal\\Velmora.set", settings);
     int started = 0;
     world().InstallProgram(kRehearsalPat, [&](std::string_view) { ++started; });
-    if (ours) {
-      world().SetVersionStrings(kRehearsalPat, {{"ProductName", "Velmora PAT stand-in"},
-                                                {"InternalName", "VelmoraStandIn"}});
-    }
+    world().SetVersionStrings(kRehearsalPat, c.strings);
     StartProgram();
     form().Click("AutoBut");
-    EXPECT_EQ(started, ours ? 1 : 0);
-    if (ours) {
+    EXPECT_EQ(started, c.ours ? 1 : 0);
+    if (c.ours) {
       EXPECT_TRUE(MessageTexts().empty());
     } else {
       ASSERT_EQ(MessageTexts().size(), 1u);
@@ -166,6 +191,7 @@ TEST_F(RehearsalTest, TheRehearsingProgramStartsOnlyTheStandIn) {
                                             {"C:\\Velmora\\Rehearsal\\Pat98\\Pat98.Exe"}));
       EXPECT_TRUE(world().shell_requests().empty());
       ASSERT_TRUE(RunToStop(5000));
+      EXPECT_TRUE(world().web_posts().empty()) << world().web_posts().front().body;
     }
   }
 }

@@ -61,6 +61,14 @@ class ResumeFlowTest : public testing_support::ProgramOnSim {
     const std::vector<std::string> texts = MessageTexts();
     return std::count(texts.begin(), texts.end(), stop.Text());
   }
+  // The runs the program started again by itself.
+  std::vector<state::RunNote> Resumes() {
+    std::vector<state::RunNote> resumes;
+    for (const state::RunNote& run : state().journal.Runs()) {
+      if (!run.resumed_from.empty()) resumes.push_back(run);
+    }
+    return resumes;
+  }
   std::string Report() {
     const std::vector<unsigned char> bytes =
         world().platform().files.ReadPrefix("C:\\Velmora\\Velmora-report.html", 1 << 20).bytes;
@@ -79,14 +87,14 @@ TEST_F(ResumeFlowTest, PatClosingDuringTheOddsIsResumedAndBuysWhatTheDayWithoutI
   EXPECT_EQ(faulted, plain);
   // No box waited for anyone: the stop went to the report, with its resume.
   EXPECT_EQ(MessageTexts(), plain_boxes);
-  const state::DayJournal& journal = state().journal;
-  ASSERT_EQ(journal.resumes.size(), 1u);
+  const std::vector<state::RunNote> resumes = Resumes();
+  ASSERT_EQ(resumes.size(), 1u);
   // PAT gone, the odds' check times out at its next tick.
-  EXPECT_EQ(journal.resumes[0].reason, state::TimeOut(sequencer::step::kOddsDataCheck));
-  EXPECT_EQ(journal.stop_records.size(), 1u);
+  EXPECT_EQ(resumes[0].resumed_from, state::TimeOut(sequencer::step::kOddsDataCheck).Text());
+  EXPECT_EQ(state().journal.StopRecords().size(), 1u);
   const std::string report = Report();
   EXPECT_NE(report.find("id=\"resumes\""), std::string::npos);
-  EXPECT_NE(report.find(journal.resumes[0].reason.Text()), std::string::npos);
+  EXPECT_NE(report.find(resumes[0].resumed_from), std::string::npos);
   // The run that PAT's failure stopped had started PAT itself; it was ended only after
   // PAT was gone on its own, so no process had to be ended.
   EXPECT_TRUE(world().ended_processes().empty());
@@ -109,7 +117,7 @@ TEST_F(ResumeFlowTest, WithoutTheSettingOrPastItsCountTheStopWaitsForTheUser) {
     EXPECT_EQ(state().journal.stop, time_out);
     EXPECT_EQ(Shown(time_out), 1);
     EXPECT_EQ(MessageTexts().back(), time_out.Text());
-    EXPECT_EQ(state().journal.resumes.size(), c.resumes);
+    EXPECT_EQ(Resumes().size(), c.resumes);
   }
 }
 
@@ -122,7 +130,23 @@ TEST_F(ResumeFlowTest, TurnedOffWhileItWaitsTheResumeIsDropped) {
   form().Click("BitLimitSetOK");
   EXPECT_TRUE(RunUntil([&] { return !program().ResumePending(); }, 60'000));
   EXPECT_FALSE(sequencer().Running());
-  EXPECT_TRUE(state().journal.resumes.empty());
+  EXPECT_TRUE(Resumes().empty());
+}
+
+// The user's own start, then their stop, while a resume waits: the resume is dropped, and
+// no run follows that nobody asked for.
+TEST_F(ResumeFlowTest, TheUsersStartAndStopDropAResumeThatIsWaiting) {
+  Install(std::string(kDay) + "fault pat-closes phase=odds count=1\n", Settings(kResumeOn));
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunUntil([&] { return program().ResumePending(); }, kDayBound));
+  form().Click("AutoBut");  // the user's start
+  ASSERT_TRUE(sequencer().Running());
+  form().Click("AutoBut");  // and stop
+  world().RunFor(60'000);
+  EXPECT_FALSE(sequencer().Running());
+  EXPECT_FALSE(program().ResumePending());
+  EXPECT_TRUE(Resumes().empty());
+  EXPECT_EQ(state().journal.Runs().size(), 2u);
 }
 
 TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt) {
@@ -136,7 +160,7 @@ TEST_F(ResumeFlowTest, TheInvestmentLimitStopsTheDayAtThePurchaseThatWouldPassIt
   EXPECT_EQ(MessageTexts().back(), limit.Text());
   // No resume after a limit, even when it is on.
   PlayDay("", std::string(kResumeOn) + "[上限]\r\n投資=250\r\n");
-  EXPECT_TRUE(state().journal.resumes.empty());
+  EXPECT_TRUE(Resumes().empty());
 }
 
 TEST_F(ResumeFlowTest, PatIsAskedToCloseThenOnlyItsOwnProcessIsEndedAndTheRunWaitsBeforeItStarts) {

@@ -28,6 +28,9 @@ bool IsAccountKey(std::string_view line) {
   return key == "pat98_id" || key == "pat98_pw" || key == "pat98_dir";
 }
 
+// "[通知]" in code page 932, as the settings file holds it.
+constexpr std::string_view kNotificationSection = "[\x92\xCA\x92\x6D]";
+
 }  // namespace
 
 std::string SandboxSettings(std::string_view settings, std::string_view subscriber,
@@ -37,6 +40,7 @@ std::string SandboxSettings(std::string_view settings, std::string_view subscrib
                            "\r\nPat98_Dir=" + std::string(pat_dir) + "\r\n";
   std::string out;
   bool in_option = false;
+  bool in_notification = false;
   bool option_seen = false;
   std::size_t start = 0;
   while (start < settings.size()) {
@@ -47,13 +51,15 @@ std::string SandboxSettings(std::string_view settings, std::string_view subscrib
     const std::string_view text = Trimmed(line);
     if (text.starts_with('[')) {
       in_option = Lower(text) == "[option]";
+      in_notification = text == kNotificationSection;
+      if (in_notification) continue;
       out += line;
       if (!line.ends_with('\n')) out += "\r\n";
       if (in_option && !option_seen) out += ours;
       option_seen = option_seen || in_option;
       continue;
     }
-    if (in_option && IsAccountKey(text)) continue;
+    if (in_notification || (in_option && IsAccountKey(text))) continue;
     out += line;
   }
   if (!option_seen) {

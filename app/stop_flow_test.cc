@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_on_sim_test_support.h"
+#include "platform/text_codec.h"
 
 namespace velmora::app {
 namespace {
@@ -40,6 +41,24 @@ class StopFlowTest : public testing_support::ProgramOnSim {
   }
   std::string Report() { return world().ReadFile("C:\\Velmora\\Velmora-report.html").value_or(""); }
   const platform::sim::ShownMessageBox& LastBox() { return world().message_boxes().back(); }
+  // PAT hangs as soon as its information window shows, before step 10 works it: every
+  // window of it stops answering, as when PAT's thread stops. False when it never shows.
+  bool HangPatAtItsInformationWindow() {
+    platform::Desktop& desktop = world().platform().desktop;
+    platform::WindowHandle information = platform::kNoWindow;
+    const bool shown = RunUntil(
+        [&] {
+          information = desktop.FindTopLevel("ThunderRT6FormDC", "パドック");
+          return information != platform::kNoWindow;
+        },
+        kRunBound);
+    std::vector<platform::WindowHandle> windows{information};
+    for (std::size_t i = 0; shown && i < windows.size(); ++i) {
+      world().SetHung(windows[i], true);
+      for (platform::WindowHandle child : desktop.Children(windows[i])) windows.push_back(child);
+    }
+    return shown;
+  }
 
   // The record names neither the subscriber number nor the PIN, in any width.
   static void ExpectNoAccount(const std::string& text) {
@@ -91,26 +110,45 @@ TEST_F(StopFlowTest, ARefusedPinEndsTheLogInWithPatsWordsTypedOnceAndARecordWith
   ExpectNoAccount(report);
 }
 
-// PAT's error boxes that do not speak of the account are answered and the log-in typed
-// again, three times; the fourth ends the run with PAT's words.
-TEST_F(StopFlowTest, OtherLogInErrorsAreTypedAgainUntilTheFourth) {
-  for (const int errors : {3, 4}) {
-    SCOPED_TRACE(errors);
-    Install("fault login-error count=" + std::to_string(errors) + "\n");
-    form().Click("AutoBut");
-    if (errors == 3) {
-      ASSERT_TRUE(RunToStep(10, kRunBound)) << "stopped at " << sequencer().MtrixState();
-      EXPECT_TRUE(world().message_boxes().empty());
-      EXPECT_TRUE(Records().empty());
-    } else {
-      ASSERT_TRUE(RunToStop(kRunBound));
-      EXPECT_EQ(LastBox().text, StopText(state::StopId::kLoginFailed));
-      EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ホストとの接続に失敗しました。"))
-          << LastBox().note;
-      EXPECT_EQ(Records().size(), 1u);
-    }
-    // Step 0 reads each of PAT's boxes.
-    EXPECT_EQ(std::count(steps_.begin(), steps_.end(), 0), errors + 1);
+// PAT's error box after the log-in, in words that say nothing of the account: the run ends
+// at once, and a run started again by the program would type the PIN again, so none is.
+TEST_F(StopFlowTest, AnyErrorBoxAtTheLogInEndsTheRunAndIsNeverResumed) {
+  ProgramOnSim::Install(std::string(kDay) + "fault login-error count=9\n",
+                        std::string(testing_support::kPatSettings) +
+                            platform::Utf8ToCp932("[自動再開]\r\n有効=1\r\n回数=3\r\n"));
+  form().Click("AutoBut");
+  ASSERT_TRUE(
+      RunUntil([&] { return !sequencer().Running() && !program().ResumePending(); }, kRunBound));
+  ASSERT_EQ(world().message_boxes().size(), 1u);
+  EXPECT_EQ(LastBox().text, StopText(state::StopId::kLoginRefused));
+  EXPECT_TRUE(Holds(LastBox().note, "PATの表示：「ホストとの接続に失敗しました。"))
+      << LastBox().note;
+  // The number and the PIN, pasted once each.
+  EXPECT_EQ(
+      std::count_if(world().messages().begin(), world().messages().end(),
+                    [](const platform::sim::MessageRecord& m) { return m.message == 0x0302; }),
+      2);
+  EXPECT_EQ(state().journal.Runs().size(), 1u);
+}
+
+// PAT's box quoting the subscriber number and the PIN back: the message, the record, the
+// report and the journal show it masked.
+TEST_F(StopFlowTest, PatsBoxQuotingTheAccountIsMaskedEverywhere) {
+  Install(
+      "fault login-refused count=9 text=\"加入者番号 12345678 暗証番号 ８１４７ は使えません\"\n");
+  form().Click("AutoBut");
+  ASSERT_TRUE(RunToStop(kRunBound));
+  EXPECT_TRUE(Holds(LastBox().note,
+                    "PATの表示：「加入者番号 <subscriber number> 暗証番号 <PIN> は使えません」"))
+      << LastBox().note;
+  ExpectNoAccount(LastBox().note);
+  ASSERT_EQ(Records().size(), 1u);
+  ExpectNoAccount(Records()[0].second);
+  const std::string report = Report();
+  EXPECT_TRUE(Holds(report, "加入者番号 &lt;subscriber number&gt; 暗証番号 &lt;PIN&gt;")) << report;
+  ExpectNoAccount(report);
+  for (const auto& [name, text] : platform::sim::FilesUnder(world(), "C:\\Velmora")) {
+    if (name.starts_with("Velmora-journal-")) ExpectNoAccount(text);
   }
 }
 
@@ -164,21 +202,7 @@ TEST_F(StopFlowTest, ABoxNoStepTookIsAnsweredAtTheTimeOutAndQuoted) {
 TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
   Install("");
   form().Click("AutoBut");
-  platform::Desktop& desktop = world().platform().desktop;
-  platform::WindowHandle information = platform::kNoWindow;
-  // Hung as soon as it shows, before step 10 works it.
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        information = desktop.FindTopLevel("ThunderRT6FormDC", "パドック");
-        return information != platform::kNoWindow;
-      },
-      kRunBound));
-  // PAT's thread stops: every window of it stops answering.
-  std::vector<platform::WindowHandle> windows{information};
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    world().SetHung(windows[i], true);
-    for (platform::WindowHandle child : desktop.Children(windows[i])) windows.push_back(child);
-  }
+  ASSERT_TRUE(HangPatAtItsInformationWindow());
   ASSERT_TRUE(RunToStop(kRunBound));
 
   EXPECT_EQ(LastBox().text, state::TimeOut(11).Text());
@@ -192,6 +216,35 @@ TEST_F(StopFlowTest, AHungPatLeavesARecordOfTheWaitAndOfWhatWentUnanswered) {
   EXPECT_TRUE(Holds(record, "手順 10 (Mtrix_PadocGet): "));
   EXPECT_TRUE(Holds(record, "in 「パドック」"));
   EXPECT_TRUE(Holds(record, "ThunderRT6FormDC「パドック」"));
+}
+
+// The PIN equal to the year and the subscriber number equal to the date, PAT hung at its
+// information window: the record's name and its times read as they are, in the message
+// and in the record, and what came from PAT holds neither secret.
+TEST_F(StopFlowTest, APinEqualToTheYearLeavesTheRecordsNameAndTimesAsTheyAre) {
+  ProgramOnSim::Install(
+      R"(
+date 2026-03-01
+account subscriber=20260301 pin=2026 balance=20000
+timing communication=3s window=300ms
+meeting 京都 kai=3 nichi=4
+  fill races=12 seed=7 first-post=10:30 every=30m
+)",
+      "[Option]\r\nPat98_ID=20260301\r\nPat98_PW=2026\r\nPat98_Dir=C:\\Pat98\\\r\n");
+  form().Click("AutoBut");
+  ASSERT_TRUE(HangPatAtItsInformationWindow());
+  ASSERT_TRUE(RunToStop(kRunBound));
+
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  const auto& [name, record] = records[0];
+  EXPECT_TRUE(name.starts_with("Velmora-stop-20260301-")) << name;
+  EXPECT_TRUE(Holds(LastBox().note, "停止の記録: C:\\Velmora\\" + name)) << LastBox().note;
+  EXPECT_TRUE(Holds(record, "記録した時刻: 2026-03-01 ")) << record;
+  EXPECT_FALSE(Holds(record, "<PIN>-")) << record;
+  EXPECT_FALSE(Holds(record, "<subscriber number>-")) << record;
+  EXPECT_FALSE(Holds(record, "「20260301」")) << record;
+  EXPECT_FALSE(Holds(record, "「2026」")) << record;
 }
 
 // A stop by the user is no stop to record.

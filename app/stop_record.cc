@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sequencer/pat_words.h"
+#include "state/secret_mask.h"
+
 namespace velmora::app {
 namespace {
 
@@ -35,43 +38,21 @@ std::string ActionLine(const sequencer::TrailEntry& entry) {
   return line;
 }
 
-std::string WindowLine(const StopFacts::Window& window) {
+std::string WindowLine(const StopFacts::Window& window, const state::Settings& settings) {
   const platform::WindowFacts& facts = window.facts;
   const platform::Rect& rect = facts.rect;
   char place[96];
   std::snprintf(place, sizeof place, " (%d,%d)-(%d,%d) %dx%d", rect.left, rect.top, rect.right,
                 rect.bottom, rect.Width(), rect.Height());
   return std::string(static_cast<std::size_t>(window.depth) * 2, ' ') + facts.class_name + "「" +
-         facts.caption + "」 " + Hex(window.handle) + place +
+         sequencer::ShownCaption(facts, settings) + "」 " + Hex(window.handle) + place +
          (facts.visible ? " 表示" : " 非表示") + (facts.enabled ? " 有効" : " 無効");
-}
-
-// The digits of `text` in full width ("12" gives "１２").
-std::string FullWidth(std::string_view text) {
-  std::string wide;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      // U+FF10.. in UTF-8: EF BC 90..99.
-      wide += "\xEF\xBC";
-      wide += static_cast<char>(0x90 + (c - '0'));
-    } else {
-      wide += c;
-    }
-  }
-  return wide;
-}
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-  if (what.empty()) return;
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
 }
 
 }  // namespace
 
-std::string StopRecordText(const StopFacts& facts) {
+std::string StopRecordText(const StopFacts& facts, const state::Settings& settings) {
+  const auto from_pat = [&](std::string_view text) { return state::MaskSecrets(text, settings); };
   std::string text = "Velmora 停止の記録\n";
   text += "記録した時刻: " + facts.written_at + "\n";
   text += "プログラム: " + facts.program + "\n";
@@ -121,13 +102,15 @@ std::string StopRecordText(const StopFacts& facts) {
   text += "\n■ PATの表示（この実行で答えたPATのメッセージボックス）\n";
   if (facts.pat_boxes.empty()) text += "（なし）\n";
   for (const state::PatBoxNote& box : facts.pat_boxes) {
-    text += box.time + " 手順 " + std::to_string(box.step) + " 「" + box.caption +
-            "」: " + box.text + "\n";
+    text += box.time + " 手順 " + std::to_string(box.step) + " 「" + from_pat(box.caption) +
+            "」: " + from_pat(box.text) + "\n";
   }
 
   text += "\n■ PATのウインドウ（子ウインドウは作られた順）\n";
   if (facts.windows.empty()) text += "（PATのウインドウはありません）\n";
-  for (const StopFacts::Window& window : facts.windows) text += WindowLine(window) + "\n";
+  for (const StopFacts::Window& window : facts.windows) {
+    text += WindowLine(window, settings) + "\n";
+  }
 
   text += "\n■ 最後の操作（古い順、最大" + std::to_string(sequencer::ActionTrail::kKept) +
           "件。[ ]は手順）\n";
@@ -142,18 +125,6 @@ std::string StopRecordText(const StopFacts& facts) {
   }
 
   text += "\n■ 画面\n" + facts.screenshot + "\n";
-  return text;
-}
-
-std::string WithoutSecrets(std::string text, const state::Settings& settings) {
-  // The longer first: a PIN may be part of the subscriber number.
-  const std::pair<std::string_view, std::string_view> secrets[] = {
-      {settings.pat_id, "<subscriber number>"}, {settings.pat_password, "<PIN>"}};
-  for (const auto& [secret, name] : secrets) {
-    if (secret.empty()) continue;
-    ReplaceAll(text, secret, name);
-    ReplaceAll(text, FullWidth(secret), name);
-  }
   return text;
 }
 

@@ -2,8 +2,11 @@
 // The record of a run that stopped for any reason other than the day's end or the user's
 // stop: what the step was waiting for, PAT's windows with their controls, the last actions
 // on PAT, PAT's files as the program reads them, and where the screen's picture lies. A
-// pure function from the facts gathered at the stop to the file's text; the subscriber
-// number and the PIN are taken out of the text in every form they could take.
+// pure function from the facts gathered at the stop to the file's text. The program's own
+// parts (its times, names, steps, message, its readings of PAT's files, which show no
+// digit of the subscriber number) hold no secret and are written as they are; what PAT
+// showed (its captions, its words) is masked, and the text of a box typed into is never
+// written.
 
 #include <cstdint>
 #include <string>
@@ -46,14 +49,11 @@ struct StopFacts {
   std::string screenshot;  // the picture's file name, or why there is none
 };
 
-std::string StopRecordText(const StopFacts& facts);
-
-// `text` with every appearance of the subscriber number and the PIN, in half-width or
-// full-width digits, replaced by "<subscriber number>" and "<PIN>".
-std::string WithoutSecrets(std::string text, const state::Settings& settings);
+// `settings`: the subscriber number and the PIN to mask in what came from PAT.
+std::string StopRecordText(const StopFacts& facts, const state::Settings& settings);
 
 // "C:\Velmora\Velmora-stop-20260301-101203.txt" for "C:\Velmora\Velmora.set" at 10:12:03,
-// with `extension` (".txt", ".bmp").
+// with `extension` (".txt", ".png").
 std::string StopRecordPath(std::string_view settings_file, const platform::LocalTime& at,
                            std::string_view extension);
 

@@ -61,15 +61,9 @@ const Row kRows[] = {
      true},
     {StopId::kLoginRefused,
      StopKind::kAccount,
-     "PATがログインを受け付けませんでした。「オプション」－「Pat98 for Win "
-     "初期設定」の加入者番号と暗証番号を確かめてください。",
-     {},
-     nullptr,
-     true},
-    {StopId::kLoginFailed,
-     StopKind::kPatFailed,
-     "PATにログインできませんでした。PATの表示を確かめてから、もう一度「AUTO実行」を押してください"
-     "。",
+     "PATがログインを受け付けませんでした。暗証番号を何度も誤ると口座が使えなくなることがあるため、"
+     "もう一度は入力しません。PATの表示と、「オプション」－「Pat98 for Win "
+     "初期設定」の加入者番号と暗証番号を確かめてから、PATを終了して「AUTO実行」を押してください。",
      {},
      nullptr,
      true},
@@ -152,7 +146,7 @@ const Row kRows[] = {
     {StopId::kTicketMismatch,
      StopKind::kOpenTicket,
      "購入された馬券が指定した内容と異なります（{}"
-     "）。PATの投票内容を確認してください。自動実行を終了"
+     "）。PATの投票履歴を確認してください。自動実行を終了"
      "しました。",
      {"馬番（購入 3／記録 5）"},
      nullptr,
@@ -160,9 +154,9 @@ const Row kRows[] = {
     {StopId::kTicketUnknown,
      StopKind::kOpenTicket,
      "{}"
-     "の馬券は、PATの投票記録から購入されたか確かめられませんでした。購入された可能性があります。PA"
+     "の馬券は、PATの投票履歴から購入されたか確かめられませんでした。購入された可能性があります。PA"
      "T"
-     "の投票内容を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は投資"
+     "の投票履歴を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は投資"
      "額に"
      "含めたままです）。自動実行を終了しました。",
      {"阪神 9R 単勝 3番 200円"},
@@ -225,6 +219,13 @@ const Row kRows[] = {
      "{}",
      {"De-53b.jra を開けません"},
      "De-53b.jra を開けません",
+     true},
+    {StopId::kJournalNotWritten,
+     StopKind::kGuard,
+     "本日の記録に書き込めないため、自動実行を終了しました。記録できるまで馬券は購入しません。（{}"
+     "）",
+     {"ディスクがいっぱいです"},
+     nullptr,
      true},
     {StopId::kDayOver, StopKind::kDayOver, "本日は終了しました。", {}, nullptr, false},
     {StopId::kByUser, StopKind::kByUser, "停止ボタンで自動実行を止めました。", {}, nullptr, false},
@@ -291,7 +292,7 @@ TEST_P(StopTableTest, ItsPatternKindHelpEntryAndRecord) {
   }
   ASSERT_TRUE(RunToStop(60'000));
   EXPECT_EQ(state().journal.stop, stop);
-  const std::vector<std::string>& records = state().journal.stop_records;
+  const std::vector<std::string> records = state().journal.StopRecords();
   if (row.id == StopId::kByUser) {
     EXPECT_TRUE(MessageTexts().empty());
   } else {

@@ -97,12 +97,12 @@ std::string Fingerprint(const state::ProgramState& state) {
             std::to_string(ticket.votes_sent);
   }
   const state::DayJournal& journal = state.journal;
-  text += "|journal " + journal.started_at + "," + std::to_string(journal.entries.size()) + "," +
-          (journal.stop ? journal.stop->Text() : std::string("-")) + "," +
-          std::to_string(journal.pat_boxes.size()) + "," +
-          std::to_string(journal.stop_records.size()) + "," +
-          std::to_string(journal.resumes.size()) + "," + (journal.ended ? "ended" : "open") + "," +
-          journal.ended_at;
+  text += "|journal " + journal.started_at() + "," + std::to_string(journal.entries().size()) +
+          "," + (journal.stop ? journal.stop->Text() : std::string("-")) + "," +
+          std::to_string(journal.PatBoxesSinceStart().size()) + "," +
+          std::to_string(journal.StopRecords().size()) + "," +
+          std::to_string(journal.resumes_since_start()) + "," +
+          (journal.running() ? "open" : "ended") + "," + journal.ended_at();
   return text;
 }
 
@@ -422,7 +422,7 @@ TEST(TrialFlowTest, ARefusedLogInIsReportedAndNeverTypedAgain) {
   for (const char* part : {
            "[違い] 開催データを取得するかの問い合わせ（一日の手順 1）",
            "PAT の表示: 「暗証番号 <PIN> が違います。」",
-           "確かめること: PAT が加入者番号か暗証番号について断りました",
+           "確かめること: ログインの後、PAT がエラーを出しました",
        }) {
     EXPECT_NE(play.report.find(part), std::string::npos) << part << "\n" << play.report;
   }
@@ -452,11 +452,11 @@ TEST(TrialFlowTest, NoTrialDuringARunAndNoRunDuringATrial) {
   ASSERT_TRUE(program.TrialRunning());
   EXPECT_FALSE(program.form().Menu(controls::kPatTrial).enabled());
   day.RunUntil([] { return false; }, 3000);
-  const std::string journal_started = program.state().journal.started_at;
+  const std::string journal_started = program.state().journal.started_at();
   day.PressAuto();
   EXPECT_EQ(day.MessageTexts().back(), kAutoDuringTrial);
   EXPECT_FALSE(program.sequencer().Running());
-  EXPECT_EQ(program.state().journal.started_at, journal_started);
+  EXPECT_EQ(program.state().journal.started_at(), journal_started);
   ASSERT_TRUE(day.RunUntil([&] { return !program.TrialRunning(); }, kTrialBoundMs));
   EXPECT_TRUE(day.MessageTexts().back().starts_with(kEnded));
 }

@@ -91,7 +91,7 @@ TEST(TrialReportTest, DifferencesSayWhatToCheckInHelpsWordsAndPatsWordsAreMasked
            "）が来ませんでした。\n",
            "「ウインドウ間通信異常(エラーコードNo.0021)」で止まるところです",
            "    PAT の表示: 「加入者番号 <subscriber number> を確認しました。」\n",
-           "    確かめること: PAT が加入者番号か暗証番号について断りました",
+           "    確かめること: ログインの後、PAT がエラーを出しました",
            "meeting: note <PIN> and 81470",
            "[違い] De-961.jra（1レースの出馬表）  ありません",
            "（ここで PAT の操作をやめました。この先の手順は確かめていません）",

@@ -199,7 +199,7 @@ class DayPlay {
     if (!main_) return;
     const state::ProgramState& state = main_->state();
     record_.meeting_course = state.meeting.keibajou_code;
-    for (const state::JournalEntry& entry : state.journal.entries) {
+    for (const state::JournalEntry& entry : state.journal.entries()) {
       const bool passed = entry.kind == state::JournalEntry::Kind::kPassedOver;
       const bool no_horse =
           entry.kind == state::JournalEntry::Kind::kRaceLooked && entry.horse == 0;
@@ -322,7 +322,7 @@ class DayPlay {
   // A ticket the program's journal noted unknown since the last look (the vote's check
   // gave up on it).
   void WatchJournal() {
-    const std::vector<state::JournalEntry>& entries = main_->state().journal.entries;
+    const std::vector<state::JournalEntry>& entries = main_->state().journal.entries();
     if (journal_seen_ > entries.size()) journal_seen_ = 0;  // a run the user started
     for (; journal_seen_ < entries.size(); ++journal_seen_) {
       if (entries[journal_seen_].kind == state::JournalEntry::Kind::kTicketUnknown) {
@@ -794,6 +794,7 @@ UnattendedOutcome UnattendedOf(const DayOutcome& day) {
   // last race was past.
   const bool day_end = last.stop && (last.stop->id == state::StopId::kDayOver ||
                                      last.stop->id == state::StopId::kTicketUnknown);
+  outcome.ended_at_days_end = last.stop && last.stop->id == state::StopId::kDayOver;
   outcome.unattended = outcome.eligible && record.escaped_error.empty() && !last.by_user &&
                        !last.program_closed && day_end;
   return outcome;

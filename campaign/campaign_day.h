@@ -53,6 +53,7 @@ struct UnattendedOutcome {
   int resumes = 0;
   int races_bought = 0;  // accepted tickets of the program
   std::string last_stop;
+  bool ended_at_days_end = false;  // ended by the day's end itself, no ticket left unknown
   int races_called_for = 0;
   int races_awaiting_result = 0;
   std::vector<std::string> passed_over;  // the reasons, one a race

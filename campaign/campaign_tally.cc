@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "campaign/invariants.h"
-#include "state/stop.h"
 
 namespace velmora::campaign {
 namespace {
@@ -95,7 +94,7 @@ void CampaignTally::Add(const DayOutcome& day, std::uint64_t id) {
       if (outcome.unattended) {
         ++unattended.unattended;
         if (any_acted) ++unattended.unattended_with_faults_acted;
-        if (outcome.last_stop != state::Stop(state::StopId::kDayOver).Text()) {
+        if (!outcome.ended_at_days_end) {
           ++unattended.ended_with_ticket_unknown;
         }
       } else {

@@ -2,6 +2,7 @@
 # corpus in corpus/<name>/. Read by the fuzz build and by the tests that run them.
 set(VELMORA_FUZZ_TARGETS
   clock_text
+  journal_file
   meeting_file
   odds
   patwin_def

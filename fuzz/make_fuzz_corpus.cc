@@ -15,6 +15,7 @@
 #include "standin/scenario.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_writer.h"
+#include "state/journal_file.h"
 
 namespace {
 
@@ -105,6 +106,38 @@ int main(int argc, char** argv) {
   WriteSeed(
       corpus / "settings_file", "nonsense",
       Utf8ToCp932("[掛け金]\r\n1Race=abc\r\n[買い目]\r\n1Race=40\r\n[その他]\r\n獲得時刻=-5\r\n"));
+  {
+    // A day's journal: a run, a ticket's moves, PAT's words, a crash's cut and its mending.
+    using velmora::state::JournalEntry;
+    using Kind = JournalEntry::Kind;
+    std::string journal = velmora::state::JournalFileHeader(20261213);
+    auto add = [&](JournalEntry entry) { journal += velmora::state::JournalFileLine(entry); };
+    add({.kind = Kind::kProgramStarted, .time = "9:30:00"});
+    add({.kind = Kind::kRunStarted, .time = "9:31:00"});
+    add({.kind = Kind::kTicketMoved,
+         .time = "10:00:13",
+         .race = 1,
+         .horse = 2,
+         .bet_type = 1,
+         .stake_yen = 300,
+         .ladder_step = 1,
+         .ticket = 1,
+         .date = 20261213,
+         .course_code = 9,
+         .kaisai_kai = 2,
+         .kaisai_nichi = 6,
+         .stage = velmora::state::TicketStage::kSent});
+    add({.kind = Kind::kPatBox,
+         .time = "10:00:20",
+         .step = 24,
+         .caption = "ﾒｯｾｰｼﾞ",
+         .text = "受付\t<PIN>\n"});
+    const std::string cut = velmora::state::JournalFileLine(
+        {.kind = Kind::kRunEnded, .time = "10:01:00", .message = "本日は終了しました。"});
+    journal += cut.substr(0, 20);
+    add({.kind = Kind::kProgramStarted, .time = "10:05:00", .mended = 20});
+    WriteSeed(corpus / "journal_file", "day", journal);
+  }
   WriteSeed(corpus / "clock_text", "morning", "9:05:07");
   WriteSeed(corpus / "clock_text", "afternoon", "13:40:00");
   WriteSeed(corpus / "clock_text", "no_clock", "ab:cd");

@@ -34,6 +34,10 @@ struct WindowFacts {
   WindowHandle parent = kNoWindow;  // kNoWindow for a top-level window
 };
 
+// The screen's picture is made no larger than this on its longer side: a picture of a very
+// large screen would be many megabytes, for a record that only shows what was up.
+inline constexpr int kLongestPictureSide = 1920;
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -75,8 +79,9 @@ class Desktop {
   // The window's class, caption, rectangle and state, read without a message to it, so
   // that a hung window holds nothing up; nullopt when it is gone.
   virtual std::optional<WindowFacts> Facts(WindowHandle window) = 0;
-  // The whole screen as the bytes of a BMP file; empty when no picture can be taken.
-  virtual std::string ScreenBitmap() = 0;
+  // The whole screen as the bytes of a PNG file, scaled down to at most
+  // kLongestPictureSide pixels on its longer side; empty when no picture can be taken.
+  virtual std::string ScreenPicture() = 0;
   virtual std::string GetCaption(WindowHandle window) = 0;
   virtual std::string GetClassName(WindowHandle window) = 0;
 };

@@ -55,6 +55,12 @@ void AppendIdPassPanelControls(std::vector<ui::ControlDesign>& c) {
   }
   Add(c, "StaticText12", ui::ControlKind::kStaticText, kPanel, 20, 192, 39, 16, "はやい");
   Add(c, "StaticText13", ui::ControlKind::kStaticText, kPanel, 180, 192, 37, 16, "おそい");
+  // What each speed does, beside the buttons.
+  ui::ControlDesign& speeds =
+      Add(c, "SpeedNote", ui::ControlKind::kLabel, kPanel, 244, 156, 173, 70,
+          "手順の間隔\n1:0.02秒 2:0.1秒 3:0.5秒\n4:1秒 5:3秒\n時刻を待つ手順は、どの速さでも 1 "
+          "時間まで待ちます。");
+  speeds.word_wrap = true;
 
   ui::ControlDesign& ok =
       Add(c, controls::kBitIDSetOK, ui::ControlKind::kButton, kPanel, 240, 232, 85, 25, "設定");

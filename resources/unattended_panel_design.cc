@@ -54,7 +54,12 @@ void AppendUnattendedPanelControls(std::vector<ui::ControlDesign>& c) {
       "本日の上限（0 は上限なし）");
   AddLimitRow(c, "InvestLimitLabel", "InvestLimitUnit", controls::kInvestLimitEdit, 20, "投資額");
   AddLimitRow(c, "LossLimitLabel", "LossLimitUnit", controls::kLossLimitEdit, 48, "損失額");
-  AddLabel(c, "LimitNote", kLimitGroup, 16, 80, 377, "本日この PC で買った馬券から数えます。");
+  // What the limits count, said exactly: the day's journal outlives the program.
+  ui::ControlDesign& note = AddLabel(c, "LimitNote", kLimitGroup, 16, 76, 377,
+                                     "本日 Velmora が入力した馬券を、本日の記録から数えます。\n"
+                                     "起動し直しても 0 に戻りません。");
+  note.height = 28;
+  note.word_wrap = true;
 
   ui::ControlDesign& ok =
       Add(c, controls::kBitLimitSetOK, ui::ControlKind::kButton, kPanel, 240, 232, 85, 25, "設定");

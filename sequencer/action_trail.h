@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -58,8 +59,13 @@ class ActionTrail {
 
   // What the clipboard holds, as a paste shows it ("<PIN>", "\"100\"").
   std::string clipboard;
+  // The name the next text put on the clipboard is noted by ("<PIN>"): a secret is named
+  // by the one who pastes it, never recognised by its text.
+  void NameNextClipboardText(std::string name) { next_clipboard_name_ = std::move(name); }
+  std::string TakeClipboardName() { return std::exchange(next_clipboard_name_, {}); }
 
  private:
+  std::string next_clipboard_name_;
   platform::Clock* clock_;
   std::deque<TrailEntry> entries_;
   std::int32_t step_ = 0;

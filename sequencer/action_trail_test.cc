@@ -1,9 +1,12 @@
-// The trail of actions on PAT: what is kept, how repeats and waits fold into one line, and
-// that a paste of the account is noted by name only.
+// The trail of actions on PAT: what is kept, how repeats and waits fold into one line, that
+// a paste of the account is noted by name only, and that PAT's captions are masked and its
+// edit boxes' text never noted.
 #include "sequencer/action_trail.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/sim_test_support.h"
+#include "platform/window_messages.h"
 #include "sequencer/traced_platform.h"
 
 namespace velmora::sequencer {
@@ -48,25 +51,47 @@ TEST(ActionTrailTest, KeepsTheLastFiftyAndMarksWhatTheStopDid) {
   EXPECT_FALSE(trail.entries().front().at_stop);
 }
 
-TEST(ClipboardLabelTest, TheAccountIsNamedNeverShown) {
-  state::Settings settings;
-  settings.pat_id = "12345678";
-  settings.pat_password = "8147";
+TEST(ClipboardLabelTest, ASecretIsNamedByItsPasterNeverRecognisedByItsText) {
   using platform::ClipboardContent;
   const struct {
     const char* text;
     ClipboardContent content;
+    const char* name;
     const char* label;
   } cases[] = {
-      {"12345678", ClipboardContent::kPrivate, "<subscriber number>"},
-      {"8147", ClipboardContent::kPrivate, "<PIN>"},
-      {"8147", ClipboardContent::kOrdinary, "<PIN>"},  // even pasted as ordinary text
-      {"other secret", ClipboardContent::kPrivate, "<private>"},
-      {"300", ClipboardContent::kOrdinary, "\"300\""},
+      {"12345678", ClipboardContent::kPrivate, "<subscriber number>", "<subscriber number>"},
+      {"8147", ClipboardContent::kPrivate, "<PIN>", "<PIN>"},
+      {"other secret", ClipboardContent::kPrivate, "", "<private>"},
+      {"300", ClipboardContent::kOrdinary, "", "\"300\""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ClipboardLabel(c.text, c.content, settings), c.label) << c.text;
+    EXPECT_EQ(ClipboardLabel(c.text, c.content, c.name), c.label) << c.text;
   }
+}
+
+TEST(TracedDesktopTest, PatsCaptionsAreMaskedAndItsEditBoxesTextNeverNoted) {
+  platform::sim::ScratchWorld sim;
+  state::Settings settings{"20260301", "2026", "C:\\Pat98"};
+  TracedPlatform traced(sim.world.platform(), settings);
+  platform::sim::WindowOptions box;
+  box.class_name = "#32770";
+  box.caption = "ｴﾗｰ 2026";
+  const platform::WindowHandle window = sim.world.CreateWindow(box);
+  platform::sim::WindowOptions typed;
+  typed.class_name = "ThunderRT6TextBox";
+  typed.caption = "20260301";
+  typed.parent = window;
+  const platform::WindowHandle edit = sim.world.CreateWindow(typed);
+  traced.platform().desktop.Post(edit, platform::kWmSetFocus, 0, 1);
+  traced.platform().desktop.Post(window, platform::kWmSetFocus, 0, 1);
+  ASSERT_EQ(traced.trail().entries().size(), 2u);
+  EXPECT_EQ(traced.trail().entries()[0].target.find("WM_SETFOCUS → ThunderRT6TextBox「」 "), 0u)
+      << traced.trail().entries()[0].target;
+  EXPECT_NE(traced.trail().entries()[0].target.find("in 「ｴﾗｰ <PIN>」"), std::string::npos)
+      << traced.trail().entries()[0].target;
+  EXPECT_EQ(traced.trail().entries()[0].window, "ｴﾗｰ <PIN>");
+  EXPECT_EQ(traced.trail().entries()[1].target.find("WM_SETFOCUS → #32770「ｴﾗｰ <PIN>」"), 0u)
+      << traced.trail().entries()[1].target;
 }
 
 }  // namespace

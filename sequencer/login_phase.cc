@@ -4,6 +4,7 @@
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_words.h"
 #include "state/run_table.h"
+#include "state/secret_mask.h"
 
 namespace velmora::sequencer {
 namespace {
@@ -12,7 +13,7 @@ using platform::ClipboardContent;
 using platform::kNoWindow;
 
 constexpr std::string_view kMainWindowClass = "TMainForm";
-constexpr int kMaxErrorBoxes = 4;  // the fourth error box ends the run
+constexpr int kMaxErrorBoxes = 4;  // the fourth error box of the meeting data ends the run
 
 }  // namespace
 
@@ -74,6 +75,11 @@ StepResult LoginPhase::Mtrix_InputIDPW() {
   if (!pat_.ClipboardClean()) return StepResult::NotYet();
   if (const std::optional<StepResult> refused = AnswerRefusal()) return *refused;
 
+  // The PIN goes to PAT once a run: after this run's log-in, a log-in window is only
+  // waited at until PAT's answer comes or the step's ticks run out.
+  if (typed_.typing == Typing::kSubmitted && typed_.run == sequencer_.run_number()) {
+    return StepResult::NotYet();
+  }
   const WindowHandle login = pat_.Find(pat_class::kForm, pat_caption::kLogin);
   if (login == kNoWindow) return StepResult::NotYet();
   const bool typed_here = typed_.window == login;
@@ -112,9 +118,11 @@ StepResult LoginPhase::TypeIn(WindowHandle login, WindowHandle number_box, Windo
   const state::Settings& settings = context_.state.settings;
   Paste number = Paste::kClipboardBusy, pin = Paste::kClipboardBusy;
   try {
-    number = pat_.Paste(number_box, settings.pat_id, ClipboardContent::kPrivate);
+    number = pat_.Paste(number_box, settings.pat_id, ClipboardContent::kPrivate,
+                        state::kMaskedSubscriberNumber);
     if (number == Paste::kPasted) {
-      pin = pat_.Paste(pin_box, settings.pat_password, ClipboardContent::kPrivate);
+      pin =
+          pat_.Paste(pin_box, settings.pat_password, ClipboardContent::kPrivate, state::kMaskedPin);
     }
   } catch (...) {
     pat_.EmptyClipboard();
@@ -141,18 +149,9 @@ std::optional<StepResult> LoginPhase::AnswerRefusal() {
   const WindowHandle box = pat_.Find(pat_class::kAny, pat_caption::kErrorBox);
   if (box == kNoWindow) return std::nullopt;
   if (!pat_.Answer(box)) return StepResult::NotYet();
-  const std::string words = pat_.last_box_words();
-  if (SpeaksOfCredentials(words)) {
-    return StepResult::EndRun(state::Stop(state::StopId::kLoginRefused, {}, PatWordsNote(words)));
-  }
-  if (login_failures_.run != sequencer_.run_number())
-    login_failures_ = {sequencer_.run_number(), 0};
-  if (++login_failures_.count >= kMaxErrorBoxes) {
-    return StepResult::EndRun(state::Stop(state::StopId::kLoginFailed, {}, PatWordsNote(words)));
-  }
-  // PAT's log-in window is back: typed into again.
-  pat_.Wait(1000);
-  return std::nullopt;
+  // Whatever PAT says: a refusal worded otherwise may still be a wrong PIN.
+  return StepResult::EndRun(
+      state::Stop(state::StopId::kLoginRefused, {}, PatWordsNote(pat_.last_box_words())));
 }
 
 StepResult LoginPhase::Mtrix_Data1Get() {
@@ -234,7 +233,7 @@ StepResult LoginPhase::Mtrix_InfoPWait() {
   // The panel stays up until the last tick of the step (the ticks are already counted
   // down for this tick). A run the program started again has nobody to read it, and the
   // race it was at may have only minutes left: it goes on at once.
-  const bool resumed = !context_.state.journal.resumes.empty();
+  const bool resumed = context_.state.journal.resumed();
   if (!resumed && sequencer_.MtrixTicks() > 1) return StepResult::NotYet();
   return DecideOnBalance();
 }

@@ -56,9 +56,8 @@ class LoginPhase : public Phase {
   // Pastes the number and the PIN into the boxes of `login`; NotYet when nothing went
   // (the clipboard was busy), EndRun when only part of it may have arrived.
   StepResult TypeIn(WindowHandle login, WindowHandle number_box, WindowHandle pin_box);
-  // PAT's error box answering this run's log-in: answered and read; the run ends with
-  // PAT's words when they speak of the account or at the phase's fourth box. nullopt:
-  // no box, or the log-in is to be typed again.
+  // PAT's error box answering this run's log-in: answered and read, and the run ends with
+  // PAT's words. nullopt: no box.
   std::optional<StepResult> AnswerRefusal();
   // Hides the panel; goes on to step 5 with enough balance, else ends the run.
   StepResult DecideOnBalance();
@@ -70,11 +69,6 @@ class LoginPhase : public Phase {
   PatWindow pat_;
   LoginWindows windows_;
   TypedWindow typed_;
-  // PAT's error boxes after the log-in, counted for one run.
-  struct LoginFailures {
-    int run = 0;
-    int count = 0;
-  } login_failures_;
 };
 
 }  // namespace velmora::sequencer

@@ -230,6 +230,29 @@ TEST_F(LoginPhaseTest, ALogInWindowHoldingPartOfAPasteIsNeverPastedIntoAgain) {
   }
 }
 
+// A wrong PIN may be refused in any words, and a few wrong PINs may lock the account: PAT's
+// error box after the log-in ends the run at once with PAT's words, whatever they say, and
+// the PIN is never typed again by the run, even with PAT's log-in window back.
+TEST_F(LoginPhaseTest, PatsErrorBoxAtTheLogInEndsTheRunWhateverItSaysAndThePinGoesOnce) {
+  const Login login = MakeLogin();
+  ASSERT_EQ(phase.Mtrix_InputIDPW(), StepResult::Done());
+  // PAT's answer, in words that say nothing of the account, comes where the next step
+  // looks for its question: back to step 0, which reads it.
+  const auto [box, ok] = MakeBox("ｴﾗｰﾒｯｾｰｼﾞ");
+  Make(box, "Static", "ホストとの接続に失敗しました。(E0301)");
+  EXPECT_EQ(phase.Mtrix_Data1Get(), StepResult::GoTo(step::kInputIDPW));
+  EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::EndRun(state::Stop(
+                                         state::StopId::kLoginRefused, {},
+                                         "PATの表示：「ホストとの接続に失敗しました。(E0301)」")));
+  // The run's log-in window, still there or shown again: nothing typed into it.
+  for (int tick = 0; tick < 5; ++tick) EXPECT_EQ(phase.Mtrix_InputIDPW(), StepResult::NotYet());
+  EXPECT_EQ(number.text, "12345678");
+  EXPECT_EQ(pin.text, "4321");
+  EXPECT_EQ(Received(login.ok), std::vector{Posted(login.ok, platform::kBmClick, 0, 0)});
+  // Never started again by the program: it would type the PIN again.
+  EXPECT_FALSE(state::Resumable(state::StopId::kLoginRefused));
+}
+
 TEST_F(LoginPhaseTest, TheMeetingDataQuestionIsAnsweredByTheCheckBox) {
   struct Case {
     bool no_download;
@@ -388,7 +411,11 @@ TEST_F(MeetingGuideTest, TheBalanceDecidesAtTheLastTickOfTheWait) {
 
 TEST_F(MeetingGuideTest, ARunStartedAgainByTheProgramGoesOnAtItsFirstTick) {
   state.bank_balance = 6000;
-  state.journal.Continue({"9:40:00", state::TimeOut(16)});
+  state::JournalEntry resumed;
+  resumed.kind = state::JournalEntry::Kind::kRunStarted;
+  resumed.time = "9:40:00";
+  resumed.reason = state::TimeOut(16).Text();
+  state.journal.Add(resumed);
   main["IniDataPanel"].Show();
   sequencer.SetStep(4, 100);
   EXPECT_EQ(phase.Mtrix_InfoPWait(), StepResult::Done());

@@ -85,7 +85,7 @@ StepResult OddsPhase::Mtrix_OddsTimeWait() {
   // A run the program started again after PAT's failure comes late for the race it was
   // at: that race is still taken while the shortest lead the settings allow is left.
   const std::optional<std::int32_t> late =
-      state.journal.resumes.empty()
+      !state.journal.resumed()
           ? std::nullopt
           : RaceAtHand(OddsDueText(*now, kShortestOddsLead), state.post_time, race_count);
   std::int32_t& awaited = run[run_index::kNextRace];
@@ -174,7 +174,7 @@ StepResult OddsPhase::Mtrix_OddsDataCheck() {
   if (horse != state::kHorseUnreadable) {
     look.time = clock_.caption();
     look.race = run[run_index::kBetRace];
-    state.journal.entries.push_back(std::move(look));
+    state.journal.Add(std::move(look));
     if (horse != 0) return StepResult::GoTo(step::kMainMenuTouhyou);
     // Passed over: the race is not checked again within its minute.
     run[run_index::kNextRace] += 1;

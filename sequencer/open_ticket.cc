@@ -36,7 +36,7 @@ void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
   entry.bet_type = ticket.bet_type;
   entry.stake_yen = ticket.stake_yen;
   entry.ladder_step = ticket.ladder_step;
-  context.state.journal.entries.push_back(std::move(entry));
+  context.state.journal.Add(std::move(entry));
 }
 
 void NoteTicketUnknown(Context& context, const state::MoneyTicket& ticket) {
@@ -48,7 +48,7 @@ void NoteTicketUnknown(Context& context, const state::MoneyTicket& ticket) {
   entry.bet_type = ticket.bet_type;
   entry.stake_yen = ticket.stake_yen;
   entry.ladder_step = ticket.ladder_step;
-  context.state.journal.entries.push_back(std::move(entry));
+  context.state.journal.Add(std::move(entry));
   // The status line is short; the journal, the report and the notification name it whole.
   context.main[controls::kLabelGTime].SetCaption(std::to_string(ticket.race.race) +
                                                  std::string(kUnknownStatusTail));
@@ -60,7 +60,7 @@ void NotePassedOver(Context& context, std::int32_t race, std::string_view reason
   entry.time = context.main[controls::kTimePanel].caption();
   entry.race = race;
   entry.reason = std::string(reason);
-  context.state.journal.entries.push_back(std::move(entry));
+  context.state.journal.Add(std::move(entry));
 }
 
 const state::MoneyTicket* UnknownTicket(const state::Money& money) {

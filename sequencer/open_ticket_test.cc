@@ -141,12 +141,12 @@ TEST_F(OpenTicketTest, AnUnknownTicketIsAskedOfTheLogAgainAndHoldsUpNothingButPu
     EXPECT_TRUE(MessageTexts().empty());
     // A sale proved by a later look is in the day's journal, for the report and the
     // notification, like one proved by the vote's own check.
-    const bool noted = !state.journal.entries.empty() &&
-                       state.journal.entries.back().kind == state::JournalEntry::Kind::kTicket;
+    const bool noted = !state.journal.entries().empty() &&
+                       state.journal.entries().back().kind == state::JournalEntry::Kind::kTicket;
     EXPECT_EQ(noted, c.stage == TicketStage::kSold);
     if (noted) {
-      EXPECT_EQ(state.journal.entries.back().race, 5);
-      EXPECT_EQ(state.journal.entries.back().ladder_step, state::LadderStep(2));
+      EXPECT_EQ(state.journal.entries().back().race, 5);
+      EXPECT_EQ(state.journal.entries().back().ladder_step, state::LadderStep(2));
     }
   }
 }

@@ -23,7 +23,7 @@ std::optional<state::LogSnapshot> PatTicketLog::Read() {
   const std::string path =
       patdata::PatFilePath(context_.state.settings.pat_dir, patdata::kTicketLogFileName);
   const auto bytes = patdata::ReadFileStart(context_.platform.files, path, patdata::kTicketLogBlock,
-                                            "投票記録ファイル");
+                                            "投票履歴ファイル");
   if (!bytes) return state::LogSnapshot{};  // no ticket yet today
   const patdata::TicketLogEntries log = patdata::ReadTicketLogEntries(*bytes);
   if (log.problem != patdata::TicketLogProblem::kNone) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "resources/main_form_controls.h"
 #include "sequencer/pat_words.h"
 #include "sequencer/sequencer.h"
+#include "state/secret_mask.h"
 
 namespace velmora::sequencer {
 
@@ -55,13 +56,16 @@ WindowHandle PatWindow::AnswerBox(std::string_view caption) {
 }
 
 std::string PatWindow::NoteBox(WindowHandle box) {
-  state::PatBoxNote note;
+  // PAT may quote the account back: its words are masked where they come in.
+  const state::Settings& settings = session_.context().state.settings;
+  state::JournalEntry note;
+  note.kind = state::JournalEntry::Kind::kPatBox;
   note.time = session_.context().main[controls::kTimePanel].caption();
   note.step = session_.MtrixState();
-  note.caption = desktop().GetCaption(box);
-  note.text = BoxText(desktop(), box);
+  note.caption = state::MaskSecrets(desktop().GetCaption(box), settings);
+  note.text = state::MaskSecrets(BoxText(desktop(), box), settings);
   last_box_words_ = note.text;
-  session_.context().state.journal.pat_boxes.push_back(std::move(note));
+  session_.context().state.journal.Add(std::move(note));
   return last_box_words_;
 }
 
@@ -122,7 +126,9 @@ bool PatWindow::PostKey(WindowHandle control, std::uintptr_t key, std::intptr_t 
 }
 
 PatWindow::PasteResult PatWindow::Paste(WindowHandle box, std::string_view text,
-                                        platform::ClipboardContent content) {
+                                        platform::ClipboardContent content, std::string_view name) {
+  if (ActionTrail* trail = session_.context().trail)
+    trail->NameNextClipboardText(std::string(name));
   const bool set = clipboard().SetText(text, content);
   if (set) clipboard_dirty_ = true;
   // Waiting for the clipboard handles window messages: the user may have stopped the run.

@@ -79,8 +79,8 @@ class PatWindow {
   WindowHandle AnswerBox(std::string_view caption);
   // The same for a box already found.
   bool Answer(WindowHandle box);
-  // Reads PAT's words in `box` and notes them in the run's journal (the report and the
-  // stop record show them); returns them. Answer does this before pressing "OK".
+  // Reads PAT's words in `box`, masked, and notes them in the day's journal (the report and
+  // the stop record show them); returns them. Answer does this before pressing "OK".
   std::string NoteBox(WindowHandle box);
   // The words of the box noted last (empty before any).
   const std::string& last_box_words() const { return last_box_words_; }
@@ -108,10 +108,12 @@ class PatWindow {
     kClipboardBusy,  // the clipboard could not be had: nothing was sent
     kNotAnswered,    // PAT did not answer the paste in time; it may still arrive later
   };
-  // Puts `text` on the clipboard and sends WM_PASTE to `box`. Unless kPasted, the
-  // clipboard may still need emptying. Throws RunStopped when the run was stopped while
-  // the clipboard was awaited.
-  PasteResult Paste(WindowHandle box, std::string_view text, platform::ClipboardContent content);
+  // Puts `text` on the clipboard and sends WM_PASTE to `box`; the trail notes it as `name`
+  // ("<PIN>"; empty: by its text, or "<private>"). Unless kPasted, the clipboard may still
+  // need emptying. Throws RunStopped when the run was stopped while the clipboard was
+  // awaited.
+  PasteResult Paste(WindowHandle box, std::string_view text, platform::ClipboardContent content,
+                    std::string_view name = {});
   // Empties the clipboard after the last paste. False when it could not be had; the
   // next ClipboardClean tries again.
   bool EmptyClipboard();

@@ -1,5 +1,9 @@
 #include "sequencer/pat_words.h"
 
+#include <cctype>
+
+#include "state/secret_mask.h"
+
 namespace velmora::sequencer {
 
 std::string BoxText(platform::Desktop& desktop, platform::WindowHandle box) {
@@ -20,11 +24,14 @@ std::string PatWordsNote(std::string_view words) {
   return "PATの表示：「" + std::string(words) + "」";
 }
 
-bool SpeaksOfCredentials(std::string_view words) {
-  for (std::string_view word : {"暗証", "加入者", "パスワード", "ＩＤ", "ID"}) {
-    if (words.find(word) != std::string_view::npos) return true;
+std::string ShownCaption(const platform::WindowFacts& facts, const state::Settings& settings) {
+  // PAT's text boxes and the system's edit controls, whatever their letter case.
+  std::string lower(facts.class_name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.find("textbox") != std::string::npos || lower.find("edit") != std::string::npos) {
+    return {};
   }
-  return false;
+  return state::MaskSecrets(facts.caption, settings);
 }
 
 }  // namespace velmora::sequencer

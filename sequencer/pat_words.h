@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/desktop.h"
+#include "state/program_state.h"
 
 namespace velmora::sequencer {
 
@@ -16,8 +17,9 @@ std::string BoxText(platform::Desktop& desktop, platform::WindowHandle box);
 // How a message's note quotes PAT: "PATの表示：「…」"; empty for no words.
 std::string PatWordsNote(std::string_view words);
 
-// True when PAT's words speak of the account's number or PIN: such a refusal is not
-// typed into again, since a PIN tried wrong again and again may lock the account.
-bool SpeaksOfCredentials(std::string_view words);
+// What the program may copy of a window's caption: of a box typed into (PAT's log-in
+// boxes hold the subscriber number and the PIN) nothing, of any other the caption with
+// the subscriber number and the PIN masked.
+std::string ShownCaption(const platform::WindowFacts& facts, const state::Settings& settings);
 
 }  // namespace velmora::sequencer

@@ -163,7 +163,7 @@ std::optional<StepResult> PurchasePhase::RefuseBeforeKeying(const state::RaceId&
   // The day's limits, before anything is keyed: a stop here leaves no ticket behind.
   const state::DayLimits& limits = context_.state.day_limits;
   const std::int32_t stake = run.ChaseStake(run.ChaseStep());
-  const state::DaySpending spent = state::SpendingOn(money(), Today());
+  const state::DaySpending spent = state::SpendingOn(context_.state.journal, Today());
   switch (state::CheckDayLimits(limits, spent, stake)) {
     case state::LimitRefusal::kNone:
       break;

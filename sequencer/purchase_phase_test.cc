@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -535,8 +536,8 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   EXPECT_EQ(phase.Mtrix_TouhyouDataCheck(), StepResult::Done());
   EXPECT_FALSE(VotedAgain());
   EXPECT_TRUE(MessageTexts().empty());
-  ASSERT_FALSE(state.journal.entries.empty());
-  const state::JournalEntry& noted = state.journal.entries.back();
+  ASSERT_FALSE(state.journal.entries().empty());
+  const state::JournalEntry& noted = state.journal.entries().back();
   EXPECT_EQ(noted.kind, state::JournalEntry::Kind::kTicketUnknown);
   EXPECT_EQ(std::tuple(noted.race, noted.horse, noted.stake_yen, noted.ladder_step),
             std::tuple(3, 3, 100, state::LadderStep(1)));
@@ -551,11 +552,11 @@ TEST_F(TicketProofTest, ASilentLogIsNeverAnsweredByAnotherVoteTheTicketStaysUnkn
   Run(run_index::kNextRace) = 5;
   EXPECT_EQ(phase.Mtrix_MainMenuTouhyou(), StepResult::GoTo(13));
   EXPECT_EQ(main["LabelGTime"].caption(), "5レースは馬券が未確認のため見送りました");
-  EXPECT_EQ(state.journal.entries.back().reason,
+  EXPECT_EQ(state.journal.entries().back().reason,
             "前の馬券（阪神 3R 単勝 3番 100円）が確かめられないため");
   EXPECT_EQ(Run(run_index::kNextRace), 6);
-  EXPECT_EQ(state.journal.entries.back().kind, state::JournalEntry::Kind::kPassedOver);
-  EXPECT_EQ(state.journal.entries.back().race, 5);
+  EXPECT_EQ(state.journal.entries().back().kind, state::JournalEntry::Kind::kPassedOver);
+  EXPECT_EQ(state.journal.entries().back().race, 5);
   EXPECT_FALSE(VotedAgain());
 
   // The user's stop says what may have been bought.
@@ -778,6 +779,49 @@ TEST_F(PurchasePhaseTest, TheCommunicationMessageAndVoteResultAreAnsweredAsPatEx
                 .Then("post 閉じる click")
                 .lines());
   EXPECT_EQ(sequencer.LastPatWindow, result);
+}
+
+// What the day did is on disk before money moves: the ticket's move to "sent" is written
+// before the click that sends the vote, and a move that cannot be written stops the step
+// before the click, the ticket keyed and nothing sent.
+TEST_F(PurchasePhaseTest, TheVoteIsSentOnlyOnceTheJournalHoldsIt) {
+  // Not written first: the ticket given up leaves the race to be keyed again.
+  for (const bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "written" : "not written");
+    MakeVote();
+    sequencer.LastPatWindow = kNoWindow;
+    ASSERT_EQ(phase.Mtrix_TouhyouGet(), StepResult::Done());
+    const WindowHandle communication = Form("通信");
+    const WindowHandle ok = Make(communication, "ThunderRT6CommandButton", "ＯＫ");
+    auto clicks = [&] {
+      w.world.platform().loop.ProcessPendingMessages();
+      return std::count_if(w.world.messages().begin(), w.world.messages().end(),
+                           [&](const platform::sim::MessageRecord& m) {
+                             return m.window == ok && m.message == platform::kBmClick;
+                           });
+    };
+    long clicks_when_written = -1;
+    state.journal.SetWriter([&](const state::JournalEntry& entry, std::string& error) {
+      if (entry.stage == state::TicketStage::kSent) clicks_when_written = clicks();
+      error = "disk full";
+      return writable || entry.stage != state::TicketStage::kSent;
+    });
+    if (writable) {
+      EXPECT_EQ(phase.Mtrix_TouhyouDataGet(), StepResult::Done());
+      EXPECT_EQ(clicks_when_written, 0);
+      EXPECT_EQ(clicks(), 1);
+      EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kSent);
+    } else {
+      EXPECT_THROW(phase.Mtrix_TouhyouDataGet(), JournalNotWritten);
+      EXPECT_EQ(clicks(), 0);
+      EXPECT_EQ(state.money.Open()->stage, state::TicketStage::kKeyed);
+      // The run's end gives the ticket up: nothing was bought.
+      phase.RunEnded();
+      EXPECT_EQ(state.money.Open(), nullptr);
+    }
+    state.journal.SetWriter(nullptr);
+    w.world.DestroyWindow(communication);
+  }
 }
 
 }  // namespace

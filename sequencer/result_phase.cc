@@ -75,7 +75,7 @@ void ResultPhase::NoteResult(const state::MoneyTicket& ticket) {
   entry.return_yen = ticket.hit ? ticket.return_yen : std::optional<std::int32_t>(0);
   // The step the next ticket is bought at, the ladder having moved.
   entry.ladder_step_after = state.run.ChaseStep();
-  state.journal.entries.push_back(std::move(entry));
+  state.journal.Add(std::move(entry));
 }
 
 StepResult ResultPhase::Mtrix_KakuteiTimeWait() {

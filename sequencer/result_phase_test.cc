@@ -185,8 +185,8 @@ TEST_F(ResultPhaseTest, AHitShowsTheReturnAgainstTheInvestmentAndStartsTheLadder
   EXPECT_TRUE(main["KekkaPanel"].visible());
   // Judged once: the ticket is settled and nothing is left to judge.
   EXPECT_EQ(state.money.Open(), nullptr);
-  ASSERT_FALSE(state.journal.entries.empty());
-  EXPECT_EQ(state.journal.entries.back().return_yen, 1680);
+  ASSERT_FALSE(state.journal.entries().empty());
+  EXPECT_EQ(state.journal.entries().back().return_yen, 1680);
 }
 
 TEST_F(ResultPhaseTest, APlaceTicketsReturnIsNeverTheWinPayout) {
@@ -201,8 +201,8 @@ TEST_F(ResultPhaseTest, APlaceTicketsReturnIsNeverTheWinPayout) {
                                      "ください）／投資：400円"});
   EXPECT_EQ(Run(run_index::kReturnNow), 0);
   EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(1));
-  ASSERT_FALSE(state.journal.entries.empty());
-  EXPECT_EQ(state.journal.entries.back().return_yen, std::nullopt);
+  ASSERT_FALSE(state.journal.entries().empty());
+  EXPECT_EQ(state.journal.entries().back().return_yen, std::nullopt);
 }
 
 TEST_F(ResultPhaseTest, TheTicketsOwnHorseIsJudgedWhateverTheTableSaysNow) {
@@ -226,7 +226,7 @@ TEST_F(ResultPhaseTest, AMissMovesTheLadderUpAndAMissOnItsLastStepEndsTheRun) {
     EXPECT_EQ(state.run.ChaseStep(), state::LadderStep(number + 1));
     EXPECT_TRUE(MessageTexts().empty());
     // The report and the notification count the steps from 1: the next ticket's step.
-    EXPECT_EQ(state.journal.entries.back().ladder_step_after, state::LadderStep(number + 1));
+    EXPECT_EQ(state.journal.entries().back().ladder_step_after, state::LadderStep(number + 1));
   }
   // The twelfth step missed too: no step beyond it; the next run starts at the first.
   state.run.SetChaseStep(state::LadderStep(12));

@@ -1,5 +1,6 @@
 #include "sequencer/sequencer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/window_messages.h"
@@ -42,13 +43,34 @@ class TickScope {
 
 }  // namespace
 
+std::int32_t ClockWaitTicks(std::int32_t ticks, std::int32_t interval_ms) {
+  if (interval_ms <= 0 || interval_ms == kClockWaitIntervalMs) return ticks;
+  const std::int64_t scaled =
+      (std::int64_t{ticks} * kClockWaitIntervalMs + interval_ms - 1) / interval_ms;
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(scaled, std::numeric_limits<std::int32_t>::max()));
+}
+
 Sequencer::Sequencer(Context& context)
     : context_(context),
       mtrix_timer_(context.main.GetTimer(controls::kMtrixTimer)),
       time_panel_(context.main[controls::kTimePanel]),
-      status_line_(context.main[controls::kLabelGTime]) {}
+      status_line_(context.main[controls::kLabelGTime]) {
+  context_.state.money.SetWitness(
+      [this](const state::MoneyTicket& ticket) { NoteTicketMove(ticket); });
+}
 
-Sequencer::~Sequencer() = default;
+Sequencer::~Sequencer() { context_.state.money.SetWitness(nullptr); }
+
+void Sequencer::NoteTicketMove(const state::MoneyTicket& ticket) {
+  const platform::LocalTime now = context_.platform.clock.Now();
+  state::DayJournal& journal = context_.state.journal;
+  const bool written = journal.Add(state::TicketMovedEntry(
+      ticket, time_panel_.caption(), state::DateNumber(now.year, now.month, now.day)));
+  if (!written && ticket.stage != state::TicketStage::kRefused) {
+    throw JournalNotWritten(journal.write_error());
+  }
+}
 
 void Sequencer::Declare(std::vector<Step> steps) {
   for (Step& step : steps) {
@@ -142,12 +164,12 @@ void Sequencer::StartRun(const std::optional<state::Stop>& resume_reason) {
     main.Menu(settings.menu_item).SetEnabled(false);
   }
   ++run_number_;
-  if (resume_reason) {
-    context_.state.journal.Continue({time_panel_.caption(), *resume_reason});
-  } else {
-    journal_run_ = run_number_;
-    context_.state.journal.Restart(time_panel_.caption());
-  }
+  if (!resume_reason) journal_run_ = run_number_;
+  state::JournalEntry run_started;
+  run_started.kind = state::JournalEntry::Kind::kRunStarted;
+  run_started.time = time_panel_.caption();
+  run_started.reason = resume_reason ? resume_reason->Text() : std::string();
+  const bool noted = context_.state.journal.Add(std::move(run_started));
   // The trail of a run starts with it.
   if (context_.trail) {
     context_.trail->Clear();
@@ -162,7 +184,12 @@ void Sequencer::StartRun(const std::optional<state::Stop>& resume_reason) {
   // A refused start still arms the timer: its next tick stops the run and puts the
   // button and the menu back.
   std::optional<state::Stop> refusal;
-  if (context_.state.settings.pat_password.empty()) {
+  if (!noted) {
+    state_ = kStopped;
+    ticks_ = 0;
+    ShowStop(
+        state::Stop(state::StopId::kJournalNotWritten, {context_.state.journal.write_error()}));
+  } else if (context_.state.settings.pat_password.empty()) {
     state_ = kStopped;
     ticks_ = 0;
     ShowStop(state::Stop(state::StopId::kNoPin));
@@ -218,12 +245,20 @@ void Sequencer::SequencerStop() {
 
 void Sequencer::EndJournal(bool by_user) {
   state::DayJournal& journal = context_.state.journal;
-  if (journal.ended) return;
+  if (!journal.running()) return;
   // Set first: a phase's end may tell the user what the stop left open.
   if (by_user) journal.stop = state::Stop(state::StopId::kByUser);
   for (const auto& phase : phases_) phase->RunEnded();
-  journal.ended = true;
-  journal.ended_at = time_panel_.caption();
+  state::JournalEntry ended;
+  ended.kind = state::JournalEntry::Kind::kRunEnded;
+  ended.time = time_panel_.caption();
+  if (journal.stop && !by_user) {
+    ended.message = journal.stop->Text();
+    ended.stop = std::string(state::StopName(journal.stop->id));
+  }
+  ended.by_user = by_user;
+  // Noted in memory whether or not the file takes it: the run has ended either way.
+  journal.Add(std::move(ended));
   if (run_ended_) run_ended_();
 }
 
@@ -347,25 +382,30 @@ void Sequencer::Take(const Step& step, StepResult result) {
       if (!step.on_done) {
         throw std::logic_error(std::string(step.handler_name) + ": no next step declared");
       }
-      state_ = step.on_done->step;
-      ticks_ = step.on_done->ticks;
+      Enter(*step.on_done);
       return;
     case StepResult::Kind::kGoTo:
       for (const Exit& exit : step.exits) {
         if (exit.step == result.target()) {
-          state_ = exit.step;
-          ticks_ = exit.ticks;
+          Enter(exit);
           return;
         }
       }
       if (step.on_done && step.on_done->step == result.target()) {
-        state_ = step.on_done->step;
-        ticks_ = step.on_done->ticks;
+        Enter(*step.on_done);
         return;
       }
       throw std::logic_error(std::string(step.handler_name) + ": step " +
                              std::to_string(result.target()) + " is not one of its exits");
   }
+}
+
+void Sequencer::Enter(const Exit& exit) {
+  state_ = exit.step;
+  const Step* next = FindStep(exit.step);
+  ticks_ = next && next->waits_only_for_clock
+               ? ClockWaitTicks(exit.ticks, mtrix_timer_.interval_ms())
+               : exit.ticks;
 }
 
 void Sequencer::NoteClockWait(bool counts_down) {
@@ -410,7 +450,11 @@ void Sequencer::Decide(StepResult result) {
 
 void Sequencer::StopWithError(const std::exception& error) {
   // The error's own text, then the run ends as after a time-out.
-  ShowStop(state::Stop(state::StopId::kErrorInStep, {error.what()}));
+  if (dynamic_cast<const JournalNotWritten*>(&error)) {
+    ShowStop(state::Stop(state::StopId::kJournalNotWritten, {error.what()}));
+  } else {
+    ShowStop(state::Stop(state::StopId::kErrorInStep, {error.what()}));
+  }
   SequencerStop();
 }
 

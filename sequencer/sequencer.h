@@ -44,12 +44,29 @@ class RunStopped : public std::exception {
 
 inline constexpr std::int32_t kStopped = step::kStopped;
 
+// What the day did is on disk before money moves: a run whose journal cannot be written
+// does not start, and one whose ticket's move cannot be written ends before the move
+// (state::StopId::kJournalNotWritten, with the file's error).
+class JournalNotWritten : public std::runtime_error {
+ public:
+  explicit JournalNotWritten(std::string_view error) : std::runtime_error(std::string(error)) {}
+};
+
+// The waits for the clock (the odds' time, a result's time) are given the time their ticks
+// last at this interval, whatever the control speed: at a fast speed their ticks would run
+// out before the clock came, at a slow one they would wait for hours.
+inline constexpr std::int32_t kClockWaitIntervalMs = 500;
+// The ticks a step that waits only for the clock is entered with, `ticks` being what it
+// has at kClockWaitIntervalMs, at a timer of `interval_ms`.
+std::int32_t ClockWaitTicks(std::int32_t ticks, std::int32_t interval_ms);
+
 class Sequencer final : public PatSession {
  public:
   explicit Sequencer(Context& context);
   ~Sequencer();
   Sequencer(const Sequencer&) = delete;
   Sequencer& operator=(const Sequencer&) = delete;
+  // (The money's moves are noted in the day's journal from construction on.)
 
   // Adds a phase, made with this sequencer, and declares its steps. Returns the phase.
   template <typename P>
@@ -180,6 +197,12 @@ class Sequencer final : public PatSession {
   // Takes `result` as reported by `step`'s handler. A Done or GoTo that the step did not
   // declare throws std::logic_error.
   void Take(const Step& step, StepResult result);
+  // Enters `exit`: its step with its ticks (for a step that waits only for the clock, as
+  // many as last the same time as at the default speed).
+  void Enter(const Exit& exit);
+  // Notes the money's move of `ticket` in the day's journal; a move it cannot note is
+  // refused (JournalNotWritten), but for a ticket given up, which cost nothing.
+  void NoteTicketMove(const state::MoneyTicket& ticket);
   // Ends the tick's run with `error`'s text, as an error inside a step does.
   void StopWithError(const std::exception& error);
   // The tick just ended waiting for the clock text's minute.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/window_messages.h"
+#include "sequencer/pat_words.h"
 
 namespace velmora::sequencer {
 namespace {
@@ -64,9 +65,8 @@ std::string FileName(std::string_view path) {
 }  // namespace
 
 std::string ClipboardLabel(std::string_view text, platform::ClipboardContent content,
-                           const state::Settings& settings) {
-  if (!settings.pat_id.empty() && text == settings.pat_id) return "<subscriber number>";
-  if (!settings.pat_password.empty() && text == settings.pat_password) return "<PIN>";
+                           std::string_view name) {
+  if (!name.empty()) return std::string(name);
   if (content == platform::ClipboardContent::kPrivate) return "<private>";
   return "\"" + std::string(text) + "\"";
 }
@@ -80,16 +80,18 @@ const TracedDesktop::Described& TracedDesktop::Describe(platform::WindowHandle w
     static const Described gone{"(なくなったウインドウ)", ""};
     return gone;
   }
-  std::string text = facts->class_name + "「" + facts->caption + "」 " + Hex(window);
+  std::string text =
+      facts->class_name + "「" + ShownCaption(*facts, settings_) + "」 " + Hex(window);
   // The top-level window it belongs to, by its caption.
   std::optional<platform::WindowFacts> top = facts;
   for (int depth = 0; top && top->parent != platform::kNoWindow && depth < 16; ++depth) {
     top = real_.Facts(top->parent);
   }
-  std::string top_caption = facts->parent == platform::kNoWindow ? facts->caption : std::string();
+  std::string top_caption =
+      facts->parent == platform::kNoWindow ? ShownCaption(*facts, settings_) : std::string();
   if (top && top->parent == platform::kNoWindow && facts->parent != platform::kNoWindow) {
-    text += " in 「" + top->caption + "」";
-    top_caption = top->caption;
+    top_caption = ShownCaption(*top, settings_);
+    text += " in 「" + top_caption + "」";
   }
   return described_.emplace(window, Described{std::move(text), std::move(top_caption)})
       .first->second;
@@ -154,7 +156,7 @@ bool TracedDesktop::Post(platform::WindowHandle window, unsigned message, std::u
 }
 
 bool TracedClipboard::SetText(std::string_view utf8, platform::ClipboardContent content) {
-  const std::string label = ClipboardLabel(utf8, content, settings_);
+  const std::string label = ClipboardLabel(utf8, content, trail_.TakeClipboardName());
   const bool set = real_.SetText(utf8, content);
   if (set) trail_.clipboard = label;
   trail_.Record("clipboard", label, set ? "セット" : "使えません（他のプログラムが使用中）", !set);
@@ -196,8 +198,8 @@ platform::ReadResult TracedFiles::ReadPrefix(std::string_view path, std::size_t 
 
 TracedPlatform::TracedPlatform(platform::Platform& real, const state::Settings& settings)
     : trail_(&real.clock),
-      desktop_(real.desktop, trail_),
-      clipboard_(real.clipboard, trail_, settings),
+      desktop_(real.desktop, trail_, settings),
+      clipboard_(real.clipboard, trail_),
       files_(real.files, trail_),
       platform_{desktop_,  clipboard_,         real.shell,   real.profile,     files_,  real.clock,
                 real.loop, real.message_boxes, real.secrets, real.environment, real.web} {}

@@ -1,7 +1,8 @@
 #pragma once
 // The platform as the sequencer and its phases see it: the real one, with every action on
 // PAT's windows, the clipboard and PAT's files noted in the run's ActionTrail on the way.
-// The subscriber number and the PIN are noted by name only.
+// The subscriber number and the PIN are noted by name only; of PAT's windows the trail
+// keeps the captions masked and never the text of a box typed into.
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace velmora::sequencer {
 
 class TracedDesktop final : public platform::Desktop {
  public:
-  TracedDesktop(platform::Desktop& real, ActionTrail& trail) : real_(real), trail_(trail) {}
+  TracedDesktop(platform::Desktop& real, ActionTrail& trail, const state::Settings& settings)
+      : real_(real), trail_(trail), settings_(settings) {}
 
   platform::WindowHandle FindTopLevel(std::string_view class_name,
                                       std::string_view caption) override;
@@ -46,7 +48,7 @@ class TracedDesktop final : public platform::Desktop {
   std::optional<platform::WindowFacts> Facts(platform::WindowHandle window) override {
     return real_.Facts(window);
   }
-  std::string ScreenBitmap() override { return real_.ScreenBitmap(); }
+  std::string ScreenPicture() override { return real_.ScreenPicture(); }
 
  private:
   struct Described {
@@ -58,14 +60,14 @@ class TracedDesktop final : public platform::Desktop {
 
   platform::Desktop& real_;
   ActionTrail& trail_;
+  const state::Settings& settings_;
   // Descriptions by window, made once: most actions go to a few windows again and again.
   std::unordered_map<platform::WindowHandle, Described> described_;
 };
 
 class TracedClipboard final : public platform::Clipboard {
  public:
-  TracedClipboard(platform::Clipboard& real, ActionTrail& trail, const state::Settings& settings)
-      : real_(real), trail_(trail), settings_(settings) {}
+  TracedClipboard(platform::Clipboard& real, ActionTrail& trail) : real_(real), trail_(trail) {}
   bool SetText(std::string_view utf8, platform::ClipboardContent content) override;
   bool Empty() override;
   std::optional<std::string> GetText() override { return real_.GetText(); }
@@ -73,7 +75,6 @@ class TracedClipboard final : public platform::Clipboard {
  private:
   platform::Clipboard& real_;
   ActionTrail& trail_;
-  const state::Settings& settings_;
 };
 
 class TracedFiles final : public platform::FileSystem {
@@ -131,9 +132,10 @@ class TracedPlatform {
   platform::Platform platform_;
 };
 
-// What a paste of `text` shows in the trail: the subscriber number and the PIN by name,
-// other private text as "<private>", ordinary text quoted.
+// What a paste of `text` shows in the trail: by the `name` its paster gave it ("<PIN>"),
+// else private text as "<private>" and ordinary text quoted. The text is never compared
+// with a secret: a secret is named by the one who pastes it.
 std::string ClipboardLabel(std::string_view text, platform::ClipboardContent content,
-                           const state::Settings& settings);
+                           std::string_view name);
 
 }  // namespace velmora::sequencer

@@ -18,6 +18,7 @@
 #include "sequencer/race_card_phase.h"
 #include "sequencer/traced_platform.h"
 #include "state/run_table.h"
+#include "state/secret_mask.h"
 
 namespace velmora::sequencer {
 namespace {
@@ -290,28 +291,28 @@ TrialRun::Result TrialRun::Login() {
     using Paste = PatWindow::PasteResult;
     const state::Settings& settings = state_.settings;
     const Paste number =
-        pat_.Paste(controls.number_box, settings.pat_id, platform::ClipboardContent::kPrivate);
+        pat_.Paste(controls.number_box, settings.pat_id, platform::ClipboardContent::kPrivate,
+                   state::kMaskedSubscriberNumber);
     if (number == Paste::kClipboardBusy) {
       pat_.EmptyClipboard();
       return Result::kNotYet;
     }
     typed_login_ = login;
-    const Paste pin = number == Paste::kPasted ? pat_.Paste(controls.pin_box, settings.pat_password,
-                                                            platform::ClipboardContent::kPrivate)
-                                               : number;
+    const Paste pin = number == Paste::kPasted
+                          ? pat_.Paste(controls.pin_box, settings.pat_password,
+                                       platform::ClipboardContent::kPrivate, state::kMaskedPin)
+                          : number;
     pat_.EmptyClipboard();
     if (pin != Paste::kPasted) {
       return Differs("ログイン画面への貼り付けに PAT が答えませんでした。",
                      state::Stop(state::StopId::kLoginInterrupted));
     }
     // Noted by name: the report never holds what was pasted.
-    for (const auto& [box, text] :
-         {std::pair<std::string_view, const std::string&>{"加入者番号", settings.pat_id},
-          {"暗証番号", settings.pat_password}}) {
-      Current().done.push_back(
-          std::string(box) + "の欄に " +
-          ClipboardLabel(text, platform::ClipboardContent::kPrivate, settings) +
-          " を貼り付けました。");
+    for (const auto& [box, name] : {std::pair<std::string_view, std::string_view>{
+                                        "加入者番号", state::kMaskedSubscriberNumber},
+                                    {"暗証番号", state::kMaskedPin}}) {
+      Current().done.push_back(std::string(box) + "の欄に " + std::string(name) +
+                               " を貼り付けました。");
     }
   }
   if (!pat_.ClipboardClean()) return Result::kNotYet;
@@ -325,10 +326,9 @@ TrialRun::Result TrialRun::Question() {
   // PAT's answer to the log-in: the trial types nothing again (a PIN tried again and again
   // may lock the account).
   if (AnsweredErrorBox()) {
-    return Differs(
-        "ログインの後、PAT がエラーを出しました。",
-        state::Stop(SpeaksOfCredentials(Current().pat_words) ? state::StopId::kLoginRefused
-                                                             : state::StopId::kLoginFailed));
+    // Whatever PAT says: a refusal worded otherwise may still be a wrong PIN.
+    return Differs("ログインの後、PAT がエラーを出しました。",
+                   state::Stop(state::StopId::kLoginRefused));
   }
   if (const WindowHandle notice = pat_.Find(pat_class::kAny, pat_caption::kMessageBox)) {
     pat_.Answer(notice);

@@ -12,12 +12,12 @@ bool MayHaveCost(TicketStage stage) {
 
 }  // namespace
 
-DaySpending SpendingOn(const Money& money, std::int32_t date) {
+DaySpending SpendingOn(const DayJournal& journal, std::int32_t date) {
   DaySpending spent;
   std::int64_t judged_stakes = 0;
   std::int64_t returned = 0;
-  for (const MoneyTicket& ticket : money.tickets()) {
-    if (ticket.keyed_on != date || !MayHaveCost(ticket.stage)) continue;
+  for (const JournalTicket& ticket : journal.Tickets()) {
+    if (ticket.date != date || !MayHaveCost(ticket.stage)) continue;
     spent.invested_yen += ticket.stake_yen;
     if (ticket.stage != TicketStage::kJudged) continue;
     judged_stakes += ticket.stake_yen;

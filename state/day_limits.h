@@ -1,7 +1,8 @@
 #pragma once
 // The day's limits: the most to invest in one day, and the loss at which the day stops.
-// Both count this program's tickets of the day (keyed on the clock's date), not
-// InvestedTotal, which runs for the program's life:
+// Both count the tickets of the day's journal keyed on the clock's date, whichever life of
+// the program keyed them (the journal is read back at start-up), not InvestedTotal, which
+// runs for the program's life:
 //   invested  the stakes of the day's tickets that PAT may have sold: sent (unknown),
 //             sold, judged or a mismatch. A ticket refused or never sent costs nothing.
 //   loss      the stakes of the day's judged tickets less their returns; a hit whose
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/day_journal.h"
 #include "state/money.h"
 #include "state/stop.h"
 
@@ -31,8 +33,8 @@ struct DaySpending {
   std::int64_t invested_yen = 0;
   std::int64_t loss_yen = 0;  // 0 when the day is even or ahead
 };
-// What the tickets keyed on `date` have spent and lost.
-DaySpending SpendingOn(const Money& money, std::int32_t date);
+// What the journal's tickets keyed on `date` have spent and lost.
+DaySpending SpendingOn(const DayJournal& journal, std::int32_t date);
 
 enum class LimitRefusal {
   kNone,

@@ -33,11 +33,15 @@ TEST(DayLimitsTest, TheDecisionAtAPurchase) {
   }
 }
 
-// A ladder of 100, 200, 300, ... and tickets driven through the money's own moves.
+// A ladder of 100, 200, 300, ... and tickets driven through the money's own moves, each
+// noted in the day's journal as the sequencer notes them.
 class DaySpendingTest : public ::testing::Test {
  protected:
   DaySpendingTest() {
     for (int step = 1; step <= kLadderSteps; ++step) run_.ChaseStake(step) = 100 * step;
+    money_.SetWitness([this](const MoneyTicket& moved) {
+      journal_.Add(TicketMovedEntry(moved, "10:00:00", kToday));
+    });
   }
   MoneyTicket& Key(std::int32_t race, std::int32_t date) {
     MoneyTicket& ticket = money_.Key(run_, RaceId{9, 2, 6, race}, 3, BetType::kPlace, {});
@@ -55,6 +59,7 @@ class DaySpendingTest : public ::testing::Test {
 
   RunTable run_;
   Money money_;
+  DayJournal journal_;
 };
 
 TEST_F(DaySpendingTest, CountsWhatPatMayHaveSoldOnTheDayAndTheLossOfWhatIsJudged) {
@@ -79,12 +84,18 @@ TEST_F(DaySpendingTest, CountsWhatPatMayHaveSoldOnTheDayAndTheLossOfWhatIsJudged
   Key(5, kToday);  // 100: sent and never proved, counted as spent
   Send();
 
-  const DaySpending today = SpendingOn(money_, kToday);
+  const DaySpending today = SpendingOn(journal_, kToday);
   EXPECT_EQ(today.invested_yen, 200 + 300 + 100);
   EXPECT_EQ(today.loss_yen, 200);
-  const DaySpending yesterday = SpendingOn(money_, kYesterday);
+  const DaySpending yesterday = SpendingOn(journal_, kYesterday);
   EXPECT_EQ(yesterday.invested_yen, 100);
   EXPECT_EQ(yesterday.loss_yen, 100);
+
+  // A program started again on the same day reads the journal back: it counts the same.
+  DayJournal again;
+  again.Open(kToday, journal_.entries());
+  EXPECT_EQ(SpendingOn(again, kToday).invested_yen, today.invested_yen);
+  EXPECT_EQ(SpendingOn(again, kToday).loss_yen, today.loss_yen);
 }
 
 TEST(DayLimitsStopTest, NamesTheLimitTheRaceAndTheStake) {

@@ -1,5 +1,6 @@
 #include "state/money.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -49,12 +50,25 @@ KeyRefusal Money::CanKey(const RunTable& run, const RaceId& race, std::int32_t h
   return KeyRefusal::kNone;
 }
 
+void Money::NumberTicketsFrom(std::int32_t number) {
+  next_number_ = std::max(next_number_, number);
+}
+
+template <typename Change>
+void Money::Move(MoneyTicket& ticket, Change change) {
+  MoneyTicket moved = ticket;
+  change(moved);
+  if (witness_) witness_(moved);
+  ticket = std::move(moved);
+}
+
 MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse, BetType bet_type,
                         LogSnapshot log_now) {
   if (CanKey(run, race, horse) != KeyRefusal::kNone) {
     throw std::logic_error("a ticket keyed that cannot be bought");
   }
   MoneyTicket ticket;
+  ticket.number = next_number_;
   ticket.race = race;
   ticket.horse = horse;
   ticket.bet_type = bet_type;
@@ -62,6 +76,8 @@ MoneyTicket& Money::Key(RunTable& run, const RaceId& race, std::int32_t horse, B
   ticket.stake_yen = run.ChaseStake(ticket.ladder_step);
   ticket.log_before_first_vote = log_now;
   ticket.log_before_vote = std::move(log_now);
+  if (witness_) witness_(ticket);
+  ++next_number_;
   run[run_index::kStakeNow] = ticket.stake_yen;
   run[run_index::kReturnNow] = 0;
   run[run_index::kInvestedTotal] += ticket.stake_yen;
@@ -84,17 +100,22 @@ void Money::VotePressed(LogSnapshot log_now) {
 void Money::Sent() {
   MoneyTicket& ticket = OpenOrThrow("a vote sent");
   if (ticket.stage != TicketStage::kKeyed) throw std::logic_error("a vote sent twice");
-  ticket.stage = TicketStage::kSent;
-  ++ticket.votes_sent;
+  Move(ticket, [](MoneyTicket& sent) {
+    sent.stage = TicketStage::kSent;
+    ++sent.votes_sent;
+  });
 }
 
 bool Money::Refused(RunTable& run) {
   MoneyTicket& ticket = OpenOrThrow("a refusal");
   if (ticket.stage != TicketStage::kSent) throw std::logic_error("a refusal of no vote");
-  ++ticket.votes_refused;
-  ticket.stage = TicketStage::kKeyed;
-  if (ticket.votes_refused < kMaxVotes) return true;
-  Withdraw(run);
+  // At the last refusal the ticket is given up in the same move.
+  Move(ticket, [](MoneyTicket& refused) {
+    ++refused.votes_refused;
+    refused.stage = refused.votes_refused < kMaxVotes ? TicketStage::kKeyed : TicketStage::kRefused;
+  });
+  if (ticket.stage == TicketStage::kKeyed) return true;
+  run[run_index::kInvestedTotal] -= ticket.stake_yen;
   return false;
 }
 
@@ -104,9 +125,11 @@ void Money::Sold(const std::string& name) {
   if (ticket.stage != TicketStage::kSent && !refusal_counted) {
     throw std::logic_error("a sale of no vote");
   }
-  if (refusal_counted) --ticket.votes_refused;
-  ticket.stage = TicketStage::kSold;
-  ticket.proof_name = name;
+  Move(ticket, [&](MoneyTicket& sold) {
+    if (refusal_counted) --sold.votes_refused;
+    sold.stage = TicketStage::kSold;
+    sold.proof_name = name;
+  });
 }
 
 void Money::RefusalWithdrawn() {
@@ -114,14 +137,18 @@ void Money::RefusalWithdrawn() {
   if (ticket.stage != TicketStage::kKeyed || ticket.votes_refused == 0) {
     throw std::logic_error("a refusal withdrawn that was not counted");
   }
-  --ticket.votes_refused;
-  ticket.stage = TicketStage::kSent;
+  Move(ticket, [](MoneyTicket& sent) {
+    --sent.votes_refused;
+    sent.stage = TicketStage::kSent;
+  });
 }
 
 void Money::Mismatch(const std::string& name) {
   MoneyTicket& ticket = OpenOrThrow("a mismatch");
-  ticket.stage = TicketStage::kMismatch;
-  ticket.proof_name = name;
+  Move(ticket, [&](MoneyTicket& mismatch) {
+    mismatch.stage = TicketStage::kMismatch;
+    mismatch.proof_name = name;
+  });
 }
 
 void Money::Withdraw(RunTable& run) {
@@ -129,7 +156,7 @@ void Money::Withdraw(RunTable& run) {
   if (ticket.stage != TicketStage::kKeyed) {
     throw std::logic_error("a ticket withdrawn that PAT may have sold");
   }
-  ticket.stage = TicketStage::kRefused;
+  Move(ticket, [](MoneyTicket& withdrawn) { withdrawn.stage = TicketStage::kRefused; });
   run[run_index::kInvestedTotal] -= ticket.stake_yen;
 }
 
@@ -140,9 +167,11 @@ LadderMove Money::Judge(RunTable& run, const TicketOutcome& outcome) {
       (*outcome.return_yen > std::numeric_limits<std::int32_t>::max() || *outcome.return_yen < 0)) {
     throw std::out_of_range("a return beyond 32 bits");
   }
-  ticket.stage = TicketStage::kJudged;
-  ticket.hit = outcome.hit;
-  if (outcome.return_yen) ticket.return_yen = static_cast<std::int32_t>(*outcome.return_yen);
+  Move(ticket, [&](MoneyTicket& judged) {
+    judged.stage = TicketStage::kJudged;
+    judged.hit = outcome.hit;
+    if (outcome.return_yen) judged.return_yen = static_cast<std::int32_t>(*outcome.return_yen);
+  });
   const LadderStep step = run.ChaseStep();
   if (outcome.hit) {
     run[run_index::kReturnNow] = ticket.return_yen.value_or(0);

@@ -21,6 +21,7 @@
 // depends on its outcome and nothing else is bought.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,6 +66,7 @@ enum class TicketStage {
 std::string_view TicketStageName(TicketStage stage);
 
 struct MoneyTicket {
+  std::int32_t number = 0;  // its number among the day's tickets, from 1
   RaceId race;
   std::int32_t horse = 0;
   BetType bet_type = BetType::kWin;
@@ -111,6 +113,15 @@ enum class LadderMove { kBack, kUp, kRanOut };
 
 class Money {
  public:
+  // Told of every move of a ticket before it stands, with the ticket as the move leaves
+  // it: the day's journal notes it there. A witness that throws refuses the move, which
+  // then does not happen.
+  using Witness = std::function<void(const MoneyTicket& moved)>;
+  void SetWitness(Witness witness) { witness_ = std::move(witness); }
+  // The next ticket keyed takes number `number` at least (the day's journal has counted
+  // the tickets before it).
+  void NumberTicketsFrom(std::int32_t number);
+
   // Whether a ticket on `race` for `horse` can be keyed now at the ladder's stake.
   KeyRefusal CanKey(const RunTable& run, const RaceId& race, std::int32_t horse) const;
   // A new ticket at the ladder's stake: StakeNow := the stake of the ladder's step,
@@ -156,9 +167,14 @@ class Money {
 
  private:
   MoneyTicket& OpenOrThrow(std::string_view what);
+  // Changes `ticket` by `change` once its witness has seen the change.
+  template <typename Change>
+  void Move(MoneyTicket& ticket, Change change);
 
   std::vector<MoneyTicket> tickets_;
   std::set<RaceId> bought_elsewhere_;
+  Witness witness_;
+  std::int32_t next_number_ = 1;
 };
 
 }  // namespace velmora::state

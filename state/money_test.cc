@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace velmora::state {
 namespace {
@@ -118,6 +119,42 @@ TEST(MoneyTest, TransitionsMoveTheLadderAndTheTotalOnlyOnProof) {
 
 TEST(MoneyTest, TheFourthRefusalGivesUp) {
   EXPECT_EQ(Play("KPSRPSRPSRPSR").refused_results, "+++-");
+}
+
+// Every move is shown to the witness (the day's journal) before it stands, numbered for
+// the day; a move the witness refuses does not happen, and changes neither the ticket nor
+// the ladder's numbers.
+TEST(MoneyTest, AMoveStandsOnlyOnceItsWitnessHasSeenIt) {
+  RunTable run = LadderTable();
+  Money money;
+  money.NumberTicketsFrom(5);
+  std::vector<std::string> seen;
+  bool refuse = false;
+  money.SetWitness([&](const MoneyTicket& moved) {
+    if (refuse) throw std::runtime_error("not written");
+    seen.push_back(std::to_string(moved.number) + " " + std::string(TicketStageName(moved.stage)));
+  });
+  refuse = true;
+  EXPECT_THROW(money.Key(run, Race(1), 3, BetType::kWin, {}), std::runtime_error);
+  EXPECT_EQ(money.Open(), nullptr);
+  EXPECT_EQ(run[run_index::kInvestedTotal], 0);
+  refuse = false;
+  money.Key(run, Race(1), 3, BetType::kWin, {});
+  money.VotePressed({});
+  refuse = true;
+  EXPECT_THROW(money.Sent(), std::runtime_error);
+  EXPECT_EQ(money.Open()->stage, TicketStage::kKeyed);
+  EXPECT_EQ(money.Open()->votes_sent, 0);
+  refuse = false;
+  money.Sent();
+  money.Refused(run);
+  money.Sent();
+  money.Sold("Tk000001");
+  money.Judge(run, JudgeOutcome(3, BetType::kWin, 100, 3, 3, 250));
+  EXPECT_EQ(seen, (std::vector<std::string>{"5 keyed", "5 sent", "5 keyed", "5 sent", "5 sold",
+                                            "5 judged"}));
+  money.Key(run, Race(2), 3, BetType::kWin, {});
+  EXPECT_EQ(seen.back(), "6 keyed");
 }
 
 TEST(MoneyTest, KeyingTakesTheLaddersStakeAndClearsTheReturn) {

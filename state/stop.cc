@@ -30,11 +30,9 @@ constexpr StopEntry kStops[] = {
      "時計の表示「{}」から時刻を読み取れないため、自動実行を終了しました。"},
     // Log-in and meeting information.
     {StopId::kLoginRefused, "login-refused", StopKind::kAccount,
-     "PATがログインを受け付けませんでした。「オプション」－「Pat98 for Win 初期設定」の加入者番号と"
-     "暗証番号を確かめてください。"},
-    {StopId::kLoginFailed, "login-failed", StopKind::kPatFailed,
-     "PATにログインできませんでした。PATの表示を確かめてから、もう一度「AUTO実行」を押してください"
-     "。"},
+     "PATがログインを受け付けませんでした。暗証番号を何度も誤ると口座が使えなくなることがあるため、"
+     "もう一度は入力しません。PATの表示と、「オプション」－「Pat98 for Win 初期設定」の加入者番号と"
+     "暗証番号を確かめてから、PATを終了して「AUTO実行」を押してください。"},
     {StopId::kLoginInterrupted, "login-interrupted", StopKind::kPatFailed,
      "PATのログイン画面への入力が途中で終わりました。PATを終了してから、もう一度「AUTO実行」を押し"
      "て"
@@ -68,12 +66,12 @@ constexpr StopEntry kStops[] = {
      "投票データが獲得できませんでした。"},
     // A ticket PAT sold otherwise than it was keyed: what differs.
     {StopId::kTicketMismatch, "ticket-mismatch", StopKind::kOpenTicket,
-     "購入された馬券が指定した内容と異なります（{}）。PATの投票内容を確認してください。自動実行を"
+     "購入された馬券が指定した内容と異なります（{}）。PATの投票履歴を確認してください。自動実行を"
      "終了しました。"},
     // A ticket whose sale PAT's log neither proves nor disproves: the ticket in words.
     {StopId::kTicketUnknown, "ticket-unknown", StopKind::kOpenTicket,
-     "{}の馬券は、PATの投票記録から購入されたか確かめられませんでした。購入された可能性があります。"
-     "PATの投票内容を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は"
+     "{}の馬券は、PATの投票履歴から購入されたか確かめられませんでした。購入された可能性があります。"
+     "PATの投票履歴を確認してください。この馬券が確かめられるまで次の馬券は購入しません（掛け金は"
      "投資額に含めたままです）。自動実行を終了しました。"},
     // The day's limits: the limit, the race, the stake and the day's investment; the
     // limit and the day's loss.
@@ -98,6 +96,10 @@ constexpr StopEntry kStops[] = {
     {StopId::kTimeOut, "time-out", StopKind::kPatFailed,
      "ウインドウ間通信異常(エラーコードNo.00{})"},
     {StopId::kErrorInStep, "error-in-step", StopKind::kError, "{}"},
+    // What the day did is on disk before money moves: the file's error in the system's words.
+    {StopId::kJournalNotWritten, "journal-not-written", StopKind::kGuard,
+     "本日の記録に書き込めないため、自動実行を終了しました。記録できるまで馬券は購入しません。（{}"
+     "）"},
     // The end of the day, and the user's own stop.
     {StopId::kDayOver, "day-over", StopKind::kDayOver, "本日は終了しました。"},
     {StopId::kByUser, "by-user", StopKind::kByUser, "停止ボタンで自動実行を止めました。"},

@@ -21,7 +21,6 @@ enum class StopId {
   kUnreadableClock,
   // Log-in and meeting information.
   kLoginRefused,
-  kLoginFailed,
   kLoginInterrupted,
   kMeetingDataNotFetched,
   kMeetingFilesUnreadable,
@@ -49,6 +48,7 @@ enum class StopId {
   // Any step.
   kTimeOut,
   kErrorInStep,
+  kJournalNotWritten,
   // The end of the day, and the user's own stop.
   kDayOver,
   kByUser,

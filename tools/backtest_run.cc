@@ -22,9 +22,18 @@ std::string OddsText(std::int32_t tenths) {
   return text;
 }
 
+// A line for a race looked at, a ticket or a result; the journal's other entries (the runs,
+// the money's moves, PAT's boxes) make none.
 std::string EntryLine(const state::JournalEntry& entry) {
   std::string line = "  " + entry.time + "  race " + std::to_string(entry.race) + "  ";
   switch (entry.kind) {
+    case Kind::kProgramStarted:
+    case Kind::kRunStarted:
+    case Kind::kRunEnded:
+    case Kind::kTicketMoved:
+    case Kind::kPatBox:
+    case Kind::kStopRecord:
+      return {};
     case Kind::kRaceLooked:
       if (entry.horse == 0) {
         line += "passed over" + (entry.reason.empty() ? "" : " (" + entry.reason + ")");
@@ -120,7 +129,7 @@ std::string BacktestText(const BacktestResult& result) {
   for (std::size_t d = 0; d < result.days.size(); ++d) {
     const DayOutcome& day = result.days[d];
     text += "day " + std::to_string(d + 1) + ": " + day.label + "\n";
-    for (const state::JournalEntry& entry : day.journal.entries) text += EntryLine(entry);
+    for (const state::JournalEntry& entry : day.journal.entries()) text += EntryLine(entry);
     text += "  ladder path: " + app::LadderPath(day.journal) + "\n";
     text += "  ended: " + day.end_message + "\n";
     text += TotalsLines(day.totals, "  ");
@@ -137,10 +146,10 @@ std::string BalanceChartSvg(const BacktestResult& result, std::int64_t bankroll)
   std::int64_t now = bankroll;
   for (const DayOutcome& day : result.days) {
     day_starts.push_back(balance.size() - 1);
-    for (const state::JournalEntry& entry : day.journal.entries) {
+    for (const state::JournalEntry& entry : day.journal.entries()) {
       if (entry.kind == Kind::kTicket) now -= entry.stake_yen;
       if (entry.kind == Kind::kResult) now += entry.return_yen.value_or(0);
-      if (entry.kind != Kind::kRaceLooked) balance.push_back(now);
+      if (entry.kind == Kind::kTicket || entry.kind == Kind::kResult) balance.push_back(now);
     }
   }
   const auto [low_it, high_it] = std::minmax_element(balance.begin(), balance.end());

@@ -103,7 +103,7 @@ TEST(RecordedDayTest, ABacktestServesTheRecordedFilesVerbatim) {
       platform::Utf8ToCp932("[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n");
   const DayOutcome day = RunBacktestDay({"recorded", *recorded.scenario}, bets);
   int chosen = 0;
-  for (const state::JournalEntry& entry : day.journal.entries) {
+  for (const state::JournalEntry& entry : day.journal.entries()) {
     if (entry.kind != state::JournalEntry::Kind::kRaceLooked || entry.horse == 0) continue;
     EXPECT_EQ(entry.odds_tenths, entry.horse == 1 ? 11 : 12) << "race " << entry.race;
     ++chosen;

@@ -179,7 +179,7 @@ class SimDesktop final : public Desktop {
   std::vector<WindowHandle> Children(WindowHandle parent) override;
   std::optional<WindowFacts> Facts(WindowHandle window) override;
   // The simulated machine has no pixels.
-  std::string ScreenBitmap() override { return {}; }
+  std::string ScreenPicture() override { return {}; }
 
  private:
   SimWorld::Impl& world_;

@@ -79,6 +79,15 @@ struct MemoryDcTraits {
   static void Release(Handle handle) { DeleteDC(handle); }
 };
 
+// COM interfaces: one reference, released once.
+template <typename Interface>
+struct ComTraits {
+  using Handle = Interface*;
+  static constexpr Handle kNone = nullptr;
+  static bool IsNone(Handle handle) { return handle == nullptr; }
+  static void Release(Handle handle) { handle->Release(); }
+};
+
 using ScopedHandle = Scoped<KernelHandleTraits>;
 using ScopedFindHandle = Scoped<FindHandleTraits>;
 using ScopedPen = Scoped<GdiObjectTraits<HPEN>>;
@@ -86,6 +95,8 @@ using ScopedBrush = Scoped<GdiObjectTraits<HBRUSH>>;
 using ScopedFont = Scoped<GdiObjectTraits<HFONT>>;
 using ScopedBitmap = Scoped<GdiObjectTraits<HBITMAP>>;
 using ScopedMemoryDc = Scoped<MemoryDcTraits>;
+template <typename Interface>
+using ScopedCom = Scoped<ComTraits<Interface>>;
 
 // A GDI object selected into a DC for the scope; the DC's previous object is put back
 // at its end.

@@ -35,8 +35,8 @@ class Win32Desktop : public Desktop {
   std::vector<WindowHandle> TopLevelWindows() override;
   std::vector<WindowHandle> Children(WindowHandle parent) override;
   std::optional<WindowFacts> Facts(WindowHandle window) override;
-  // The primary screen through GDI, as a 24-bit bottom-up BMP.
-  std::string ScreenBitmap() override;
+  // The primary screen through GDI, as a PNG through WIC.
+  std::string ScreenPicture() override;
 
  private:
   unsigned send_timeout_ms_;

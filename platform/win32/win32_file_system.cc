@@ -33,6 +33,31 @@ constexpr const wchar_t* kVersionKeys[] = {L"CompanyName",   L"FileDescription",
 
 bool Win32FileSystem::Exists(std::string_view path) { return Attributes(path).has_value(); }
 
+bool Win32FileSystem::AppendToFile(std::string_view path, std::string_view bytes,
+                                   std::string& error) {
+  ScopedHandle file(CreateFileW(ToWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
+    error = std::string(path) + ": " + LastErrorText("CreateFileW");
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+      error = std::string(path) + ": " + LastErrorText("WriteFile");
+      return false;
+    }
+    done += written;
+  }
+  if (!FlushFileBuffers(file.get())) {
+    error = std::string(path) + ": " + LastErrorText("FlushFileBuffers");
+    return false;
+  }
+  return true;
+}
+
 std::optional<std::uint32_t> Win32FileSystem::Attributes(std::string_view path) {
   DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;

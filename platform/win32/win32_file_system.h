@@ -24,6 +24,9 @@ class Win32FileSystem : public FileSystem {
   bool SetCurrentDirectory(std::string_view path) override;
   std::string ProgramPath() override;
   VersionStrings ProgramVersionStrings(std::string_view path) override;
+  // Written through to the disk before it returns (FlushFileBuffers): what is added is
+  // a record that must outlast a crash of the program or of the system.
+  bool AppendToFile(std::string_view path, std::string_view bytes, std::string& error) override;
   std::optional<LocalTime> WrittenAt(std::string_view path) override;
   // `time` is the real local time (a date of an earlier day, for a file left from it).
   bool SetWrittenAt(std::string_view path, const LocalTime& time, std::string& error) override;

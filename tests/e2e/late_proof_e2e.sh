@@ -12,7 +12,7 @@ e2e_start
 folder=$(e2e_stage_velmora)
 scenario=$E2E_WORK/late-proof.scn
 cat >"$scenario" <<'SCN'
-title 遅れて届く投票記録
+title 遅れて届く投票履歴
 date 2026-04-12
 account subscriber=12345678 pin=8147 balance=100000 second=0
 timing communication=3s window=300ms

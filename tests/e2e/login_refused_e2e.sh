@@ -56,7 +56,7 @@ grep -q "暗証番号が違います。(E0102)" "$record" || e2e_fail "the recor
 if grep -qE '12345678|8147|１２３４５６７８|８１４７' "$record"; then
   e2e_fail "the record holds the account"
 fi
-[ -s "${record%.txt}.bmp" ] || e2e_fail "no picture of the screen beside the record"
+[ "$(identify -format %m "${record%.txt}.png" 2>/dev/null)" = PNG ] || e2e_fail "no PNG of the screen beside the record"
 wt click "$(wt find "${box%% *}" --class Button --timeout 5)"
 wt wait-text "$button" --text "AUTO実行" --timeout 20 || e2e_fail "the run did not end stopped"
 grep -q "href=\"$(basename "$record")\"" "$folder/Velmora-report.html" ||

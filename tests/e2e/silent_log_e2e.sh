@@ -44,7 +44,7 @@ wt box --caption Velmora --timeout 1 >/dev/null && e2e_fail "a box came while th
 wt click "$button"
 box=$(wt box --caption Velmora --timeout 60) || e2e_fail "no message at the user's stop"
 read -r handle text <<<"$box"
-expected="阪神 4R 単勝 5番 100円の馬券は、PATの投票記録から購入されたか確かめられませんでした。"
+expected="阪神 4R 単勝 5番 100円の馬券は、PATの投票履歴から購入されたか確かめられませんでした。"
 case "$text" in
   "$expected"*) ;;
   *) e2e_fail "race 4 ended with: $text" ;;
@@ -64,8 +64,8 @@ grep -q 'race=1 type=win horse=2 units=1 amount=100 status=0000' <<<"$tickets" &
 report=$folder/Velmora-report.html
 for _ in $(seq 1 20); do [ -s "$report" ] && break; sleep 0.5; done
 cp "$report" "$E2E_ARTIFACTS/" 2>/dev/null || e2e_fail "no day's report"
-grep -q 'id="open-ticket">4R 単勝 5番 100円' "$report" ||
-  e2e_fail "the report does not show race 4's ticket open: $(grep -o 'id="open-ticket">[^<]*' "$report")"
+grep -A1 'id="open-tickets"' "$report" | grep -q '<li>4R 単勝 5番 100円' ||
+  e2e_fail "the report does not show race 4's ticket open: $(grep -A2 'id="open-tickets"' "$report")"
 # The report's investment counts proved tickets; the open one stands apart, above.
 grep -q 'id="invested">100円' "$report" ||
   e2e_fail "the report's investment: $(grep -o 'id="invested">[^<]*' "$report")"
