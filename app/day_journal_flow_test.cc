@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 #include "standin/ledger.h"
 #include "state/journal_file.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/sim/sim_test_support.h"
 #include "platform/text_codec.h"
 #include "standin/pat_files.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <limits>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 
 namespace velmora::app {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 
 namespace velmora::app {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 
 namespace velmora::app {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 #include "standin/ledger.h"
 #include "standin/scenario_parser.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 #include "standin/ledger.h"
 #include "standin/scenario_parser.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/auto_resume.h"
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 #include "sequencer/step_numbers.h"
 #include "standin/ledger.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/sim/sim_test_support.h"
 #include "resources/main_form_design.h"
 #include "sequencer/racing_day.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/simulated_day.h"
+#include "harness/simulated_day.h"
 #include "platform/text_codec.h"
 #include "platform/window_messages.h"
 #include "resources/main_form_controls.h"

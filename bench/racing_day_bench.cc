@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/simulated_day.h"
+#include "harness/simulated_day.h"
 #include "platform/text_codec.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"

@@ -11,9 +11,9 @@
 #include <set>
 
 #include "app/main_form.h"
-#include "app/simulated_day.h"
 #include "campaign/invariants.h"
 #include "campaign/pat_evidence.h"
+#include "harness/simulated_day.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/login_phase.h"

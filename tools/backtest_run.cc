@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/sandbox_settings.h"
-#include "app/simulated_day.h"
+#include "harness/simulated_day.h"
 #include "tools/parallel_days.h"
 
 namespace velmora::tools {

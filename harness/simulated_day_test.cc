@@ -1,4 +1,4 @@
-#include "app/simulated_day.h"
+#include "harness/simulated_day.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Test support: the whole program (MainForm, its sequencer and phases) on a simulated
-// day (app/simulated_day.h) with the PAT stand-in playing a scenario, run on the virtual
+// day (harness/simulated_day.h) with the PAT stand-in playing a scenario, run on the virtual
 // clock while every step the run passes through is noted.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/simulated_day.h"
+#include "harness/simulated_day.h"
 #include "resources/main_form_controls.h"
 #include "standin/scenario_parser.h"
 #include "standin/sim/sim_pat.h"
