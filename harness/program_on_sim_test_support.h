@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "harness/pat_folder.h"
 #include "harness/simulated_day.h"
 #include "resources/main_form_controls.h"
 #include "standin/scenario_parser.h"
@@ -19,9 +20,10 @@
 
 namespace velmora::app::testing_support {
 
-// The settings file of a first start with PAT in C:\Pat98 (with a trailing "\", which
-// the program drops).
-inline constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\\\r\n";
+// The settings file of a first start with PAT in the harness's folder (with a trailing
+// "\", which the program drops).
+inline const std::string kPatSettings =
+    harness::PatFolderSettings(std::string(harness::kPatFolder) + "\\");
 
 class ProgramOnSim : public ::testing::Test {
  public:

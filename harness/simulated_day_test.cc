@@ -4,13 +4,14 @@
 
 #include <filesystem>
 
+#include "harness/pat_folder.h"
 #include "resources/main_form_controls.h"
 #include "standin/scenario_parser.h"
 
 namespace velmora::app {
 namespace {
 
-constexpr char kPat[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
+const std::string kPat = harness::PatFolderSettings();
 
 standin::Scenario Scenario(const char* file) {
   const standin::ScenarioParseResult parsed =
