@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-#include "app/main_form.h"
+#include "app/main_window/main_form.h"
 #include "campaign/invariants.h"
 #include "campaign/pat_evidence.h"
 #include "harness/pat_folder.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window/main_form.h"
 #include "harness/pat_folder.h"
 #include "harness/simulated_day.h"
 #include "resources/main_form_controls.h"

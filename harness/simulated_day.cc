@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "resources/main_form_controls.h"
 
 namespace velmora::app {

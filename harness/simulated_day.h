@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window/main_form.h"
 #include "platform/sim/sim_test_support.h"
 #include "standin/fault_book.h"
 #include "standin/scenario.h"

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 const fs::path kSource = VELMORA_SOURCE_DIR;
 
 // A row of the table: a directory ("app/"), or one file or file stem below it
-// ("standin/standin_identity.h"; a stem such as "app/settings_file" holds its .h, .cc
+// ("standin/standin_identity.h"; a stem such as "app/settings/settings_file" holds its .h, .cc
 // and tests alike).
 struct Layer {
   std::string key;

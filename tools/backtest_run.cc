@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/sandbox_settings.h"
+#include "app/settings/sandbox_settings.h"
 #include "harness/pat_folder.h"
 #include "harness/simulated_day.h"
 #include "tools/parallel_days.h"

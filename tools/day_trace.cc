@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/sandbox_settings.h"
+#include "app/settings/sandbox_settings.h"
 #include "harness/pat_folder.h"
 #include "harness/simulated_day.h"
 #include "platform/text_codec.h"
