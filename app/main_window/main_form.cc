@@ -22,7 +22,14 @@ MainForm::MainForm(platform::Platform& platform, ui::FormHost& host)
       traced_(platform, state_.settings),
       context_{traced_.platform(), form_, state_, ApplicationTitle(platform.environment),
                &traced_.trail()},
-      sequencer_(context_) {
+      sequencer_(context_),
+      resumer_(platform, state_, sequencer_, form_.GetTimer(controls::kResumeTimer),
+               // The run started again as the start button starts it, told of first.
+               [this](const state::Stop& reason) {
+                 NotifyResume(reason);
+                 OpenDayJournal();
+                 sequencer_.Resume(reason);
+               }) {
   host_.Realize(form_, true);
   sequencer_.SetMainWindow(host_.Handle(form_));
   sequencer_.SetViewHiders([this] { BakenHide(); }, [this] { KekkaHide(); });
@@ -88,9 +95,9 @@ void MainForm::Wire() {
   sequencer_.SetRunEndListener([this] {
     NotifyRunEnd();
     WriteDayReport();
-    ScheduleResume();
+    resumer_.Schedule();
   });
-  sequencer_.SetStopDiverter([this](const state::Stop& stop) { return DivertStop(stop); });
+  sequencer_.SetStopDiverter([this](const state::Stop& stop) { return resumer_.Divert(stop); });
   sequencer_.SetStopRecorder([this](const state::Stop& stop) { return StopNote(stop); });
   WireSettingsPanels();
   WireQuietTicks();
@@ -175,7 +182,7 @@ void MainForm::AutoButClick() {
     platform_.message_boxes.Show(kAutoDuringTrial, context_.application_title);
     return;
   }
-  CancelResume();
+  resumer_.Cancel();
   // A start on a new day begins that day's journal.
   if (!sequencer_.Running()) OpenDayJournal();
   sequencer_.AutoButClick();

@@ -12,6 +12,7 @@
 
 #include "app/main_window/web_pages.h"
 #include "app/notifications/notifier.h"
+#include "app/resume/auto_resumer.h"
 #include "app/settings/settings_file.h"
 #include "platform/platform.h"
 #include "sequencer/sequencer.h"
@@ -111,9 +112,9 @@ class MainForm {
 
   // The automatic resume's timer: PAT closed (its windows asked, then the process the run
   // started ended after a bound), a short wait, then the run started again.
-  void ResumeTimerTimer();
+  void ResumeTimerTimer() { resumer_.Tick(); }
   // A resume is on its way (PAT closing or the wait after it).
-  bool ResumePending() const { return resume_.has_value(); }
+  bool ResumePending() const { return resumer_.Pending(); }
 
   // The PAT directory panel: "ディレクトリ" lists the program's directory and its
   // subdirectories; a click on the tree takes a node as PAT's directory at once;
@@ -168,13 +169,6 @@ class MainForm {
   // Writes the stop record (and the screen's picture) beside the day's report; its path,
   // or empty with the reason in `error`.
   std::string WriteStopRecord(std::string_view message, std::string& error);
-  // The resume: whether `stop` is one the program resumes from (the status line's text
-  // then, in place of the box); at the run's end, PAT asked to close and the timer armed;
-  // PAT's top-level windows; the user's own start or stop drops it.
-  std::optional<std::string> DivertStop(const state::Stop& stop);
-  void ScheduleResume();
-  std::vector<platform::WindowHandle> PatWindows();
-  void CancelResume();
   // Gives the sequencer the step handlers of the phases.
   void WirePhases();
   // The trial's end: PAT's files read, its report written, the box shown.
@@ -226,14 +220,8 @@ class MainForm {
   sequencer::TracedPlatform traced_;
   sequencer::Context context_;
   sequencer::Sequencer sequencer_;
-  // The stop the run is to resume from, decided when it was diverted.
-  std::optional<state::Stop> resume_reason_;
-  struct PendingResume {
-    state::Stop reason;
-    enum class Stage { kClosingPat, kWaiting } stage = Stage::kClosingPat;
-    std::int64_t due_ms = 0;  // the bound of the stage, on the monotonic clock
-  };
-  std::optional<PendingResume> resume_;
+  // The automatic resume: told of the run's stops and its end, it starts the run again.
+  AutoResumer resumer_;
   // The run whose stop (or day's end) was told when its message came up.
   int run_end_told_ = 0;
   // The day's journal file being written.
