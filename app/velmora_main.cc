@@ -1,6 +1,6 @@
 #include "app/velmora_main.h"
 
-#include "app/main_form.h"
+#include "app/main_window/main_form.h"
 #include "resources/title_form_design.h"
 
 namespace velmora::app {

@@ -21,7 +21,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/simulated_day.h"
+#include "harness/pat_folder.h"
+#include "harness/simulated_day.h"
 #include "platform/text_codec.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
@@ -30,7 +31,6 @@
 namespace velmora {
 namespace {
 
-constexpr char kPat[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
 // The designated rule with no horse registered: every race is looked at and passed over.
 constexpr char kNothingBought[] = "[買い方]\r\n方法=1\r\n";
 // The popularity rule's favourite at any odds, win tickets: every race is bought.
@@ -86,7 +86,7 @@ DayRun RunDay(const standin::Scenario& scenario, const std::string& settings, do
 
 void TwelveRaceDay(benchmark::State& bench, const char* rule, bool buys) {
   const standin::Scenario day = FullDay();
-  const std::string settings = platform::Utf8ToCp932(std::string(kPat) + rule);
+  const std::string settings = platform::Utf8ToCp932(harness::PatFolderSettings() + rule);
   double day_ms = 0;
   double system_ms = 0;
   DayRun last;
@@ -117,7 +117,8 @@ BENCHMARK(BM_TwelveRaceDayWithPurchases)->Unit(benchmark::kMillisecond)->UseManu
 
 void BM_ThousandGeneratedDays(benchmark::State& bench) {
   constexpr int kDays = 1000;
-  const std::string settings = platform::Utf8ToCp932(std::string(kPat) + kEveryFavourite);
+  const std::string settings =
+      platform::Utf8ToCp932(harness::PatFolderSettings() + kEveryFavourite);
   int ended = 0;
   for (auto _ : bench) {
     const double before = ThreadCpuMs();

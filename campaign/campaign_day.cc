@@ -9,10 +9,11 @@
 #include <optional>
 #include <set>
 
-#include "app/main_form.h"
-#include "app/simulated_day.h"
+#include "app/main_window/main_form.h"
 #include "campaign/invariants.h"
 #include "campaign/pat_evidence.h"
+#include "harness/pat_folder.h"
+#include "harness/simulated_day.h"
 #include "platform/text_codec.h"
 #include "resources/main_form_controls.h"
 #include "sequencer/login_phase.h"
@@ -36,8 +37,6 @@ namespace step = sequencer::step;
 
 using Ladder = std::array<int, state::kLadderSteps>;
 
-constexpr char kPatDirectory[] = "C:\\Pat98";
-constexpr char kPatSettings[] = "[Option]\r\nPat98_ID=12345678\r\nPat98_Dir=C:\\Pat98\r\n";
 // The popularity rule's favourite at any odds: every race is bought.
 constexpr char kEveryFavouriteWin[] =
     "[買い方]\r\n方法=2\r\n購入勝式=1\r\n馬人気=0\r\n条件倍率=0\r\n";
@@ -73,7 +72,7 @@ int SecondsOf(const platform::LocalTime& time) {
 
 std::string SettingsText(bool place_tickets, const Ladder& ladder, int invest_limit,
                          int loss_limit) {
-  std::string text = std::string(kPatSettings) +
+  std::string text = harness::PatFolderSettings() +
                      (place_tickets ? kEveryFavouritePlace : kEveryFavouriteWin) + "[掛け金]\r\n";
   for (std::size_t i = 0; i < ladder.size(); ++i) {
     text += std::to_string(i + 1) + "Race=" + std::to_string(ladder[i]) + "\r\n";
@@ -105,7 +104,7 @@ class DayPlay {
                      (resume ? platform::Utf8ToCp932(kResumeOn) : std::string()),
                  kMorning),
         sim_(sim_day_.machine()),
-        evidence_(sim_.world.platform().files, kPatDirectory),
+        evidence_(sim_.world.platform().files, std::string(harness::kPatFolder)),
         resume_(resume) {
     record_.ladder_yen = ladder;
     record_.resume_on = resume;

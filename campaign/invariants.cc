@@ -307,16 +307,17 @@ class DayCheck {
     }
   }
 
-  // Within a program's life, the day's limits: no ticket keyed whose stake takes the
-  // investment (the stakes PAT sold it) past its limit, none once the loss (the stakes of
-  // its judged tickets less their returns by the day's results) has reached its limit.
+  // The day's limits, across the program's lives (its day's journal counts them): no ticket
+  // keyed whose stake takes the day's investment (the stakes PAT sold) past its limit, none
+  // once the day's loss (the stakes of the judged tickets less their returns by the day's
+  // results) has reached its limit.
   void DayLimits() {
     if (record_.invest_limit_yen <= 0 && record_.loss_limit_yen <= 0) return;
     for (const KeyedTicket& keyed : record_.keyed) {
       const RaceKey race{keyed.course_code, keyed.race};
       std::int64_t invested = keyed.stake_yen;
       for (const Purchase& purchase : purchases_) {
-        if (purchase.life == keyed.life && purchase.line < keyed.ledger_lines) {
+        if (purchase.line < keyed.ledger_lines) {
           invested += purchase.entry->amount_yen;
         }
       }
@@ -327,11 +328,10 @@ class DayCheck {
       }
       std::int64_t loss = 0;
       for (const Judgement& judgement : record_.judgements) {
-        if (judgement.life != keyed.life || judgement.order > keyed.order) continue;
+        if (judgement.order > keyed.order) continue;
         const RaceKey judged{judgement.course_code, judgement.race};
-        const auto bought = std::find_if(
-            purchases_.begin(), purchases_.end(),
-            [&](const Purchase& p) { return p.life == judgement.life && p.race == judged; });
+        const auto bought = std::find_if(purchases_.begin(), purchases_.end(),
+                                         [&](const Purchase& p) { return p.race == judged; });
         if (bought == purchases_.end()) continue;
         const standin::LedgerEntry& ticket = *bought->entry;
         loss += ticket.amount_yen - ReturnOf(judged, ticket);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/notification_address.h"
-#include "app/notification_bodies.h"
-#include "app/settings_file.h"
+#include "app/notifications/notification_address.h"
+#include "app/notifications/notification_bodies.h"
+#include "app/settings/settings_file.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/private_profile.h"
 #include "platform/secret_store.h"

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 const fs::path kSource = VELMORA_SOURCE_DIR;
 
 // A row of the table: a directory ("app/"), or one file or file stem below it
-// ("app/simulated_day", which its .h, .cc and tests share).
+// ("standin/standin_identity.h"; a stem such as "app/settings/settings_file" holds its .h, .cc
+// and tests alike).
 struct Layer {
   std::string key;
   std::vector<std::string> includes;

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/sandbox_settings.h"
-#include "app/simulated_day.h"
+#include "app/settings/sandbox_settings.h"
+#include "harness/pat_folder.h"
+#include "harness/simulated_day.h"
 #include "tools/parallel_days.h"
 
 namespace velmora::tools {
 namespace {
 
 using Kind = state::JournalEntry::Kind;
-
-// Where the stand-in is installed: the sandboxed settings point the program there.
-constexpr char kPatDirectory[] = "C:\\Pat98";
 
 std::string OddsText(std::int32_t tenths) {
   if (tenths < 0) return "-";
@@ -85,7 +83,7 @@ DayOutcome RunBacktestDay(const BacktestDay& day, const std::string& settings) {
   outcome.label = day.label;
   {
     app::SimulatedDay sim(day.scenario, app::SandboxSettings(settings, account.subscriber,
-                                                             account.pin, kPatDirectory));
+                                                             account.pin, harness::kPatFolder));
     sim.StartProgram();
     sim.PlayToEnd();
     outcome.journal = sim.program().state().journal;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/day_report.h"
+#include "app/records/day_report.h"
 #include "standin/scenario.h"
 #include "state/day_journal.h"
 

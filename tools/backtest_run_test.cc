@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/program_on_sim_test_support.h"
+#include "harness/program_on_sim_test_support.h"
 #include "platform/text_codec.h"
 #include "standin/ledger.h"
 #include "standin/scenario_generator.h"

@@ -7,8 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/sandbox_settings.h"
-#include "app/simulated_day.h"
+#include "app/settings/sandbox_settings.h"
+#include "harness/pat_folder.h"
+#include "harness/simulated_day.h"
 #include "platform/text_codec.h"
 #include "standin/scenario_generator.h"
 #include "standin/scenario_parser.h"
@@ -17,8 +18,6 @@ namespace velmora::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kPatDirectory[] = "C:\\Pat98";
 
 // The bet rules the pinned days are played with (UTF-8; written as code page 932).
 constexpr struct {
@@ -57,7 +56,7 @@ std::string SettingsFor(const standin::Scenario& scenario, std::string_view rule
   const standin::Account& account = scenario.account;
   return app::SandboxSettings(
       platform::Utf8ToCp932(std::string(rule_utf8) + std::string(extra_utf8)), account.subscriber,
-      account.pin, kPatDirectory);
+      account.pin, harness::kPatFolder);
 }
 
 standin::Scenario Parse(std::string_view text, std::string_view what) {

@@ -72,9 +72,9 @@ grep -q 'race=11 type=win horse=2 units=1 amount=100 status=0000' <<<"$tickets" 
 report=$folder/Velmora-report.html
 for _ in $(seq 1 20); do [ -s "$report" ] && break; sleep 0.5; done
 cp "$report" "$E2E_ARTIFACTS/" 2>/dev/null || e2e_fail "no day's report"
-grep -q '11R</td><td>未確認 単勝 2番 100円（1段目）' "$report" ||
+grep -q '11R</td><td>未確認 11R 単勝 2番 100円（1段目）' "$report" ||
   e2e_fail "the report does not show race 11's ticket left unknown"
-grep -q '12R</td><td>購入 単勝 2番 200円（2段目）' "$report" ||
+grep -q '12R</td><td>購入 12R 単勝 2番 200円（2段目）' "$report" ||
   e2e_fail "the report does not show race 12 bought at the second stake"
 grep -q 'id="open-ticket"' "$report" && e2e_fail "the report still shows a ticket open"
 echo "PASS"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "app/auto_resume.h"
+#include "app/resume/auto_resume.h"
 #include "patdata/course_codes.h"
 #include "patdata/meeting_file.h"
 #include "patdata/race_card_file.h"

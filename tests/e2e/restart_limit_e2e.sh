@@ -68,7 +68,7 @@ esac
 wt click "$(wt find "${box%% *}" --class Button --timeout 5)"
 wt wait-text "$button" --text "AUTO実行" --timeout 20 || e2e_fail "the run did not end stopped"
 cp "$folder/Velmora-report.html" "$journal" "$E2E_ARTIFACTS/"
-grep -q "購入 単勝 .*番 300円（1段目）" "$folder/Velmora-report.html" ||
+grep -q "購入 [0-9]*R 単勝 [0-9]*番 300円（1段目）" "$folder/Velmora-report.html" ||
   e2e_fail "the day's report lost the first ticket"
 grep -q "記録がここで途切れています" "$folder/Velmora-report.html" ||
   e2e_fail "the day's report does not show the killed run"

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window/main_form.h"
 #include "patdata/baken_view.h"
 #include "patdata/info_panel_view.h"
 #include "patdata/kekka_view.h"
