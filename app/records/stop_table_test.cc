@@ -242,8 +242,8 @@ TEST(StopListTest, EveryStopHasARowInTheOrderADayMeetsThem) {
   for (std::size_t i = 0; i < stops.size(); ++i) {
     EXPECT_EQ(stops[i], kRows[i].id) << "row " << i << ": " << state::StopName(stops[i]);
   }
-  EXPECT_THROW(Stop(StopId::kBadHorse), std::logic_error);  // its part is missing
-  EXPECT_THROW(Stop(StopId::kDayOver, {"x"}), std::logic_error);
+  EXPECT_THROW((void)Stop(StopId::kBadHorse), std::logic_error);  // its part is missing
+  EXPECT_THROW((void)Stop(StopId::kDayOver, {"x"}), std::logic_error);
 }
 
 class StopTableTest : public testing_support::ProgramOnSim,
