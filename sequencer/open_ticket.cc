@@ -27,9 +27,13 @@ state::Stop OtherMeetingStop(const state::MoneyTicket& ticket) {
   return state::Stop(state::StopId::kOtherMeeting, {TicketText(ticket)});
 }
 
-void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
+namespace {
+
+// A journal entry of `kind` for `ticket`, as it was keyed.
+void NoteTicketAs(Context& context, const state::MoneyTicket& ticket,
+                  state::JournalEntry::Kind kind) {
   state::JournalEntry entry;
-  entry.kind = state::JournalEntry::Kind::kTicket;
+  entry.kind = kind;
   entry.time = context.main[controls::kTimePanel].caption();
   entry.race = ticket.race.race;
   entry.horse = ticket.horse;
@@ -39,16 +43,14 @@ void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
   context.state.journal.Add(std::move(entry));
 }
 
+}  // namespace
+
+void NoteTicket(Context& context, const state::MoneyTicket& ticket) {
+  NoteTicketAs(context, ticket, state::JournalEntry::Kind::kTicket);
+}
+
 void NoteTicketUnknown(Context& context, const state::MoneyTicket& ticket) {
-  state::JournalEntry entry;
-  entry.kind = state::JournalEntry::Kind::kTicketUnknown;
-  entry.time = context.main[controls::kTimePanel].caption();
-  entry.race = ticket.race.race;
-  entry.horse = ticket.horse;
-  entry.bet_type = ticket.bet_type;
-  entry.stake_yen = ticket.stake_yen;
-  entry.ladder_step = ticket.ladder_step;
-  context.state.journal.Add(std::move(entry));
+  NoteTicketAs(context, ticket, state::JournalEntry::Kind::kTicketUnknown);
   // The status line is short; the journal, the report and the notification name it whole.
   context.main[controls::kLabelGTime].SetCaption(std::to_string(ticket.race.race) +
                                                  std::string(kUnknownStatusTail));
